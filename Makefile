@@ -1,0 +1,30 @@
+# Thin wrapper over the CMake presets: each target first installs what is missing.
+.PHONY: deps build run test test-dev test-asan clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+run: build
+	@if [ -x build/dev/src/desktop/dephasage ]; then build/dev/src/desktop/dephasage; \
+	else echo "Built the core; the desktop window is not part of this build yet."; fi
+
+test-dev: deps
+	cmake --preset dev -DDEPHASAGE_WERROR=ON
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan -DDEPHASAGE_WERROR=ON
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+test: test-dev test-asan
+
+clean:
+	rm -rf build

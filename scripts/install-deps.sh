@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, and only those missing.
+# Runs as root, or through sudo when it is there. Safe to run again: it does nothing when all is in place.
+set -euo pipefail
+
+packages=(
+  # build and tests
+  g++ cmake ninja-build pkg-config make
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev nlohmann-json3-dev libcli11-dev
+  # the desktop window
+  qt6-base-dev libxkbcommon-dev
+  # checks under a real X server, memory checks and sanitizers with clang
+  xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
+  # the browser build and its tests
+  emscripten nodejs npm chromium python3
+  # install checks
+  desktop-file-utils appstream lintian dpkg-dev file
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "install-deps: these packages are missing and I am neither root nor able to use sudo:" >&2
+  echo "  ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

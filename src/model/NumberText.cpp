@@ -1,0 +1,76 @@
+#include "model/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Chiffres {
+  std::string chiffres;  // significant digits, no trailing zeros, at least one
+  int exposant;          // E with |x| = 0.d1d2d3… × 10^E
+};
+
+// |x| to 18 significant digits (printf rounds halves to even), then to 15, a 16th digit of 5 or
+// more rounding up.
+Chiffres chiffresSignificatifs(Etendu valeurAbsolue) {
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.17Le", valeurAbsolue);
+  // tampon is "d.ddddddddddddddddde±XX"
+  std::string chiffres;
+  chiffres += tampon[0];
+  chiffres.append(tampon + 2, 17);
+  int exposant = std::atoi(tampon + 20) + 1;
+
+  const bool arrondirVersLeHaut = chiffres[15] >= '5';
+  chiffres.resize(15);
+  if (arrondirVersLeHaut) {
+    int i = 14;
+    while (i >= 0 && chiffres[static_cast<std::size_t>(i)] == '9') chiffres[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++chiffres[static_cast<std::size_t>(i)];
+    } else {  // 999…9 carried into a new leading digit
+      chiffres.insert(chiffres.begin(), '1');
+      chiffres.pop_back();
+      ++exposant;
+    }
+  }
+  while (chiffres.size() > 1 && chiffres.back() == '0') chiffres.pop_back();
+  return {chiffres, exposant};
+}
+
+}  // namespace
+
+std::string ReelEnTexte(Etendu x, std::string_view separateur) {
+  if (x == 0) return "0";  // also −0: never print "-0"
+  const auto [chiffres, E] = chiffresSignificatifs(std::fabs(x));
+  std::string texte = x < 0 ? "-" : "";
+
+  if (E > 15 || E < -3) {
+    texte += chiffres[0];
+    if (chiffres.size() > 1) {
+      texte += separateur;
+      texte.append(chiffres, 1);
+    }
+    texte += 'E';
+    texte += std::to_string(E - 1);
+  } else if (E >= 1) {
+    const std::size_t entiers = static_cast<std::size_t>(E);
+    if (chiffres.size() <= entiers) {
+      texte += chiffres;
+      texte.append(entiers - chiffres.size(), '0');
+    } else {
+      texte.append(chiffres, 0, entiers);
+      texte += separateur;
+      texte.append(chiffres, entiers);
+    }
+  } else {
+    texte += '0';
+    texte += separateur;
+    texte.append(static_cast<std::size_t>(-E), '0');
+    texte += chiffres;
+  }
+  return texte;
+}
+
+std::string EntierEnTexte(std::int32_t i) { return std::to_string(i); }

@@ -1,0 +1,18 @@
+#pragma once
+// Text forms of numbers. Every number on the screen goes through these two.
+// The decimal separator is one character (UTF-8), the user's regional setting; "." by default.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/Extended.h"
+
+inline constexpr std::string_view SeparateurParDefaut = ".";
+
+// General form: at most 15 significant digits, trailing zeros dropped, no plus sign, no thousands
+// separator, no padding. 230 → "230", 76.7 → "76.7", 0.05 → "0.05", 0.00001 → "1E-5".
+std::string ReelEnTexte(Etendu x, std::string_view separateur = SeparateurParDefaut);
+
+// Decimal digits, "-" before a negative number: 0 → "0", −330 → "-330".
+std::string EntierEnTexte(std::int32_t i);

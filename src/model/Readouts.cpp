@@ -1,0 +1,50 @@
+#include "model/Readouts.h"
+
+#include "model/Extended.h"
+#include "model/Rounding.h"
+
+namespace {
+
+// ".t+" for a phase of zero or more; a negative phase brings its own minus sign.
+std::string_view signeDuTemps(double phase) { return phase >= 0 ? ".t+" : ".t"; }
+
+std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsation, double phase,
+                       std::string_view sep) {
+  std::string texte(nom);
+  texte += " = ";
+  texte += ReelEnTexte(valeurEfficace, sep);
+  texte += ".Rac(2).sin(";
+  texte += ReelEnTexte(pulsation, sep);
+  texte += signeDuTemps(phase);
+  texte += ReelEnTexte(static_cast<Etendu>(phase) / 100, sep);
+  texte += ")";
+  return texte;
+}
+
+}  // namespace
+
+std::string ExpressionV(const EtatSignal& etat, std::string_view sep) {
+  return expression("v(t)", -etat.Amplitude, etat.Pulsation, etat.PhaseV, sep);
+}
+
+std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
+  const double d = static_cast<double>(static_cast<Etendu>(-etat.Amplitude) / 3);
+  return expression("i(t)", ArrondiDecimal(d, -1), etat.Pulsation, etat.PhaseI, sep);
+}
+
+std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
+  const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
+  etat.Dephasage = static_cast<double>((ecart * 180) / 314);
+  return "(" + ReelEnTexte(ecart / 100, sep) + "rad) ou (" +
+         ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep) + "°)";
+}
+
+std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
+  const double g = static_cast<double>((static_cast<Etendu>(etat.Pulsation) / 628) * 100);
+  return "Fréquence f(Hz) = " + ReelEnTexte(ArrondiDecimal(g, -2), sep);
+}
+
+std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {
+  const double h = static_cast<double>((628 / static_cast<Etendu>(etat.Pulsation)) * 10);
+  return "Période T(ms) = " + ReelEnTexte(ArrondiDecimal(h, -2), sep);
+}

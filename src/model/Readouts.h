@@ -1,0 +1,24 @@
+#pragma once
+// The texts of the five display boxes, built from the signal state. Each builder returns a fresh
+// text in UTF-8; nothing is kept. The expressions read v(t) = V√2 · sin(ω·t + φ): "Rac(2)" is √2
+// and the dots are multiplication signs, so only the numbers take the decimal separator.
+
+#include <string>
+#include <string_view>
+
+#include "model/NumberText.h"
+#include "model/SignalState.h"
+
+std::string ExpressionV(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+std::string ExpressionI(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+
+// Recomputes Dephasage first: this is the one place where it is written.
+std::string TexteDephasage(EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+
+std::string TexteFrequence(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+std::string TextePeriode(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+
+// The frequency and period boxes start with these fixed texts; they equal what the builders give
+// at the start pulsation of 314 rad/s.
+inline constexpr std::string_view TexteFrequenceDepart = "Fréquence f(Hz) = 50";
+inline constexpr std::string_view TextePeriodeDepart = "Période T(ms) = 20";

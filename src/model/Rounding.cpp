@@ -1,0 +1,18 @@
+#include "model/Rounding.h"
+
+#include <cmath>
+
+std::int32_t ArrondiEntier(Etendu x) {
+  // nearbyint follows the rounding mode, which nothing in the program changes from
+  // round-to-nearest-even.
+  return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+double ArrondiDecimal(double x, int n) {
+  Etendu puissance = 1;
+  for (int i = 0; i < (n < 0 ? -n : n); ++i) puissance = puissance * 10;
+  const double f = static_cast<double>(n < 0 ? 1 / puissance : puissance);
+  const Etendu q = static_cast<Etendu>(x) / f;
+  const std::int32_t r = ArrondiEntier(q);
+  return static_cast<double>(static_cast<Etendu>(r) * f);
+}

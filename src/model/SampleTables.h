@@ -1,0 +1,17 @@
+#pragma once
+// The sample tables: one screen row per pixel column of the oscillogram, for v, i and p.
+//
+//   θ(k) = ((((ω / 314) × 2π) × k) / 480) + ((φ − 1) / 100)      k = 1 … 512
+//   TableV[k] = round(sin θv(k) × Amplitude + 250)
+//   TableI[k] = round(sin θi(k) × (Amplitude / 3) + 250)
+//   TableP[k] = round(250 − ((TableV[k] − 250) × (TableI[k] − 250)) / 100)
+//
+// 480 samples hold one period at 314 rad/s. The phase term is (φ − 1) / 100 on purpose: the
+// curves lag by 0.01 rad, one step of the phase sliders. The power is built from the two rounded
+// tables, not from the sines, and produces exact halves wherever the product ends in 50.
+
+#include "model/SignalState.h"
+
+// Fills TableV, TableI and TableP from Amplitude, PhaseV, PhaseI and Pulsation. Allocates nothing.
+// The caller draws the curves afterwards (TraceEcran).
+void CalculPoints(EtatSignal& etat);

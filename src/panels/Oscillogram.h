@@ -1,0 +1,17 @@
+#pragma once
+// The oscillogram (PaintBox1, 530 × 501): v, i and p over one period of the time axis.
+// Time axis and zero line of every curve: row 250. Sample k is drawn at x = k (k = 2 … 512),
+// sample 1 at x = 0. Ticks every 40 pixels: 30° each, 5 ms every third.
+
+#include "model/SignalState.h"
+#include "platform/Canvas.h"
+
+// Erases the panel and draws the time axis, its graduation, the legends and the title.
+void InitPaintBox1(TCanvas& canvas);
+
+// The curves from the current tables: v always, i and p as their boxes say, each with its name.
+void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance);
+
+// The time-cursor overlay: a black line on column `curseur` over the whole height, and the silver
+// projections of the phasor tips from column 0 up to it (i only while the current is shown).
+void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant);

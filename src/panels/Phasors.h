@@ -1,0 +1,16 @@
+#pragma once
+// The phasor panel (PaintBox2, 500 × 501): the Fresnel diagram at the cursor's instant.
+// Centre (250, 250); a phasor of length L at angle θ ends at (250 + L cos θ, 250 − L sin θ), with
+// θ = ((PositionT × 628) × Pulsation) / 15072000 + Phase / 100 (628 / 15072000 = 1 / 24000 s per
+// pixel of the time axis).
+
+#include "model/SignalState.h"
+#include "platform/Canvas.h"
+
+// Erases the panel and draws the axes, the two legend marks with their texts and the caption.
+void InitPaintBox2(TCanvas& canvas);
+
+// Circles, axes again, the v phasor and (while the current is shown) the i phasor, each with its
+// arrow, letter and projection line. Writes XPointeV, YPointeV, and XPointeI, YPointeI only
+// while the current is shown.
+void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
