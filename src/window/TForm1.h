@@ -1,0 +1,133 @@
+#pragma once
+// The main window's logic, free of any toolkit: the controls with their layout and start values,
+// the signal state, start-up, the redraw cycle, the timer and every handler. Front-ends (the Qt
+// desktop window, the snapshot tool, the browser page) build their widgets from the controls'
+// layout data, route user input through the control models, call the window's events, and show
+// the paint boxes' rasters as they are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/SignalState.h"
+#include "platform/Colour.h"
+#include "platform/Controls.h"
+
+// What the window asks of the desktop. The front-end provides it.
+class TPlateforme {
+public:
+  virtual ~TPlateforme() = default;
+  // A modal message box; its own loop goes on delivering paint events and timer ticks.
+  virtual void MessageBox(std::string_view texte, std::string_view titre, int drapeaux) = 0;
+  // Asks the desktop to open a web address with its usual program; no answer comes back.
+  virtual void OuvrirAdresse(std::string_view adresse) = 0;
+};
+
+inline constexpr std::string_view AdressePageAuteur = "https://orvin.example/";
+inline constexpr std::string_view LegendeFenetre =
+    "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - "
+    "V2.3 - ORVIN";
+inline constexpr int LargeurClient = 1267;  // the client area that holds the whole layout
+inline constexpr int HauteurClient = 717;
+
+class TForm1 {
+public:
+  // Places every control at its start value, then attaches the handlers: creating the window
+  // runs no handler. `palette` must outlive the window (the front-end may change its values).
+  TForm1(TPlateforme& plateforme, const Palette& palette);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The controls, in the order of the form's declaration.
+  TPaintBoxControl PaintBox1;
+  TButton BtnTracer_Axes;
+  TButton Btn_Init;
+  TButton BtnTracer_Courbes;
+  TPanel Panel1;
+  TScrollBar ScrollBar1;
+  TScrollBar ScrollBar2;
+  TPaintBoxControl PaintBox2;
+  TEdit Edit1_U;
+  TPaintBoxControl PaintBox3;
+  TCheckBox CheckBoxCourant;
+  TCheckBox CheckBoxPuissance;
+  TGroupBox GroupBox1;
+  TLabel Label1;
+  TLabel Label3;
+  TLabel Label2;
+  TLabel Label4;
+  TScrollBar ScrollBar3;
+  TGroupBox GroupBox2;
+  TButton ButtonEnPhase;
+  TButton ButtonQuadratureAV;
+  TButton ButtonQuadratureAR;
+  TButton ButtonEnOppo;
+  TScrollBar ScrollBar4;
+  TLabel Label5;
+  TTimer Timer1;
+  TCheckBox CheckBoxAuto;
+  TLabel Label23;
+  TLabel Label6;
+  TEdit Edit2_Dephasage;
+  TLabel Label7;
+  TEdit Edit3_I;
+  TLabel Label8;
+  TLabel Label9;
+  TScrollBar ScrollBar8;
+  TEdit Edit4_freq;
+  TEdit Edit5_T;
+  TLabel Label12;
+
+  // Every visual control in declaration order (the timer is not one), for front-ends.
+  const std::vector<TControl*>& Controles() const { return controles_; }
+
+  // The signal state, owned by the window.
+  EtatSignal Etat;
+
+  // The user's decimal separator (one character, UTF-8). Texts built after a change use it; the
+  // texts already shown keep theirs.
+  void SetSeparateurDecimal(std::string separateur);
+  const std::string& SeparateurDecimal() const { return separateur_; }
+
+  // Events of the window.
+  void FormCreate();
+  void OnPaint();           // the window's show and paint events
+  void RepeintSysteme();    // the system repaints the window: wipes the paint boxes, then OnPaint
+  void OnTimer();
+  void proposde1Click();    // a click on the window's free area
+
+  // Handlers of the controls.
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void ScrollBar3Change();
+  void ScrollBar4Change();
+  void ScrollBar8Change();
+  void CheckBoxCourantClick();
+  void CheckBoxPuissanceClick();
+  void CheckBoxAutoClick();
+  void BtnTracer_AxesClick();
+  void BtnTracer_CourbesClick();
+  void Btn_InitClick();
+  void ButtonEnPhaseClick();
+  void ButtonQuadratureAVClick();
+  void ButtonQuadratureARClick();
+  void ButtonEnOppoClick();
+  void Label12Click();
+  void Label12MouseEnter();
+  void Label12MouseLeave();
+
+  // Drawing methods.
+  void InitPaintBox1();
+  void InitPaintBox2();
+  void InitPaintBox3();
+  void CalculPoints();
+  void TraceEcran();
+  void CercleEtVecteur();
+
+private:
+  void RedessinComplet();  // BtnTracer_AxesClick then BtnTracer_CourbesClick
+
+  TPlateforme& plateforme_;
+  std::string separateur_ = ".";
+  std::vector<TControl*> controles_;
+};
