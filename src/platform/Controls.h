@@ -9,8 +9,9 @@
 // Each control also carries its layout as data, so front-ends build their widgets from it.
 //
 // A front-end that shows a control sets its Vue callback: it is told after every change of what
-// the control shows (position, state, text, colour) and only redraws its widget; user input goes
-// back through the setters, never around them.
+// the control shows (position, state, text, colour, a paint box's pixels) and only schedules a
+// redraw of its widget; it must not call back into the window from there. User input goes back
+// through the setters, never around them.
 
 #include <functional>
 #include <string>
@@ -133,6 +134,8 @@ public:
   }
   TPaintBox Boite;
   TCanvas& Canvas() { return Boite.Canvas; }
+  // The window calls this after drawing on the box, so a front-end can show the raster again.
+  void SignalerDessin() const { signalerVue(); }
 };
 
 // The timer: the front-end calls Tick every Interval milliseconds while Enabled.

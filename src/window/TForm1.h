@@ -5,6 +5,7 @@
 // layout data, route user input through the control models, call the window's events, and show
 // the paint boxes' rasters as they are.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/SignalState.h"
 #include "platform/Colour.h"
 #include "platform/Controls.h"
+#include "window/HandlerTrace.h"
 
 // What the window asks of the desktop. The front-end provides it.
 class TPlateforme {
@@ -27,6 +29,12 @@ inline constexpr std::string_view AdressePageAuteur = "https://orvin.example/";
 inline constexpr std::string_view LegendeFenetre =
     "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - "
     "V2.3 - ORVIN";
+// The about box: its title, and its flags (MB_ICONINFORMATION: the information icon, one OK
+// button). Its text is TexteAPropos().
+inline constexpr std::string_view TitreAPropos = "à propos de...";
+inline constexpr int MB_ICONINFORMATION = 64;
+std::string TexteAPropos();
+
 inline constexpr int LargeurClient = 1267;  // the client area that holds the whole layout
 inline constexpr int HauteurClient = 717;
 
@@ -123,11 +131,33 @@ public:
   void CalculPoints();
   void TraceEcran();
   void CercleEtVecteur();
+  void TraceCurseurTemps();  // the time-cursor overlay at ScrollBar4's position
+
+  // Instrumentation, always there and cheap: the number of full redraws so far, and an observer
+  // told on entry of every handler with its name and nesting depth (1 for a handler the event
+  // loop runs, 2 for one it sets off, …). The full redraw's two halves count as handlers only
+  // when their buttons are pressed.
+  int RedessinsComplets() const { return redessins_; }
+  std::function<void(std::string_view nom, int profondeur)> TraceGestionnaires;
+  // Handlers that were entered while already running, and the deepest nesting seen.
+  int ReentreesDetectees() const { return pile_.Reentrees(); }
+  int ProfondeurMaximale() const { return pile_.ProfondeurMaximale(); }
 
 private:
-  void RedessinComplet();  // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  friend class GardeGestionnaire;
+
+  void PlacerControles();      // layout and start values, no handler attached yet
+  void AttacherGestionnaires();
+  void RedessinComplet();      // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  void EffacerEtTracerFonds(); // the first half
+  void TracerCourbes();        // the second half
+  void AvancerCurseur();       // the animation step of a tick
+  void CasParticulier(int (*cible)(int phaseI));
+  void CopierCurseursDansEtat();
 
   TPlateforme& plateforme_;
   std::string separateur_ = ".";
   std::vector<TControl*> controles_;
+  int redessins_ = 0;
+  PileGestionnaires pile_;
 };

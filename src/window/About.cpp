@@ -1,0 +1,30 @@
+// The about box and the link label to the author's page.
+
+#include <string>
+
+#include "window/HandlerGuard.h"
+#include "window/TForm1.h"
+
+std::string TexteAPropos() { return "Un programme de ORVIN     " + std::string(AdressePageAuteur); }
+
+// Modal: the platform's own loop goes on painting and ticking while the box is open.
+void TForm1::proposde1Click() {
+  GardeGestionnaire garde(*this, "proposde1Click");
+  plateforme_.MessageBox(TexteAPropos(), TitreAPropos, MB_ICONINFORMATION);
+}
+
+// Nothing comes back: if the desktop cannot open the page, the window goes on as before.
+void TForm1::Label12Click() {
+  GardeGestionnaire garde(*this, "Label12Click");
+  plateforme_.OuvrirAdresse(AdressePageAuteur);
+}
+
+void TForm1::Label12MouseEnter() {
+  GardeGestionnaire garde(*this, "Label12MouseEnter");
+  Label12.SetFontColor(clBlue);
+}
+
+void TForm1::Label12MouseLeave() {
+  GardeGestionnaire garde(*this, "Label12MouseLeave");
+  Label12.SetFontColor(clRed);
+}

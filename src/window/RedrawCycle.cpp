@@ -1,0 +1,109 @@
+// The full redraw, the window's paint handling and the 200 ms timer.
+// The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
+// "Nettoyage" button) leaves them blank until the next full redraw draws them again.
+
+#include "model/SampleTables.h"
+#include "panels/Oscillogram.h"
+#include "panels/Phasors.h"
+#include "panels/Scale.h"
+#include "window/HandlerGuard.h"
+#include "window/TForm1.h"
+
+// The full redraw is the bodies of the two drawing buttons' handlers; run from here they are
+// steps of the caller, not handlers of their own.
+void TForm1::RedessinComplet() {
+  ++redessins_;
+  EffacerEtTracerFonds();
+  TracerCourbes();
+}
+
+void TForm1::EffacerEtTracerFonds() {
+  InitPaintBox3();
+  InitPaintBox2();
+  InitPaintBox1();
+}
+
+void TForm1::TracerCourbes() {
+  CalculPoints();
+  CercleEtVecteur();
+}
+
+void TForm1::BtnTracer_AxesClick() {
+  GardeGestionnaire garde(*this, "BtnTracer_AxesClick");
+  EffacerEtTracerFonds();
+}
+
+// Draws over what the panels show: nothing is erased, so an overlay already there stays.
+void TForm1::BtnTracer_CourbesClick() {
+  GardeGestionnaire garde(*this, "BtnTracer_CourbesClick");
+  TracerCourbes();
+}
+
+void TForm1::InitPaintBox1() {
+  ::InitPaintBox1(PaintBox1.Canvas());
+  PaintBox1.SignalerDessin();
+}
+
+void TForm1::InitPaintBox2() {
+  ::InitPaintBox2(PaintBox2.Canvas());
+  PaintBox2.SignalerDessin();
+}
+
+void TForm1::InitPaintBox3() {
+  ::InitPaintBox3(PaintBox3.Canvas());
+  PaintBox3.SignalerDessin();
+}
+
+void TForm1::CalculPoints() {
+  ::CalculPoints(Etat);
+  TraceEcran();
+}
+
+void TForm1::TraceEcran() {
+  ::TraceEcran(PaintBox1.Canvas(), Etat, CheckBoxCourant.Checked(), CheckBoxPuissance.Checked());
+  PaintBox1.SignalerDessin();
+}
+
+void TForm1::CercleEtVecteur() {
+  ::CercleEtVecteur(PaintBox2.Canvas(), Etat, CheckBoxCourant.Checked());
+  PaintBox2.SignalerDessin();
+}
+
+void TForm1::TraceCurseurTemps() {
+  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CheckBoxCourant.Checked());
+  PaintBox1.SignalerDessin();
+}
+
+// Shown or painted: the panels are drawn at once, and once more at the next tick, which comes
+// only after the system's own painting of the window is over.
+void TForm1::OnPaint() {
+  GardeGestionnaire garde(*this, "OnPaint");
+  CopierCurseursDansEtat();
+  Etat.RedessinEnAttente = 1;
+  RedessinComplet();
+}
+
+void TForm1::RepeintSysteme() {
+  PaintBox1.Boite.RepeintParLeSysteme();
+  PaintBox2.Boite.RepeintParLeSysteme();
+  PaintBox3.Boite.RepeintParLeSysteme();
+  OnPaint();
+}
+
+// A tick that performs the deferred redraw does nothing else: the cursor waits for the next one.
+void TForm1::OnTimer() {
+  GardeGestionnaire garde(*this, "OnTimer");
+  if (Etat.RedessinEnAttente == 1) {
+    RedessinComplet();
+    Etat.RedessinEnAttente = 0;
+    return;
+  }
+  if (Etat.AnimationActive == 1) AvancerCurseur();
+}
+
+// The slider clamps 477 + 3 and 479 + 3 to 480; from 480 the step changes nothing. Either way the
+// cursor then wraps to 0 within the same tick.
+void TForm1::AvancerCurseur() {
+  ScrollBar4.SetPosition(ScrollBar4.Position() + 3);
+  if (ScrollBar4.Position() >= ScrollBar4.Max) ScrollBar4.SetPosition(0);
+}

@@ -1,0 +1,64 @@
+#include "window/TForm1.h"
+
+#include <utility>
+
+#include "model/Readouts.h"
+#include "window/HandlerGuard.h"
+
+TForm1::TForm1(TPlateforme& plateforme, const Palette& palette)
+    : PaintBox1(530, 501, palette),
+      PaintBox2(500, 501, palette),
+      PaintBox3(33, 506, palette),
+      plateforme_(plateforme) {
+  PlacerControles();
+  AttacherGestionnaires();
+}
+
+void TForm1::AttacherGestionnaires() {
+  BtnTracer_Axes.OnClick = [this] { BtnTracer_AxesClick(); };
+  Btn_Init.OnClick = [this] { Btn_InitClick(); };
+  BtnTracer_Courbes.OnClick = [this] { BtnTracer_CourbesClick(); };
+  ScrollBar1.OnChange = [this] { ScrollBar1Change(); };
+  ScrollBar2.OnChange = [this] { ScrollBar2Change(); };
+  ScrollBar3.OnChange = [this] { ScrollBar3Change(); };
+  ScrollBar4.OnChange = [this] { ScrollBar4Change(); };
+  ScrollBar8.OnChange = [this] { ScrollBar8Change(); };
+  CheckBoxCourant.OnClick = [this] { CheckBoxCourantClick(); };
+  CheckBoxPuissance.OnClick = [this] { CheckBoxPuissanceClick(); };
+  CheckBoxAuto.OnClick = [this] { CheckBoxAutoClick(); };
+  ButtonEnPhase.OnClick = [this] { ButtonEnPhaseClick(); };
+  ButtonQuadratureAV.OnClick = [this] { ButtonQuadratureAVClick(); };
+  ButtonQuadratureAR.OnClick = [this] { ButtonQuadratureARClick(); };
+  ButtonEnOppo.OnClick = [this] { ButtonEnOppoClick(); };
+  Label12.OnClick = [this] { Label12Click(); };
+  Label12.OnMouseEnter = [this] { Label12MouseEnter(); };
+  Label12.OnMouseLeave = [this] { Label12MouseLeave(); };
+  Timer1.OnTimer = [this] { OnTimer(); };
+}
+
+// Fills the state and the five boxes; draws nothing (the show, the first paint and the first
+// tick do).
+void TForm1::FormCreate() {
+  GardeGestionnaire garde(*this, "FormCreate");
+  CopierCurseursDansEtat();
+  Etat.AnimationActive = 0;
+  Etat.RedessinEnAttente = 1;
+  Edit1_U.SetText(ExpressionV(Etat, separateur_));
+  Edit3_I.SetText(ExpressionI(Etat, separateur_));
+  Edit2_Dephasage.SetText(TexteDephasage(Etat, separateur_));
+  Edit4_freq.SetText(std::string(TexteFrequenceDepart));
+  Edit5_T.SetText(std::string(TextePeriodeDepart));
+}
+
+void TForm1::CopierCurseursDansEtat() {
+  Etat.Amplitude = ScrollBar1.Position();
+  Etat.PhaseV = ScrollBar2.Position();
+  Etat.PhaseI = ScrollBar3.Position();
+  Etat.PositionT = ScrollBar4.Position();
+  Etat.Pulsation = ScrollBar8.Position();
+}
+
+// Regional settings that give no separator mean ".".
+void TForm1::SetSeparateurDecimal(std::string separateur) {
+  separateur_ = separateur.empty() ? std::string(SeparateurParDefaut) : std::move(separateur);
+}
