@@ -1,0 +1,131 @@
+#include "panels/Oscillogram.h"
+
+#include <array>
+#include <string_view>
+
+#include "panels/PanelErase.h"
+
+namespace {
+
+constexpr int LigneAxe = 250;
+
+// One tick of the graduation: its degree label, and on every third tick its time label, each
+// shifted left by about half its width so that it stands centred on the tick.
+struct Graduation {
+  std::string_view degres;
+  int decalageDegres;
+  std::string_view temps;  // empty where the tick carries no time label
+  int decalageTemps;
+};
+
+constexpr std::array<Graduation, 12> Graduations{{
+    {"30°", 7, {}, 0},
+    {"60°", 7, {}, 0},
+    {"90°", 7, "5", 3},
+    {"120°", 10, {}, 0},
+    {"150°", 10, {}, 0},
+    {"180°", 10, "10", 5},
+    {"210°", 10, {}, 0},
+    {"240°", 10, {}, 0},
+    {"270°", 10, "15", 5},
+    {"300°", 10, {}, 0},
+    {"330°", 10, {}, 0},
+    {"360°", 10, "20", 5},
+}};
+
+void tracerAxeEtLegendes(TCanvas& canvas) {
+  const int largeur = LargeurPanneau(canvas);
+  canvas.Pen.Color = clBlack;
+  canvas.MoveTo(0, LigneAxe);
+  canvas.LineTo(largeur, LigneAxe);
+
+  canvas.Font.Color = clBlue;
+  canvas.TextOut(10, 0, "v(t) en (V)");
+  canvas.Font.Color = clRed;
+  canvas.TextOut(10, 15, "i(t) en (mA)");
+  canvas.Font.Color = clGreen;
+  canvas.TextOut(360, 0, "Puissance instantanée p(t) en (W)");
+
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(largeur - 30, 252, "t (ms)");
+  canvas.TextOut(largeur - 30, 235, "angle°");
+}
+
+// The title is written at the end of every pass, as the graduation has always done: twelve times
+// at the same place, which leaves one title.
+void tracerGraduation(TCanvas& canvas) {
+  for (int i = 1; i <= 12; ++i) {
+    const int x = 40 * i;
+    const Graduation& g = Graduations[static_cast<std::size_t>(i - 1)];
+
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(x, LigneAxe);
+    canvas.LineTo(x, LigneAxe + 5);
+
+    canvas.Font.Color = clBlack;
+    if (i % 3 == 0) canvas.TextOut(x - g.decalageTemps, 260, g.temps);
+    canvas.TextOut(x - g.decalageDegres, 230, g.degres);
+
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(5, 485, "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :");
+  }
+}
+
+// Sample 1 goes to column 0, not 1: the first segment runs from x = 0 straight to x = 2.
+void tracerCourbe(TCanvas& canvas, const TableEchantillons& table, TColor couleur) {
+  canvas.Pen.Width = 3;
+  canvas.Pen.Color = couleur;
+  canvas.MoveTo(0, table[TableEchantillons::Premier]);
+  for (int k = TableEchantillons::Premier + 1; k <= TableEchantillons::Dernier; ++k) {
+    canvas.LineTo(k, table[k]);
+  }
+}
+
+// The name stands 10 pixels left of and 15 above its own curve's sample at x = xNom + 10.
+void ecrireNom(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur,
+               std::string_view nom) {
+  canvas.Font.Color = couleur;
+  canvas.TextOut(xNom, table[xNom + 10] - 15, nom);
+}
+
+void tracerProjection(TCanvas& canvas, int ligne, int curseur) {
+  canvas.MoveTo(0, ligne);
+  canvas.Pen.Color = clSilver;
+  canvas.Pen.Width = 1;
+  canvas.LineTo(curseur, ligne);
+}
+
+}  // namespace
+
+void InitPaintBox1(TCanvas& canvas) {
+  EffacerPanneau(canvas);
+  tracerAxeEtLegendes(canvas);
+  tracerGraduation(canvas);
+}
+
+void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance) {
+  tracerCourbe(canvas, etat.TableV, clBlue);
+  ecrireNom(canvas, etat.TableV, 60, clBlue, "v(t)");
+  if (courant) {
+    tracerCourbe(canvas, etat.TableI, clRed);
+    ecrireNom(canvas, etat.TableI, 160, clRed, "i(t)");
+  }
+  // The power does not depend on the current's box: p may be shown without i.
+  if (puissance) {
+    tracerCourbe(canvas, etat.TableP, clGreen);
+    ecrireNom(canvas, etat.TableP, 110, clGreen, "p(t)");
+  }
+}
+
+// The projections end one pixel short of the cursor (LineTo leaves its end pixel), so the cursor
+// column stays black; the cursor's 501 rows are the panel's height as a fixed number.
+void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant) {
+  canvas.MoveTo(curseur, 0);
+  canvas.Pen.Color = clBlack;
+  canvas.Pen.Width = 1;
+  canvas.LineTo(curseur, 501);
+
+  tracerProjection(canvas, etat.YPointeV, curseur);
+  if (courant) tracerProjection(canvas, etat.YPointeI, curseur);
+}
