@@ -1,0 +1,89 @@
+#include "platform/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Clip.h"
+
+namespace {
+
+void Remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  const Zone z = Decouper(raster, x0, y0, x1, y1);
+  if (z.Vide()) return;
+  for (int y = z.y0; y < z.y1; ++y) std::fill(&raster.at(z.x0, y), &raster.at(z.x0, y) + (z.x1 - z.x0), p);
+}
+
+// Squared spans reach 2^128 for an ellipse across the whole int range: unsigned 128 bits hold them.
+__extension__ using Grand = unsigned __int128;
+
+std::uint64_t RacineEntiere(Grand q) {  // floor(sqrt(q)), q < 2^128
+  // The double is off by up to 2^11 at the top of the range; one Newton step brings it within one.
+  constexpr Grand kPlafond = UINT64_MAX;
+  Grand r = std::min(static_cast<Grand>(std::sqrt(static_cast<double>(q))), kPlafond);
+  if (r > 0) r = std::min((r + q / r) / 2, kPlafond);
+  while (r * r > q) --r;
+  while (r < kPlafond && (r + 1) * (r + 1) <= q) ++r;
+  return static_cast<std::uint64_t>(r);
+}
+
+// The rows of the ellipse inscribed in [x1, x2) × [y1, y2). In half-pixel units from its centre,
+// pixel (x, y) has u = 2x + 1 − (x1 + x2), v = 2y + 1 − (y1 + y2), and lies inside when
+// u²·H² + v²·W² ≤ W²·H².
+class EllipseInscrite {
+public:
+  EllipseInscrite(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1) {}
+
+  // The pixels of row y: [a, b), empty when a ≥ b.
+  void Ligne(std::int64_t y, std::int64_t& a, std::int64_t& b) const {
+    a = b = x1_;
+    if (w_ <= 0 || h_ <= 0 || y < y1_ || y >= y1_ + h_) return;
+    const std::int64_t v = 2 * (y - y1_) + 1 - h_;
+    const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
+    const Grand v2 = Grand(std::abs(v)) * Grand(std::abs(v));
+    auto u = static_cast<std::int64_t>(RacineEntiere(w2 * (h2 - v2) / h2));
+    if ((u + w_ + 1) % 2 != 0) --u;  // u has the parity of w + 1
+    if (u < 0) return;
+    a = x1_ + (w_ - 1 - u) / 2;
+    b = x1_ + (w_ - 1 + u) / 2 + 1;
+  }
+
+private:
+  std::int64_t x1_, y1_, w_, h_;
+};
+
+}  // namespace
+
+void PeindreRectangle(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
+  const std::int64_t e = std::max(epaisseur, 1);
+  const std::int64_t haut = std::min<std::int64_t>(y1 + e, y2), bas = std::max<std::int64_t>(y2 - e, y1);
+  Remplir(raster, trait, x1, y1, x2, haut);
+  Remplir(raster, trait, x1, bas, x2, y2);
+  Remplir(raster, trait, x1, haut, std::min<std::int64_t>(x1 + e, x2), bas);
+  Remplir(raster, trait, std::max<std::int64_t>(x2 - e, x1), haut, x2, bas);
+  Remplir(raster, fond, x1 + e, y1 + e, x2 - e, y2 - e);
+}
+
+void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
+  const Zone z = Decouper(raster, x1, y1, x2, y2);
+  if (z.Vide()) return;
+  const std::int64_t r = std::max(epaisseur, 1) - 1;
+  const EllipseInscrite bord(x1, y1, x2, y2);
+  const EllipseInscrite interieur(std::int64_t{x1} + r, std::int64_t{y1} + r, std::int64_t{x2} - r,
+                                  std::int64_t{y2} - r);
+  for (int y = z.y0; y < z.y1; ++y) {
+    std::int64_t a, b, ia, ib, ha, hb, ba, bb;
+    bord.Ligne(y, a, b);
+    interieur.Ligne(y, ia, ib);
+    interieur.Ligne(y - 1, ha, hb);
+    interieur.Ligne(y + 1, ba, bb);
+    // The enclosed pixels of this row: inside the shrunk ellipse, not at its row ends, and with the
+    // rows above and below inside it too. The rows of an ellipse are single runs, so this is a run.
+    std::int64_t dedansA = std::max({ia + 1, ha, ba}), dedansB = std::min({ib - 1, hb, bb});
+    if (dedansA >= dedansB) dedansA = dedansB = b;
+    Remplir(raster, trait, a, y, dedansA, y + 1);
+    Remplir(raster, fond, dedansA, y, dedansB, y + 1);
+    Remplir(raster, trait, dedansB, y, b, y + 1);
+  }
+}

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/Canvas.h"
+#include "platform/Clip.h"
+#include "platform/Font.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+// Coverage a of the ink colour over the pixel, per channel, in exact integers so that every
+// platform gives the same pixels: (fond·(255 − a) + encre·a + 127) / 255.
+Pixel Melanger(Pixel fond, Pixel encre, unsigned a) {
+  Pixel resultat = 0xFF000000u;
+  for (int decalage = 0; decalage < 24; decalage += 8) {
+    const unsigned f = (fond >> decalage) & 0xFFu, e = (encre >> decalage) & 0xFFu;
+    resultat |= static_cast<Pixel>((f * (255 - a) + e * a + 127) / 255) << decalage;
+  }
+  return resultat;
+}
+
+// The glyph's ink with its pen position at (x, y), kept inside the text box `boite`: ink that
+// overhangs the box (accents over capitals, an italic-like overhang) is cut at its edge.
+void PeindreGlyphe(Raster& raster, const Glyphe& g, Pixel encre, std::int64_t x, std::int64_t y, const Zone& boite) {
+  const std::int64_t gx = x + g.gauche, gy = y + g.haut;
+  const Zone z = Decouper(raster, std::max<std::int64_t>(gx, boite.x0), std::max<std::int64_t>(gy, boite.y0),
+                          std::min<std::int64_t>(gx + g.largeur, boite.x1),
+                          std::min<std::int64_t>(gy + g.hauteur, boite.y1));
+  if (z.Vide()) return;
+  const std::uint8_t* couverture = police::CouvertureDe(g);
+  for (int py = z.y0; py < z.y1; ++py)
+    for (int px = z.x0; px < z.x1; ++px) {
+      const unsigned a = couverture[(py - gy) * g.largeur + (px - gx)];
+      if (a != 0) raster.at(px, py) = Melanger(raster.at(px, py), encre, a);
+    }
+}
+
+int VersInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int TCanvas::TextWidth(std::string_view texteUtf8) const { return police::LargeurTexte(texteUtf8); }
+
+void TCanvas::TextOut(int x, int y, std::string_view texteUtf8) {
+  const std::int64_t largeur = TextWidth(texteUtf8);
+  const Zone boite = Decouper(*raster_, x, y, std::int64_t{x} + largeur, std::int64_t{y} + TextHeight);
+  if (!boite.Vide()) {
+    const Pixel fond = PixelDe(palette_->Resoudre(Brush.Color));
+    const Pixel encre = PixelDe(palette_->Resoudre(Font.Color));
+    for (int py = boite.y0; py < boite.y1; ++py)
+      std::fill(&raster_->at(boite.x0, py), &raster_->at(boite.x0, py) + (boite.x1 - boite.x0), fond);
+    std::int64_t plume = x;
+    for (std::size_t i = 0; i < texteUtf8.size();) {
+      const Glyphe& g = police::GlypheDe(LireUtf8(texteUtf8, i));
+      PeindreGlyphe(*raster_, g, encre, plume, y, boite);
+      plume += g.avance;
+    }
+  }
+  position_ = {VersInt(std::int64_t{x} + largeur), y};
+}
