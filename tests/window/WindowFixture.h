@@ -1,0 +1,71 @@
+#pragma once
+// A window with a fake desktop, and a record of the handlers it runs: for each one its name, its
+// nesting depth and how many full redraws had been done when it began.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Colour.h"
+#include "window/TForm1.h"
+
+struct FaussePlateforme : TPlateforme {
+  struct Boite {
+    std::string texte, titre;
+    int drapeaux;
+  };
+  std::vector<Boite> boites;
+  std::vector<std::string> adresses;
+  std::function<void()> pendantLaBoite;  // what the modal loop delivers while the box is open
+
+  void MessageBox(std::string_view texte, std::string_view titre, int drapeaux) override {
+    boites.push_back({std::string(texte), std::string(titre), drapeaux});
+    if (pendantLaBoite) pendantLaBoite();
+  }
+  void OuvrirAdresse(std::string_view adresse) override { adresses.emplace_back(adresse); }
+};
+
+struct Appel {
+  std::string nom;
+  int profondeur;
+  int redessinsAvant;
+  bool operator==(const Appel&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Appel& a) {
+  return os << "{" << a.nom << ", depth " << a.profondeur << ", after " << a.redessinsAvant
+            << " redraws}";
+}
+
+class FenetreTest : public ::testing::Test {
+protected:
+  Palette palette;
+  FaussePlateforme plateforme;
+  TForm1 f{plateforme, palette};
+  std::vector<Appel> appels;
+
+  // What the event loop does at start: creation, the show event, the first paint, the first tick.
+  void Demarrer() {
+    f.FormCreate();
+    f.RepeintSysteme();
+    f.RepeintSysteme();
+    f.OnTimer();
+  }
+
+  // From here on, record the handlers; redraw counts are relative to this moment.
+  void Enregistrer() {
+    appels.clear();
+    base_ = f.RedessinsComplets();
+    f.TraceGestionnaires = [this](std::string_view nom, int profondeur) {
+      appels.push_back({std::string(nom), profondeur, f.RedessinsComplets() - base_});
+    };
+  }
+  int Redessins() const { return f.RedessinsComplets() - base_; }
+
+private:
+  int base_ = 0;
+};
