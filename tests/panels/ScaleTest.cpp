@@ -45,7 +45,6 @@ TEST(InitPaintBox3, ZeroLabelLeavesAGapInTheZeroRow) {
   const int fin = 5 + largeurTexte("0");
   for (int x = 0; x < 5; ++x) EXPECT_TRUE(estDe(r, x, 250, clBlack)) << x;
   for (int x = fin; x < 33; ++x) EXPECT_TRUE(estDe(r, x, 250, clBlack)) << x;
-  // Inside the box the row is the label's own: at least its first and last columns show no line.
-  EXPECT_FALSE(estDe(r, 5, 250, clBlack));
-  EXPECT_FALSE(estDe(r, fin - 1, 250, clBlack));
+  // Inside the box the row is the label's own: no pixel of the line shows there.
+  for (int x = 5; x < fin; ++x) EXPECT_FALSE(estDe(r, x, 250, clBlack)) << x;
 }
