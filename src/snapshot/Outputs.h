@@ -1,0 +1,13 @@
+#pragma once
+// Writes what the run produced where the plan asks: the JSON (to a file or standard output) and
+// the picture of Panel1. With neither asked for, the JSON goes to standard output.
+
+#include <cstdio>
+#include <string>
+
+#include "snapshot/Arguments.h"
+#include "snapshot/HeadlessWindow.h"
+
+// Returns "" on success, else a one-line message. On failure no output file is left half-written,
+// and standard output receives nothing.
+std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre, std::FILE* sortieStandard);

@@ -1,0 +1,75 @@
+#include "snapshot/StateJson.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// The slider-backed values are held as doubles but are whole numbers: they are written as JSON
+// integers. Should one ever not be whole, it is written as it is rather than rounded out of sight.
+ordered_json nombreEntier(double x) {
+  if (std::trunc(x) == x && std::fabs(x) < 9.0e15) return static_cast<std::int64_t>(x);
+  return x;
+}
+
+ordered_json etat(const EtatSignal& e) {
+  ordered_json j;
+  j["Amplitude"] = e.Amplitude;
+  j["PhaseV"] = nombreEntier(e.PhaseV);
+  j["PhaseI"] = nombreEntier(e.PhaseI);
+  j["PositionT"] = nombreEntier(e.PositionT);
+  j["Pulsation"] = nombreEntier(e.Pulsation);
+  j["Dephasage"] = e.Dephasage;  // printed so that it reads back to the same double
+  j["RedessinEnAttente"] = static_cast<int>(e.RedessinEnAttente);
+  j["AnimationActive"] = static_cast<int>(e.AnimationActive);
+  j["XPointeV"] = e.XPointeV;
+  j["YPointeV"] = e.YPointeV;
+  j["XPointeI"] = e.XPointeI;
+  j["YPointeI"] = e.YPointeI;
+  return j;
+}
+
+ordered_json controles(const TForm1& f) {
+  ordered_json j;
+  j["ScrollBar1"] = f.ScrollBar1.Position();
+  j["ScrollBar2"] = f.ScrollBar2.Position();
+  j["ScrollBar3"] = f.ScrollBar3.Position();
+  j["ScrollBar4"] = f.ScrollBar4.Position();
+  j["ScrollBar8"] = f.ScrollBar8.Position();
+  j["CheckBoxCourant"] = f.CheckBoxCourant.Checked();
+  j["CheckBoxPuissance"] = f.CheckBoxPuissance.Checked();
+  j["CheckBoxAuto"] = f.CheckBoxAuto.Checked();
+  return j;
+}
+
+ordered_json lectures(const TForm1& f) {
+  ordered_json j;
+  j["Edit1_U"] = f.Edit1_U.Text();
+  j["Edit2_Dephasage"] = f.Edit2_Dephasage.Text();
+  j["Edit3_I"] = f.Edit3_I.Text();
+  j["Edit4_freq"] = f.Edit4_freq.Text();
+  j["Edit5_T"] = f.Edit5_T.Text();
+  return j;
+}
+
+// Index 1 first, all 512 entries.
+ordered_json tables(const EtatSignal& e) {
+  ordered_json j;
+  j["TableV"] = e.TableV.valeurs();
+  j["TableI"] = e.TableI.valeurs();
+  j["TableP"] = e.TableP.valeurs();
+  return j;
+}
+
+}  // namespace
+
+nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
+  ordered_json j;
+  j["state"] = etat(fenetre.Etat);
+  j["controls"] = controles(fenetre);
+  j["readouts"] = lectures(fenetre);
+  j["tables"] = tables(fenetre.Etat);
+  return j;
+}

@@ -1,0 +1,157 @@
+#include "snapshot/Arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mots = std::vector<std::string>;
+
+Plan planDe(const Mots& mots) {
+  auto r = AnalyserArguments(mots);
+  if (const auto* e = std::get_if<ErreurArguments>(&r)) ADD_FAILURE() << "refused: " << e->message;
+  return std::holds_alternative<Plan>(r) ? std::get<Plan>(r) : Plan{};
+}
+
+std::string refus(const Mots& mots) {
+  auto r = AnalyserArguments(mots);
+  if (const auto* e = std::get_if<ErreurArguments>(&r)) return e->message;
+  return "(accepted)";
+}
+
+struct CasAction {
+  Mots mots;
+  std::vector<Action> actions;
+};
+
+TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
+  const std::vector<CasAction> cas = {
+      {{}, {}},
+      // volts become the slider's negated position
+      {{"--amplitude", "250"}, {PositionnerCurseur{Curseur::ScrollBar1, -250}}},
+      {{"--amplitude", "0"}, {PositionnerCurseur{Curseur::ScrollBar1, 0}}},
+      {{"--phase-v", "-629", "--phase-i", "629"},
+       {PositionnerCurseur{Curseur::ScrollBar2, -629}, PositionnerCurseur{Curseur::ScrollBar3, 629}}},
+      {{"--time", "480", "--pulsation", "214", "--time", "0", "--pulsation", "414"},
+       {PositionnerCurseur{Curseur::ScrollBar4, 480}, PositionnerCurseur{Curseur::ScrollBar8, 214},
+        PositionnerCurseur{Curseur::ScrollBar4, 0}, PositionnerCurseur{Curseur::ScrollBar8, 414}}},
+      {{"--phase-v", "+157", "--phase-i", "-0", "--time", "007"},
+       {PositionnerCurseur{Curseur::ScrollBar2, 157}, PositionnerCurseur{Curseur::ScrollBar3, 0},
+        PositionnerCurseur{Curseur::ScrollBar4, 7}}},
+      {{"--current", "on", "--power", "off", "--animation", "on"},
+       {Cocher{Case::Courant, true}, Cocher{Case::Puissance, false}, Cocher{Case::Auto, true}}},
+      {{"--click", "nettoyage", "--click", "initialisation", "--click", "tracer", "--click", "en-phase",
+        "--click", "quadrature-av", "--click", "quadrature-ar", "--click", "opposition"},
+       {Cliquer{Bouton::Nettoyage}, Cliquer{Bouton::Initialisation}, Cliquer{Bouton::Tracer},
+        Cliquer{Bouton::EnPhase}, Cliquer{Bouton::QuadratureAV}, Cliquer{Bouton::QuadratureAR},
+        Cliquer{Bouton::Opposition}}},
+      {{"--ticks", "0", "--ticks", "100000"}, {Tics{0}, Tics{100000}}},
+      // output options may stand between actions without breaking their order
+      {{"--phase-i", "-157", "--json", "-", "--click", "quadrature-av", "--ticks", "3", "--current", "off"},
+       {PositionnerCurseur{Curseur::ScrollBar3, -157}, Cliquer{Bouton::QuadratureAV}, Tics{3},
+        Cocher{Case::Courant, false}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.mots));
+    EXPECT_EQ(planDe(c.mots).actions, c.actions);
+  }
+}
+
+TEST(Arguments, OutputOptions) {
+  const Plan rien = planDe({});
+  EXPECT_FALSE(rien.json || rien.png || rien.separateur || rien.aide || rien.version);
+
+  const Plan p = planDe({"--decimal-separator", "٫", "--json", "-", "--png", "-panels.png"});
+  EXPECT_EQ(p.separateur, "٫");
+  EXPECT_EQ(p.json, "-");
+  EXPECT_EQ(p.png, "-panels.png");  // a single dash starts a file name, not an option
+
+  EXPECT_EQ(planDe({"--decimal-separator", ","}).separateur, ",");
+  EXPECT_EQ(planDe({"--decimal-separator", "€"}).separateur, "€");       // three bytes
+  EXPECT_EQ(planDe({"--decimal-separator", "\U0001D7CE"}).separateur, "\U0001D7CE");  // four bytes
+  EXPECT_TRUE(planDe({"--help", "--phase-v", "3"}).aide);
+  EXPECT_TRUE(planDe({"--version"}).version);
+}
+
+struct CasRefuse {
+  Mots mots;
+  std::string message;
+};
+
+TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
+  const std::string phase = " is not a whole number from -629 to 629";
+  const std::vector<CasRefuse> cas = {
+      {{"--bogus"}, "\"--bogus\": unknown option (see --help)"},
+      {{"-h"}, "\"-h\": unknown option (see --help)"},
+      {{"--phase-v=5"}, "\"--phase-v=5\": unknown option (see --help)"},
+      {{"quadrature"}, "\"quadrature\": unexpected argument (every value follows its option; see --help)"},
+      {{"--phase-v", "1", "2"}, "\"2\": unexpected argument (every value follows its option; see --help)"},
+      // missing values
+      {{"--phase-v"}, "--phase-v: missing value (a whole number from -629 to 629)"},
+      {{"--click"}, "--click: missing value (one of nettoyage, initialisation, tracer, en-phase, "
+                    "quadrature-av, quadrature-ar, opposition)"},
+      {{"--json", "--png", "x.png"}, "--json: missing value (a file path, or - for standard output)"},
+      {{"--png"}, "--png: missing value (a file path)"},
+      // malformed whole numbers
+      {{"--phase-v", "1.5"}, "--phase-v: \"1.5\"" + phase},
+      {{"--time", "abc"}, "--time: \"abc\" is not a whole number from 0 to 480"},
+      {{"--amplitude", "1e2"}, "--amplitude: \"1e2\" is not a whole number from 0 to 250"},
+      {{"--amplitude", ""}, "--amplitude: \"\" is not a whole number from 0 to 250"},
+      {{"--phase-i", "12x"}, "--phase-i: \"12x\"" + phase},
+      {{"--phase-i", " 12"}, "--phase-i: \" 12\"" + phase},
+      {{"--phase-i", "+-12"}, "--phase-i: \"+-12\"" + phase},
+      {{"--phase-i", "0x10"}, "--phase-i: \"0x10\"" + phase},
+      {{"--pulsation", "99999999999"}, "--pulsation: \"99999999999\" is not a whole number from 214 to 414"},
+      {{"--ticks", "-1"}, "--ticks: \"-1\" is not a whole number from 0 to 100000"},
+      // out of range, one past each end
+      {{"--amplitude", "-1"}, "--amplitude: \"-1\" is not a whole number from 0 to 250"},
+      {{"--amplitude", "251"}, "--amplitude: \"251\" is not a whole number from 0 to 250"},
+      {{"--phase-v", "-630"}, "--phase-v: \"-630\"" + phase},
+      {{"--phase-i", "630"}, "--phase-i: \"630\"" + phase},
+      {{"--time", "481"}, "--time: \"481\" is not a whole number from 0 to 480"},
+      {{"--pulsation", "213"}, "--pulsation: \"213\" is not a whole number from 214 to 414"},
+      {{"--pulsation", "415"}, "--pulsation: \"415\" is not a whole number from 214 to 414"},
+      {{"--ticks", "100001"}, "--ticks: \"100001\" is not a whole number from 0 to 100000"},
+      // check boxes and buttons
+      {{"--current", "maybe"}, "--current: \"maybe\" is not on or off"},
+      {{"--power", "ON"}, "--power: \"ON\" is not on or off"},
+      {{"--animation", ""}, "--animation: \"\" is not on or off"},
+      {{"--click", "Nettoyage"}, "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
+                                 "en-phase, quadrature-av, quadrature-ar, opposition"},
+      // the separator: one well-formed UTF-8 character
+      {{"--decimal-separator", ""}, "--decimal-separator: \"\" is not one character"},
+      {{"--decimal-separator", ",,"}, "--decimal-separator: \",,\" is not one character"},
+      {{"--decimal-separator", "\xC3"}, "--decimal-separator: \"\xC3\" is not one character"},
+      {{"--decimal-separator", "\xC0\xAC"}, "--decimal-separator: \"\xC0\xAC\" is not one character"},
+      {{"--decimal-separator", "\xED\xA0\x80"}, "--decimal-separator: \"\xED\xA0\x80\" is not one character"},
+      {{"--decimal-separator", "\xF4\x90\x80\x80"},
+       "--decimal-separator: \"\xF4\x90\x80\x80\" is not one character"},
+      // outputs
+      {{"--json", "a", "--json", "b"}, "--json: given twice (give it once)"},
+      {{"--png", "a", "--png", "a"}, "--png: given twice (give it once)"},
+      {{"--decimal-separator", ",", "--decimal-separator", ","}, "--decimal-separator: given twice (give it once)"},
+      {{"--json", ""}, "--json: \"\" is not a file path, or - for standard output"},
+      {{"--png", "-"}, "--png: \"-\" is not a file path"},
+      {{"--json", "out", "--png", "out"}, "--png: \"out\" is also the --json path (give two different files)"},
+      // a value is quoted so that nothing in it can break the message's one line
+      {{"--phase-v", "1\n2\"\\"}, "--phase-v: \"1\\x0A2\\\"\\\\\"" + phase},
+      // the first fault is reported, --help does not hide it
+      {{"--help", "--time", "x", "--bogus"}, "--time: \"x\" is not a whole number from 0 to 480"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.mots));
+    EXPECT_EQ(refus(c.mots), c.message);
+  }
+}
+
+TEST(Arguments, HelpShowsOneExamplePerKindOfAction) {
+  const std::string aide = TexteAide();
+  for (const char* exemple : {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414",
+                              "--current on", "--power on", "--animation on", "--click quadrature-av",
+                              "--ticks 160", "--decimal-separator", "--json", "--png"})
+    EXPECT_NE(aide.find(exemple), std::string::npos) << exemple;
+}
+
+}  // namespace
