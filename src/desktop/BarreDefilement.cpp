@@ -1,0 +1,33 @@
+#include "BarreDefilement.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Qt's scroll bars invert Left and Right on some styles; the window wants the minimum on the left
+// and at the top.
+bool ActionDeTouche(int touche, QAbstractSlider::SliderAction& action) {
+  switch (touche) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; return true;
+    case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; return true;
+    case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; return true;
+    case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; return true;
+    case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void BarreDefilement::keyPressEvent(QKeyEvent* event) {
+  QAbstractSlider::SliderAction action{};
+  if (!ActionDeTouche(event->key(), action)) {
+    QScrollBar::keyPressEvent(event);
+    return;
+  }
+  triggerAction(action);
+  event->accept();
+}

@@ -1,0 +1,34 @@
+#include "CouleursQt.h"
+
+namespace {
+
+TColor EnTColor(const QColor& c) {
+  return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue()));
+}
+
+}  // namespace
+
+Palette PaletteDepuis(const QPalette& qt) {
+  Palette p;
+  p.BtnFace = EnTColor(qt.color(QPalette::Active, QPalette::Button));
+  p.WindowText = EnTColor(qt.color(QPalette::Active, QPalette::WindowText));
+  p.Window = EnTColor(qt.color(QPalette::Active, QPalette::Base));
+  return p;
+}
+
+QColor CouleurQt(TColor couleur, const Palette& palette) {
+  const TColor c = palette.Resoudre(couleur);
+  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
+                static_cast<int>((c >> 16) & 0xFFu));
+}
+
+QFont PoliceQt(const TControlFont& police) {
+  QFont f;
+  // Liberation Sans has the widths the layout was made for; any sans face will do otherwise.
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(police.Height);
+  f.setBold(police.Bold);
+  return f;
+}

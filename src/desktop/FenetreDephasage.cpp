@@ -1,0 +1,183 @@
+#include "FenetreDephasage.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include "CouleursQt.h"
+#include "FabriqueWidgets.h"
+#include "ZonePeinture.h"
+
+namespace {
+
+QIcon IconeDuProgramme() {
+  // Qt reads SVG only with its SVG plugin, which a desktop may lack.
+  if (QImageReader::supportedImageFormats().contains("svg")) return QIcon(QStringLiteral(":/icons/dephasage.svg"));
+  return QIcon(QStringLiteral(":/icons/dephasage-48.png"));
+}
+
+}  // namespace
+
+FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
+    : palette_(PaletteDepuis(QApplication::palette())), form_(plateforme, palette_) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
+  setWindowIcon(IconeDuProgramme());
+  setFont(PoliceQt(TControlFont{}));
+  resize(LargeurClient, HauteurClient);
+
+  ConstruireWidgets();
+  OrdonnerTabulation();
+  AppliquerPaletteDuBureau();
+  LireSeparateurDecimal();
+  form_.FormCreate();
+
+  timer1_.setInterval(form_.Timer1.Interval);
+  connect(&timer1_, &QTimer::timeout, this, [this] { form_.Timer1.Tick(); });
+  timer1_.start();
+
+  // The window system's own repaints (shown, uncovered, restored) arrive as expose events of the
+  // native window; a child's repaint never does.
+  winId();
+  windowHandle()->installEventFilter(this);
+}
+
+FenetreDephasage::~FenetreDephasage() {
+  timer1_.stop();
+  if (windowHandle()) windowHandle()->removeEventFilter(this);
+  // The widgets call into the controls: let them go while the controls are still there.
+  for (const auto& w : widgets_) w.controle->Vue = nullptr;
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void FenetreDephasage::CentrerSurEcran() {
+  const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()).topLeft());
+}
+
+// Parents come before their children whatever the declaration order (the paint boxes are declared
+// before the panel that holds them).
+void FenetreDephasage::ConstruireWidgets() {
+  std::unordered_map<const TControl*, QWidget*> construits;
+  std::function<QWidget*(TControl&)> widgetDe = [&](TControl& c) -> QWidget* {
+    if (const auto trouve = construits.find(&c); trouve != construits.end()) return trouve->second;
+    QWidget* parent = c.Parent ? widgetDe(*c.Parent) : this;
+    QWidget* w = CreerWidget(c, parent, palette_);
+    construits.emplace(&c, w);
+    widgets_.push_back({&c, w});
+    if (auto* zone = qobject_cast<ZonePeinture*>(w)) {
+      zones_.push_back(zone);
+      zone->ApresPeinture = [this, zone] { PanneauPeint(zone); };
+    }
+    return w;
+  };
+  for (TControl* c : form_.Controles()) widgetDe(*c);
+}
+
+// Tab order numbers count within their parent: walk the tree, each parent's children by number.
+void FenetreDephasage::OrdonnerTabulation() {
+  std::vector<QWidget*> chaine;
+  std::function<void(const TControl*)> parcourir = [&](const TControl* parent) {
+    std::vector<const WidgetDeControle*> enfants;
+    for (const auto& w : widgets_) {
+      if (w.controle->Parent == parent && w.controle->TabOrder >= 0) enfants.push_back(&w);
+    }
+    std::stable_sort(enfants.begin(), enfants.end(),
+                     [](const auto* a, const auto* b) { return a->controle->TabOrder < b->controle->TabOrder; });
+    for (const auto* e : enfants) {
+      if (e->widget->focusPolicy() & Qt::TabFocus) chaine.push_back(e->widget);
+      parcourir(e->controle);
+    }
+  };
+  parcourir(nullptr);
+  for (std::size_t i = 1; i < chaine.size(); ++i) QWidget::setTabOrder(chaine[i - 1], chaine[i]);
+}
+
+void FenetreDephasage::AppliquerPaletteDuBureau() {
+  if (appliquePalette_) return;  // our own setPalette calls announce changes too
+  appliquePalette_ = true;
+  palette_ = PaletteDepuis(QApplication::palette());
+  QPalette p = palette();
+  p.setColor(QPalette::Window, CouleurQt(clBtnFace, palette_));
+  p.setColor(QPalette::WindowText, CouleurQt(clWindowText, palette_));
+  setPalette(p);
+  for (const auto& w : widgets_) ColorerWidget(*w.controle, *w.widget, palette_);
+  appliquePalette_ = false;
+}
+
+// Only texts built from now on use the new separator; those on the screen stay as they are.
+void FenetreDephasage::LireSeparateurDecimal() {
+  form_.SetSeparateurDecimal(QLocale().decimalPoint().toStdString());
+}
+
+// The panels are wiped and drawn again; each paint box then tells its widget to repaint.
+void FenetreDephasage::RepeindreSysteme() {
+  if (!repeintFait_) {
+    repeintFait_ = true;
+    zonesAttendues_ = zones_;
+  }
+  form_.RepeintSysteme();
+}
+
+void FenetreDephasage::PanneauPeint(ZonePeinture* zone) {
+  if (!repeintFait_ || premiereImageVue_) return;
+  std::erase(zonesAttendues_, zone);
+  if (!zonesAttendues_.empty()) return;
+  premiereImageVue_ = true;
+  emit PremiereImage();
+}
+
+bool FenetreDephasage::event(QEvent* e) {
+  const bool traite = QWidget::event(e);
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange: AppliquerPaletteDuBureau(); break;
+    case QEvent::LocaleChange: LireSeparateurDecimal(); break;
+    default: break;
+  }
+  return traite;
+}
+
+bool FenetreDephasage::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) RepeindreSysteme();
+  return QWidget::eventFilter(objet, e);
+}
+
+// Showing the window from the program; a restore from the task bar comes as an expose.
+void FenetreDephasage::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) RepeindreSysteme();
+}
+
+void FenetreDephasage::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (isVisible() && e->oldSize().isValid() && e->oldSize() != e->size()) RepeindreSysteme();
+}
+
+bool FenetreDephasage::ClicSurZoneLibre(const QPoint& position) const {
+  return rect().contains(position) && childAt(position) == nullptr;
+}
+
+// Controls that ignore their presses (group boxes, the panel) pass them here: only a press and a
+// release on the window's own free area are a click on the window.
+void FenetreDephasage::mousePressEvent(QMouseEvent* e) {
+  pressionLibre_ = e->button() == Qt::LeftButton && ClicSurZoneLibre(e->position().toPoint());
+  e->accept();
+}
+
+void FenetreDephasage::mouseReleaseEvent(QMouseEvent* e) {
+  const bool clic = pressionLibre_ && e->button() == Qt::LeftButton && ClicSurZoneLibre(e->position().toPoint());
+  pressionLibre_ = false;
+  e->accept();
+  if (clic) form_.proposde1Click();
+}

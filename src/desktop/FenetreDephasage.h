@@ -1,0 +1,63 @@
+#pragma once
+// The program's window on a Qt desktop. It holds the window logic (TForm1) and translates:
+// widgets are built from the layout data, input goes through the control models, the window
+// system's own repaints become TForm1::RepeintSysteme, the timer calls TForm1::OnTimer, and the
+// paint boxes' rasters are shown as they are. It computes no picture.
+
+#include <vector>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Colour.h"
+#include "window/TForm1.h"
+
+class ZonePeinture;
+
+class FenetreDephasage : public QWidget {
+  Q_OBJECT
+public:
+  explicit FenetreDephasage(TPlateforme& plateforme);
+  ~FenetreDephasage() override;
+
+  TForm1& Formulaire() { return form_; }
+  // Places the window's client area in the middle of its screen's free area.
+  void CentrerSurEcran();
+
+signals:
+  // The three panels have reached the screen after the window's first system repaint.
+  void PremiereImage();
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  struct WidgetDeControle {
+    TControl* controle;
+    QWidget* widget;
+  };
+
+  void ConstruireWidgets();
+  void OrdonnerTabulation();
+  void AppliquerPaletteDuBureau();
+  void LireSeparateurDecimal();
+  void RepeindreSysteme();
+  void PanneauPeint(ZonePeinture* zone);
+  bool ClicSurZoneLibre(const QPoint& position) const;
+
+  Palette palette_;
+  TForm1 form_;
+  QTimer timer1_;
+  std::vector<WidgetDeControle> widgets_;
+  std::vector<ZonePeinture*> zones_;
+  std::vector<ZonePeinture*> zonesAttendues_;  // not yet painted since the first system repaint
+  bool premiereImageVue_ = false;
+  bool repeintFait_ = false;
+  bool pressionLibre_ = false;
+  bool appliquePalette_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A paint box on the screen: shows its raster pixel for pixel and nothing else. It never draws;
+// the window's handlers draw on the raster and then ask it to repaint.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "platform/PaintBox.h"
+
+class ZonePeinture : public QWidget {
+  Q_OBJECT
+public:
+  ZonePeinture(const TPaintBox& boite, QWidget* parent);
+
+  // Told after each paint of the widget (the first frame on the screen is awaited through it).
+  std::function<void()> ApresPeinture;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  const TPaintBox& boite_;
+};
