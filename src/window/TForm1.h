@@ -97,10 +97,14 @@ public:
   void SetSeparateurDecimal(std::string separateur);
   const std::string& SeparateurDecimal() const { return separateur_; }
 
-  // Events of the window.
+  // Events of the window. After constructing the window, a front-end calls FormCreate once;
+  // then RepeintSysteme for the show event and for each real paint of the window (it wipes the
+  // three paint boxes as the system does, then runs OnPaint), and Timer1.Tick every Interval ms
+  // once its event loop runs. The window calls the platform back only from proposde1Click and
+  // Label12Click.
   void FormCreate();
-  void OnPaint();           // the window's show and paint events
-  void RepeintSysteme();    // the system repaints the window: wipes the paint boxes, then OnPaint
+  void OnPaint();           // the window's show and paint handler, without the wipe
+  void RepeintSysteme();
   void OnTimer();
   void proposde1Click();    // a click on the window's free area
 
