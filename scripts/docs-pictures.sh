@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Regenerates the panel pictures of the documentation with the snapshot tool.
+#   scripts/docs-pictures.sh [BUILD_DIR]     (default build/dev; build it first)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/dev}"
+tool="$build/src/snapshot/dephasage-snapshot"
+if [ ! -x "$tool" ]; then
+  echo "docs-pictures: $tool not found; build first (cmake --preset dev && cmake --build --preset dev)" >&2
+  exit 1
+fi
+
+docs="$root/docs"
+mkdir -p "$docs"
+# The start values.
+"$tool" --png "$docs/panels-start.png"
+# v and i in quadrature, both curves shown, cursor at 120; the time last, so its overlay stays.
+"$tool" --power on --phase-i -157 --time 120 --png "$docs/panels-quadrature.png"
+# The largest amplitude: the v curve reaches the panel's top and bottom rows.
+"$tool" --amplitude 250 --png "$docs/panels-full-amplitude.png"
+echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png"
