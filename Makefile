@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets: each target first installs what is missing.
-.PHONY: deps build run test test-dev test-asan clean
+.PHONY: deps build run test test-dev test-asan package test-install clean
 
 JOBS ?= $(shell nproc)
 
@@ -25,6 +25,14 @@ test-asan: deps
 	ctest --preset asan
 
 test: test-dev test-asan
+
+# The Debian package, build/package/dephasage_<version>_<arch>.deb.
+package: deps
+	JOBS=$(JOBS) ./scripts/build-package.sh
+
+# Checks the package, then installs it on this machine, runs it and removes it again.
+test-install: package
+	./scripts/check-install.sh
 
 clean:
 	rm -rf build
