@@ -4,13 +4,19 @@
 //
 // Rules (the panels rely on each of them):
 // - LineTo with a width-1 pen paints its start pixel and not its end pixel; a line of no length
-//   paints nothing. A wider pen paints a band of that width centred on the line, rounded ends.
+//   paints nothing, whatever the pen. A wider pen paints a band of that width centred on the
+//   line, rounded ends: a round dot of the pen's width on every pixel of the thin line, both ends
+//   included (a width-3 line at row y covers rows y − 1 … y + 1 and one pixel beyond each end).
 // - Rectangle and Ellipse cover x1 ≤ x < x2, y1 ≤ y < y2, take their corners in any order,
-//   outline with the pen, fill with the brush, and leave the current position alone.
-// - TextOut writes on an opaque box of the brush colour, 13 pixels high, and leaves the current
-//   position at (x + text width, y).
-// - Everything is clipped to the raster; coordinates far outside it cost no more than near ones.
-// Colours are resolved through the palette when they are used, not when they are set.
+//   outline with the pen (a wide pen's outline lies inside that area), fill with the brush, and
+//   leave the current position alone. An area of no width or height paints nothing.
+// - TextOut writes on an opaque box of the brush colour, 13 pixels high and as wide as the text,
+//   glyphs cut at its edges, and leaves the current position at (x + text width, y). Texts are
+//   UTF-8; what the built-in face lacks, and malformed bytes, show as '?'.
+// - Everything is clipped to the raster, exactly: what shows is what an unclipped drawing would
+//   paint there, and coordinates far outside it cost no more than near ones.
+// Colours are resolved through the palette when they are used, not when they are set. Drawing
+// allocates nothing.
 
 #include <string_view>
 
