@@ -25,6 +25,9 @@ std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre,
   const bool jsonSurSortie = jsonDemande && (!plan.json || *plan.json == SortieStandard);
   const std::string json = jsonDemande ? EtatEnJson(fenetre.Fenetre()).dump() + "\n" : std::string();
 
+  // The PNG writer renames too; its target is checked before anything is written.
+  if (plan.png)
+    if (auto e = VerifierCibleOrdinaire(*plan.png); !e.empty()) return e;
   std::optional<FichierEntier> fichierJson;
   if (jsonDemande && !jsonSurSortie) {
     fichierJson.emplace(*plan.json);

@@ -30,11 +30,18 @@ bool toutEcrire(int fd, std::string_view contenu) {
 
 }  // namespace
 
+std::string VerifierCibleOrdinaire(const std::string& cible) {
+  struct stat s {};
+  if (stat(cible.c_str(), &s) != 0 || S_ISREG(s.st_mode)) return {};
+  return "cannot write " + cible + ": it exists and is not a regular file";
+}
+
 FichierEntier::~FichierEntier() {
   if (!temporaire_.empty()) unlink(temporaire_.c_str());
 }
 
 std::string FichierEntier::Preparer(std::string_view contenu) {
+  if (auto e = VerifierCibleOrdinaire(cible_); !e.empty()) return e;
   const std::string echec = "cannot write " + cible_ + ": ";
   std::string modele = cible_ + ".XXXXXX";
   const int fd = mkstemp(modele.data());

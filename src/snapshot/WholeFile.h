@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// Renaming over a device, a pipe or a directory would replace it rather than write into it (over
+// /dev/null, as root, that swaps the device for a plain file). Returns "" when `cible` is absent
+// or a regular file (or a link to one), else a message naming it.
+std::string VerifierCibleOrdinaire(const std::string& cible);
+
 class FichierEntier {
 public:
   explicit FichierEntier(std::string cible) : cible_(std::move(cible)) {}
@@ -13,8 +18,8 @@ public:
   FichierEntier& operator=(const FichierEntier&) = delete;
   ~FichierEntier();
 
-  // Writes the contents into the temporary file. Returns "" on success, else a message naming the
-  // target and the cause.
+  // Checks the target (above), then writes the contents into the temporary file. Returns "" on
+  // success, else a message naming the target and the cause.
   std::string Preparer(std::string_view contenu);
   // Renames the prepared file over the target; same answer as Preparer.
   std::string Valider();
