@@ -13,5 +13,6 @@
 #include "model/SignalState.h"
 
 // Fills TableV, TableI and TableP from Amplitude, PhaseV, PhaseI and Pulsation. Allocates nothing.
+// A table whose inputs match those of its last computation (EtatSignal::Memo) is left as it is.
 // The caller draws the curves afterwards (TraceEcran).
 void CalculPoints(EtatSignal& etat);

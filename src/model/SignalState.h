@@ -34,6 +34,19 @@ private:
   std::array<std::int32_t, Dernier> valeurs_{};
 };
 
+// The inputs a sine table was last computed from. A table is a function of these alone, so
+// CalculPoints skips its sine loop when they have not changed since: the table already holds
+// exactly what a fresh computation would give.
+struct EntreesSinusoide {
+  bool calculee = false;
+  std::int32_t amplitude = 0;
+  double phase = 0, pulsation = 0;
+  bool operator==(const EntreesSinusoide&) const = default;
+};
+struct MemoTables {
+  EntreesSinusoide v, i;
+};
+
 struct EtatSignal {
   std::int32_t Amplitude = 0;
   double PhaseV = 0;
@@ -46,6 +59,7 @@ struct EtatSignal {
   std::int32_t XPointeV = 0, YPointeV = 0;
   std::int32_t XPointeI = 0, YPointeI = 0;
   TableEchantillons TableV, TableI, TableP;
+  MemoTables Memo;  // written by CalculPoints only, with the tables it describes
 };
 
 // The range and start position of each slider-backed value; the sliders are built from these.
