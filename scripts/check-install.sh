@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 app_id=org.example.Dephasage
-start_readout='v(t) = 230.Rac(2).sin(314.t+0)'
+# Two boxes of the start state: a plain one, and one whose accent shows the output is UTF-8.
+start_readouts='{"Edit1_U": "v(t) = 230.Rac(2).sin(314.t+0)", "Edit4_freq": "Fréquence f(Hz) = 50"}'
 
 fail() { echo "check-install: FAILED: $*" >&2; exit 1; }
 step() { echo "check-install: $*"; }
@@ -90,17 +91,13 @@ check_installed() {
 
   step "dephasage-snapshot --json -"
   timeout 60 /usr/bin/dephasage-snapshot --json - >"$work/state.json" || fail "dephasage-snapshot failed"
-  python3 - "$work/state.json" "$start_readout" <<'PY' || fail "the start state lacks the readout \"$start_readout\""
+  python3 - "$work/state.json" "$start_readouts" <<'PY' || fail "the start state's readouts are wrong"
 import json, sys
-def strings(value):
-    if isinstance(value, str):
-        yield value
-    elif isinstance(value, dict):
-        for v in value.values(): yield from strings(v)
-    elif isinstance(value, list):
-        for v in value: yield from strings(v)
 with open(sys.argv[1], encoding="utf-8") as f:
-    sys.exit(0 if sys.argv[2] in strings(json.load(f)) else 1)
+    readouts = json.load(f)["readouts"]
+for box, text in json.loads(sys.argv[2]).items():
+    if readouts.get(box) != text:
+        sys.exit(f"{box}: {readouts.get(box)!r}, expected {text!r}")
 PY
 
   step "dephasage, offscreen, until its first frame"
