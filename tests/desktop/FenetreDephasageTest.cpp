@@ -1,0 +1,409 @@
+// The desktop window with a fake desktop: widgets from the layout, input through the control
+// models, repaints from the window system only, the about box and the link, pixels shown as drawn.
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTest>
+#include <QWindow>
+
+#include "FenetreDephasage.h"
+#include "ZonePeinture.h"
+
+namespace {
+
+class PlateformeEspion : public TPlateforme {
+public:
+  struct Boite {
+    std::string texte, titre;
+    int drapeaux;
+  };
+  std::vector<Boite> boites;
+  std::vector<std::string> adresses;
+
+  void MessageBox(std::string_view texte, std::string_view titre, int drapeaux) override {
+    boites.push_back({std::string(texte), std::string(titre), drapeaux});
+  }
+  void OuvrirAdresse(std::string_view adresse) override { adresses.emplace_back(adresse); }
+};
+
+QString Q(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+
+// The widget shows the raster exactly: same size, same bytes R, G, B, 0xFF.
+bool MontreLeRaster(QWidget& zone, const Raster& raster) {
+  const QImage image = zone.grab().toImage().convertToFormat(QImage::Format_RGBX8888);
+  if (image.size() != QSize(raster.Width(), raster.Height())) return false;
+  const auto octets = static_cast<std::size_t>(raster.Width()) * 4;
+  for (int y = 0; y < raster.Height(); ++y) {
+    if (std::memcmp(image.constScanLine(y), raster.data() + static_cast<std::size_t>(y) * raster.Width(), octets) != 0)
+      return false;
+  }
+  return true;
+}
+
+QRect PouceDe(QScrollBar& barre) {
+  QStyleOptionSlider option;
+  option.initFrom(&barre);
+  option.orientation = barre.orientation();
+  if (barre.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  option.minimum = barre.minimum();
+  option.maximum = barre.maximum();
+  option.sliderPosition = barre.sliderPosition();
+  option.sliderValue = barre.value();
+  option.singleStep = barre.singleStep();
+  option.pageStep = barre.pageStep();
+  return barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &barre);
+}
+
+void CliquerLaCase(QCheckBox& boite) {
+  QStyleOptionButton option;
+  option.initFrom(&boite);
+  const QRect indicateur = boite.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &boite);
+  QTest::mouseClick(&boite, Qt::LeftButton, {}, indicateur.center());
+}
+
+}  // namespace
+
+class TestFenetre : public QObject {
+  Q_OBJECT
+
+  PlateformeEspion plateforme_;
+  std::unique_ptr<FenetreDephasage> fenetre_;
+  std::vector<std::string> gestionnaires_;  // handlers entered, outermost only
+
+  TForm1& form() { return fenetre_->Formulaire(); }
+  template <class W>
+  W& widget(const char* nom) {
+    W* w = fenetre_->findChild<W*>(QString::fromLatin1(nom));
+    if (!w) qFatal("no widget %s", nom);
+    return *w;
+  }
+  QWidget& zoneDe(const TPaintBoxControl& boite) { return widget<QWidget>(boite.Name.c_str()); }
+
+  // The deferred redraw of the show has been done: from now on an idle tick draws nothing.
+  void attendreLeRedessinDiffere() { QTRY_COMPARE_WITH_TIMEOUT(form().Etat.RedessinEnAttente, 0, 5000); }
+
+  void envoyerExpose() {
+    QExposeEvent expose(QRegion(0, 0, LargeurClient, HauteurClient));
+    QCoreApplication::sendEvent(fenetre_->windowHandle(), &expose);
+  }
+
+private slots:
+  void init() {
+    plateforme_ = {};
+    gestionnaires_.clear();
+    fenetre_ = std::make_unique<FenetreDephasage>(plateforme_);
+    form().TraceGestionnaires = [this](std::string_view nom, int profondeur) {
+      if (profondeur == 1) gestionnaires_.emplace_back(nom);
+    };
+    fenetre_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+  }
+  void cleanup() {
+    fenetre_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void la_fenetre_suit_les_donnees_de_disposition() {
+    QCOMPARE(fenetre_->windowTitle(), Q(LegendeFenetre));
+    QCOMPARE(fenetre_->size(), QSize(LargeurClient, HauteurClient));
+    QVERIFY(!fenetre_->windowIcon().isNull());
+    for (const TControl* c : form().Controles()) {
+      const QWidget& w = widget<QWidget>(c->Name.c_str());
+      const QString parent = c->Parent ? Q(c->Parent->Name) : QStringLiteral("Form1");
+      QCOMPARE(w.parentWidget()->objectName(), parent);
+      QCOMPARE(w.pos(), QPoint(c->Left, c->Top));
+      if (c->Type != TypeControle::Label) QCOMPARE(w.size(), QSize(c->Width, c->Height));
+      QCOMPARE(w.font().pixelSize(), c->Font.Height);
+      QCOMPARE(w.font().bold(), c->Font.Bold);
+      QCOMPARE(w.toolTip(), Q(c->Hint));
+      QCOMPARE(w.accessibleName(), Q(c->AccessibleName));
+    }
+    QCOMPARE(widget<QFrame>("Panel1").frameShape(), QFrame::Panel);
+    QCOMPARE(widget<QFrame>("Panel1").frameShadow(), QFrame::Sunken);
+    QCOMPARE(widget<QGroupBox>("GroupBox1").title(), QStringLiteral("Options :"));
+    QCOMPARE(widget<QLabel>("Label12").text(), Q("Cliquez moi ! => " + std::string(AdressePageAuteur) + " <="));
+  }
+
+  void les_boites_d_affichage_ont_leurs_couleurs_et_leurs_textes() {
+    const QLineEdit& dephasage = widget<QLineEdit>("Edit2_Dephasage");
+    QCOMPARE(dephasage.palette().color(QPalette::Base), QColor(0, 0, 0));
+    QCOMPARE(dephasage.palette().color(QPalette::Text), QColor(0, 255, 255));
+    QCOMPARE(widget<QLineEdit>("Edit1_U").palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(widget<QLineEdit>("Edit4_freq").palette().color(QPalette::Text), QColor(0, 255, 0));
+    QCOMPARE(widget<QLabel>("Label9").palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    QCOMPARE(widget<QCheckBox>("CheckBoxPuissance").palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(widget<QLineEdit>("Edit4_freq").text(), QStringLiteral("Fréquence f(Hz) = 50"));
+    QCOMPARE(widget<QLineEdit>("Edit5_T").text(), QStringLiteral("Période T(ms) = 20"));
+    QCOMPARE(widget<QLineEdit>("Edit1_U").text(), QStringLiteral("v(t) = 230.Rac(2).sin(314.t+0)"));
+    QVERIFY(widget<QLineEdit>("Edit1_U").isReadOnly());
+  }
+
+  // Tab order numbers count within each parent; the containers' children come in their place.
+  void la_tabulation_suit_l_ordre_de_chaque_parent() {
+    const QStringList attendu{"BtnTracer_Axes",   "Btn_Init",           "BtnTracer_Courbes",  "ScrollBar1",
+                              "ScrollBar2",       "Edit1_U",            "CheckBoxPuissance",  "CheckBoxCourant",
+                              "ButtonEnPhase",    "ButtonQuadratureAV", "ButtonQuadratureAR", "ButtonEnOppo",
+                              "CheckBoxAuto",     "ScrollBar3",         "ScrollBar4",         "Edit2_Dephasage",
+                              "Edit3_I",          "ScrollBar8",         "Edit4_freq",         "Edit5_T"};
+    QStringList chaine;
+    QWidget* w = &widget<QWidget>("BtnTracer_Axes");
+    do {
+      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty()) chaine << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != &widget<QWidget>("BtnTracer_Axes"));
+    QCOMPARE(chaine, attendu);
+  }
+
+  // One move of the thumb is one new position: the handler runs once, the readouts and the
+  // panels follow.
+  void glisser_le_pouce_met_a_jour_les_affichages_et_les_panneaux() {
+    attendreLeRedessinDiffere();
+    auto& barre = widget<QScrollBar>("ScrollBar2");
+    const Raster avant = form().PaintBox1.Boite.raster();
+    const QString expressionAvant = widget<QLineEdit>("Edit1_U").text();
+    gestionnaires_.clear();
+
+    const QPoint pouce = PouceDe(barre).center();
+    QTest::mousePress(&barre, Qt::LeftButton, {}, pouce);
+    QTest::mouseMove(&barre, pouce + QPoint(20, 0));
+    QTest::mouseRelease(&barre, Qt::LeftButton, {}, pouce + QPoint(20, 0));
+
+    QVERIFY(form().ScrollBar2.Position() > 0);
+    QCOMPARE(barre.value(), form().ScrollBar2.Position());
+    QCOMPARE(gestionnaires_, std::vector<std::string>{"ScrollBar2Change"});
+    QCOMPARE(form().Etat.PhaseV, double(form().ScrollBar2.Position()));
+    QVERIFY(widget<QLineEdit>("Edit1_U").text() != expressionAvant);
+    QCOMPARE(widget<QLineEdit>("Edit1_U").text(), Q(form().Edit1_U.Text()));
+    QCOMPARE(widget<QLineEdit>("Edit2_Dephasage").text(), Q(form().Edit2_Dephasage.Text()));
+    QVERIFY(!(form().PaintBox1.Boite.raster() == avant));
+    QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
+  }
+
+  void les_touches_vont_vers_le_minimum_a_gauche_et_en_haut_data() {
+    QTest::addColumn<QString>("barre");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Right") << "ScrollBar2" << int(Qt::Key_Right) << 1;
+    QTest::newRow("Left") << "ScrollBar2" << int(Qt::Key_Left) << -1;
+    QTest::newRow("Home") << "ScrollBar2" << int(Qt::Key_Home) << -629;
+    QTest::newRow("End") << "ScrollBar2" << int(Qt::Key_End) << 629;
+    QTest::newRow("PageDown") << "ScrollBar8" << int(Qt::Key_PageDown) << 315;
+    QTest::newRow("Up on the vertical one") << "ScrollBar1" << int(Qt::Key_Up) << -231;
+    QTest::newRow("Down on the vertical one") << "ScrollBar1" << int(Qt::Key_Down) << -229;
+    QTest::newRow("Home on the vertical one") << "ScrollBar1" << int(Qt::Key_Home) << -250;
+    QTest::newRow("End on the vertical one") << "ScrollBar1" << int(Qt::Key_End) << 0;
+  }
+  void les_touches_vont_vers_le_minimum_a_gauche_et_en_haut() {
+    QFETCH(QString, barre);
+    QFETCH(int, touche);
+    QFETCH(int, position);
+    auto& w = widget<QScrollBar>(barre.toLatin1().constData());
+    QTest::keyClick(&w, Qt::Key(touche));
+    QCOMPARE(w.value(), position);
+    const auto& modele = barre == "ScrollBar1" ? form().ScrollBar1 : barre == "ScrollBar2" ? form().ScrollBar2 : form().ScrollBar8;
+    QCOMPARE(modele.Position(), position);
+  }
+
+  // The button moves two sliders and a check box from code: their widgets follow, and none of
+  // their handlers runs a second time from the widgets' signals.
+  void un_cas_particulier_deplace_les_widgets() {
+    widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderToMaximum);  // p = 629
+    widget<QScrollBar>("ScrollBar4").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    gestionnaires_.clear();
+    const int redessinsAvant = form().RedessinsComplets();
+
+    QTest::mouseClick(&widget<QPushButton>("ButtonQuadratureAR"), Qt::LeftButton);
+
+    QCOMPARE(gestionnaires_, std::vector<std::string>{"ButtonQuadratureARClick"});
+    QCOMPARE(widget<QScrollBar>("ScrollBar2").value(), 472);
+    QCOMPARE(widget<QScrollBar>("ScrollBar4").value(), 0);
+    QVERIFY(widget<QCheckBox>("CheckBoxCourant").isChecked());
+    QCOMPARE(form().Etat.PhaseV, 472.0);
+    // ScrollBar4Change and ScrollBar2Change each redraw once, then the button's own redraw
+    // (the box was checked by ScrollBar3 already).
+    QCOMPARE(form().RedessinsComplets() - redessinsAvant, 3);
+    QCOMPARE(form().ReentreesDetectees(), 0);
+  }
+
+  void cocher_puissance_coche_aussi_courant() {
+    CliquerLaCase(widget<QCheckBox>("CheckBoxPuissance"));
+    QVERIFY(form().CheckBoxPuissance.Checked());
+    QVERIFY(form().CheckBoxCourant.Checked());
+    QVERIFY(widget<QCheckBox>("CheckBoxPuissance").isChecked());
+    QVERIFY(widget<QCheckBox>("CheckBoxCourant").isChecked());
+    QCOMPARE(gestionnaires_.back(), std::string("CheckBoxPuissanceClick"));
+  }
+
+  void initialisation_remet_tous_les_widgets() {
+    widget<QScrollBar>("ScrollBar1").triggerAction(QAbstractSlider::SliderToMinimum);
+    widget<QScrollBar>("ScrollBar8").triggerAction(QAbstractSlider::SliderToMaximum);
+    CliquerLaCase(widget<QCheckBox>("CheckBoxAuto"));
+    QTest::mouseClick(&widget<QPushButton>("Btn_Init"), Qt::LeftButton);
+    QCOMPARE(widget<QScrollBar>("ScrollBar1").value(), -230);
+    QCOMPARE(widget<QScrollBar>("ScrollBar8").value(), 314);
+    QVERIFY(!widget<QCheckBox>("CheckBoxAuto").isChecked());
+    QCOMPARE(form().Etat.AnimationActive, 0);
+    QCOMPARE(widget<QLineEdit>("Edit4_freq").text(), QStringLiteral("Fréquence f(Hz) = 50"));
+  }
+
+  // Only the window's own free area is a click on the window; every control keeps its clicks.
+  void seule_la_zone_libre_montre_l_a_propos() {
+    const struct {
+      const char* nom;
+      QPoint position;  // in the control
+    } controles[] = {
+        {"Label1", {10, 5}},     {"Label8", {10, 5}},     {"GroupBox1", {140, 40}}, {"GroupBox2", {140, 10}},
+        {"Panel1", {3, 3}},      {"PaintBox1", {265, 250}}, {"PaintBox3", {5, 5}},    {"Edit4_freq", {20, 10}},
+        {"Label12", {10, 5}},
+    };
+    for (const auto& c : controles) {
+      QTest::mouseClick(&widget<QWidget>(c.nom), Qt::LeftButton, {}, c.position);
+      QVERIFY2(plateforme_.boites.empty(), c.nom);
+    }
+    QCOMPARE(plateforme_.adresses, std::vector<std::string>{std::string(AdressePageAuteur)});
+
+    QTest::mouseClick(fenetre_.get(), Qt::LeftButton, {}, QPoint(3, 620));
+    QCOMPARE(plateforme_.boites.size(), 1u);
+    QCOMPARE(Q(plateforme_.boites[0].titre), QStringLiteral("à propos de..."));
+    QCOMPARE(plateforme_.boites[0].texte, TexteAPropos());
+    QCOMPARE(plateforme_.boites[0].drapeaux, 64);
+  }
+
+  // A press on the free area released over a control, or a right click, is no click.
+  void un_clic_commence_et_finit_sur_la_zone_libre() {
+    QTest::mousePress(fenetre_.get(), Qt::LeftButton, {}, QPoint(3, 620));
+    QTest::mouseRelease(fenetre_.get(), Qt::LeftButton, {}, QPoint(20, 540));  // Label23
+    QTest::mouseClick(fenetre_.get(), Qt::RightButton, {}, QPoint(3, 620));
+    QVERIFY(plateforme_.boites.empty());
+  }
+
+  void le_lien_change_de_couleur_sous_la_souris() {
+    auto& lien = widget<QLabel>("Label12");
+    QTest::mouseMove(&lien, QPoint(10, 5));
+    QTRY_COMPARE(lien.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QTest::mouseMove(fenetre_.get(), QPoint(3, 620));
+    QTRY_COMPARE(lien.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  }
+
+  // Hovering buttons and check boxes repaints them and their parents, never the panels: the
+  // time-cursor overlay stays until the time slider next changes or the system repaints.
+  void le_curseur_de_temps_reste_quand_la_souris_passe() {
+    attendreLeRedessinDiffere();
+    auto& temps = widget<QScrollBar>("ScrollBar4");
+    for (int i = 0; i < 40; ++i) temps.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const Raster avecCurseur = form().PaintBox1.Boite.raster();
+    const int redessins = form().RedessinsComplets();
+
+    for (const char* nom : {"BtnTracer_Axes", "Btn_Init", "ButtonEnPhase", "ButtonEnOppo", "CheckBoxCourant",
+                            "ScrollBar2", "Label12", "Edit1_U"}) {
+      QWidget& w = widget<QWidget>(nom);
+      QTest::mouseMove(&w, w.rect().center());
+      w.update();
+      QTest::qWait(20);
+    }
+    QTest::mouseMove(fenetre_.get(), QPoint(3, 620));
+    QTest::qWait(250);  // a tick too: idle, it draws nothing
+
+    QCOMPARE(form().RedessinsComplets(), redessins);
+    QVERIFY(form().PaintBox1.Boite.raster() == avecCurseur);
+    QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), avecCurseur));
+
+    // The next step of the slider draws the overlay at the new place, still over fresh panels.
+    temps.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY(!(form().PaintBox1.Boite.raster() == avecCurseur));
+  }
+
+  // The window system's repaint wipes and redraws the panels at once and leaves a redraw for the
+  // next tick; the overlay is gone. Children repainting themselves does none of this.
+  void seul_le_systeme_repeint_les_panneaux() {
+    attendreLeRedessinDiffere();
+    widget<QScrollBar>("ScrollBar4").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const Raster avecCurseur = form().PaintBox1.Boite.raster();
+    const int redessins = form().RedessinsComplets();
+
+    for (QWidget* enfant : fenetre_->findChildren<QWidget*>()) enfant->update();
+    fenetre_->update();
+    QTest::qWait(50);
+    QCOMPARE(form().RedessinsComplets(), redessins);
+    QCOMPARE(form().Etat.RedessinEnAttente, 0);
+
+    envoyerExpose();
+    QCOMPARE(form().RedessinsComplets(), redessins + 1);
+    QCOMPARE(form().Etat.RedessinEnAttente, 1);
+    QVERIFY(!(form().PaintBox1.Boite.raster() == avecCurseur));
+    attendreLeRedessinDiffere();
+    QCOMPARE(form().RedessinsComplets(), redessins + 2);
+
+    fenetre_->resize(LargeurClient + 40, HauteurClient + 20);
+    QCOMPARE(form().Etat.RedessinEnAttente, 1);
+    QCOMPARE(widget<QWidget>("ScrollBar8").pos(), QPoint(896, 616));
+  }
+
+  void les_panneaux_montrent_leur_raster() {
+    widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QTest::qWait(10);
+    for (const TPaintBoxControl* boite : {&form().PaintBox1, &form().PaintBox2, &form().PaintBox3}) {
+      QVERIFY2(MontreLeRaster(zoneDe(*boite), boite->Boite.raster()), boite->Name.c_str());
+    }
+  }
+
+  void l_animation_avance_avec_le_timer() {
+    CliquerLaCase(widget<QCheckBox>("CheckBoxAuto"));
+    QCOMPARE(form().Etat.AnimationActive, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QScrollBar>("ScrollBar4").value() >= 6, 5000);
+    QCOMPARE(widget<QScrollBar>("ScrollBar4").value(), form().ScrollBar4.Position());
+    QCOMPARE(form().ScrollBar4.Position() % 3, 0);
+  }
+
+  // The separator is read at start and on a change of the settings; texts already shown keep theirs.
+  void le_separateur_decimal_vient_de_la_locale() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QEvent changement(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(fenetre_.get(), &changement);
+    QCOMPARE(form().SeparateurDecimal(), std::string(","));
+    QCOMPARE(widget<QLineEdit>("Edit3_I").text(), QStringLiteral("i(t) = 76.7.Rac(2).sin(314.t+0)"));
+    widget<QScrollBar>("ScrollBar1").triggerAction(QAbstractSlider::SliderSingleStepSub);  // 231 V
+    widget<QScrollBar>("ScrollBar1").triggerAction(QAbstractSlider::SliderSingleStepSub);  // 232 V
+    QCOMPARE(widget<QLineEdit>("Edit3_I").text(), QStringLiteral("i(t) = 77,3.Rac(2).sin(314.t+0)"));
+
+    fenetre_ = std::make_unique<FenetreDephasage>(plateforme_);
+    QCOMPARE(widget<QLineEdit>("Edit3_I").text(), QStringLiteral("i(t) = 76,7.Rac(2).sin(314.t+0)"));
+  }
+
+  // A change of the desktop's colours shows in the widgets at once and in the panels at their
+  // next drawing.
+  void les_couleurs_systeme_suivent_le_bureau() {
+    const QPalette avant = QApplication::palette();
+    QPalette p = avant;
+    p.setColor(QPalette::Button, QColor(200, 100, 50));
+    p.setColor(QPalette::Base, QColor(250, 250, 200));
+    QApplication::setPalette(p);  // announced through the event loop
+    QTRY_COMPARE(fenetre_->palette().color(QPalette::Window), QColor(200, 100, 50));
+    QCOMPARE(widget<QLineEdit>("Edit1_U").palette().color(QPalette::Base), QColor(250, 250, 200));
+    QCOMPARE(widget<QLineEdit>("Edit1_U").palette().color(QPalette::Text), QColor(0, 0, 255));
+    envoyerExpose();
+    const Raster& echelle = form().PaintBox3.Boite.raster();
+    QCOMPARE(echelle.at(0, echelle.Height() - 1), PixelDe(RGB(200, 100, 50)));
+    QApplication::setPalette(avant);
+    QTRY_COMPARE(fenetre_->palette().color(QPalette::Window), avant.color(QPalette::Button));
+  }
+};
+
+int LancerTestsFenetre(int argc, char** argv) {
+  TestFenetre tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "FenetreDephasageTest.moc"

@@ -1,0 +1,67 @@
+// The desktop's side of the about box and the link, without a browser: the message box is closed
+// from a timer, the address goes to a URL handler of the test's own.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "PlateformeQt.h"
+
+class ReceveurAdresses : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> recues;
+public slots:
+  void ouvrir(const QUrl& adresse) { recues << adresse; }
+};
+
+class TestPlateforme : public QObject {
+  Q_OBJECT
+
+private slots:
+  // The box is modal, and its loop goes on delivering timer ticks until it is closed.
+  void la_boite_est_une_information_modale_et_les_tics_continuent() {
+    PlateformeQt plateforme;
+    QString titre, texte;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    int boutons = 0;
+    int tics = 0;
+    QTimer metronome;
+    QObject::connect(&metronome, &QTimer::timeout, [&] { ++tics; });
+    metronome.start(10);
+    QTimer::singleShot(200, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      titre = boite->windowTitle();
+      texte = boite->text();
+      icone = boite->icon();
+      boutons = static_cast<int>(boite->buttons().size());
+      boite->button(QMessageBox::Ok)->click();
+    });
+    plateforme.MessageBox("Un programme de ORVIN     https://orvin.example/", "à propos de...", 64);
+    QCOMPARE(titre, QStringLiteral("à propos de..."));
+    QCOMPARE(texte, QStringLiteral("Un programme de ORVIN     https://orvin.example/"));
+    QCOMPARE(icone, QMessageBox::Information);
+    QCOMPARE(boutons, 1);
+    QVERIFY2(tics >= 5, qPrintable(QString::number(tics)));
+  }
+
+  void l_adresse_va_au_bureau() {
+    ReceveurAdresses receveur;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &receveur, "ouvrir");
+    PlateformeQt().OuvrirAdresse(AdressePageAuteur);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(receveur.recues, QList<QUrl>{QUrl(QString::fromUtf8(AdressePageAuteur.data()))});
+  }
+};
+
+int LancerTestsPlateforme(int argc, char** argv) {
+  TestPlateforme tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "PlateformeQtTest.moc"
