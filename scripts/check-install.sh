@@ -52,7 +52,8 @@ check_contents() {
     || fail "the 48x48 icon is not 48 by 48 pixels"
   local listing; listing=$(dpkg-deb -c "$deb")
   if grep -q ' \./usr/local/' <<<"$listing"; then fail "the package installs under /usr/local"; fi
-  if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then fail "files not owned by root:"$'\n'"$(awk '$2 != "root/root"' <<<"$listing")"; fi
+  local strangers; strangers=$(awk '$2 != "root/root"' <<<"$listing")
+  [ -z "$strangers" ] || fail "files not owned by root:"$'\n'"$strangers"
   # Nothing starts without the toolkit: the dependencies found by dpkg-shlibdeps must name it.
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(dpkg-deb -f "$deb" Depends)"
 }
