@@ -1,4 +1,4 @@
-#include "snapshot/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 #pragma once
-// A file that appears whole or not at all, as the PNG writer's do: the contents go to a temporary
+// A file that appears whole or not at all: the contents go to a temporary
 // file beside the target, which is renamed over it only when told. Until then the target is
 // untouched, and a temporary file that is never put in place is removed.
 

@@ -6,7 +6,7 @@
 
 #include "platform/Png.h"
 #include "snapshot/StateJson.h"
-#include "snapshot/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -76,8 +77,7 @@ TEST_F(Png, MissingFolderGivesAMessageAndNoFile) {
   EXPECT_TRUE(Fichiers().empty());
 }
 
-// The failure comes only at the final rename: the temporary file must go, the target stay.
-TEST_F(Png, TargetThatIsAFolderIsLeftAloneAndTheTemporaryRemoved) {
+TEST_F(Png, TargetThatIsAFolderIsLeftAlone) {
   const fs::path chemin = dossier_ / "image.png";
   fs::create_directory(chemin);
   std::ofstream(chemin / "inside") << "kept";
@@ -85,6 +85,16 @@ TEST_F(Png, TargetThatIsAFolderIsLeftAloneAndTheTemporaryRemoved) {
   EXPECT_NE(message.find(chemin.string()), std::string::npos) << message;
   EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});
   EXPECT_TRUE(fs::exists(chemin / "inside"));
+}
+
+// Renaming over a pipe or a device would replace it with a plain file (as root, /dev/null too).
+TEST_F(Png, TargetThatIsAPipeStaysAPipe) {
+  const fs::path chemin = dossier_ / "tube";
+  ASSERT_EQ(mkfifo(chemin.c_str(), 0600), 0);
+  const std::string message = EcrirePng(chemin.string(), Degrade());
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  EXPECT_TRUE(fs::is_fifo(chemin));
+  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"tube"});
 }
 
 TEST_F(Png, DashIsAnOrdinaryFileName) {
