@@ -1,0 +1,44 @@
+// The window's core, compiled to WebAssembly, behind a small JavaScript face. Every method is one
+// event of the window or one question to it; the answers are the module's own (layout, texts,
+// colours, pixels), never recomputed here.
+
+import creerModuleDephasage from "../dephasage.mjs";
+
+export const Etiquette = { clic: 0, entree: 1, sortie: 2 };
+
+export async function chargerFenetre() {
+  const M = await creerModuleDephasage();
+  const texte = (pointeur) => M.UTF8ToString(pointeur);
+  const demarrer = M.cwrap("dph_demarrer", null, ["string"]);
+  const separateur = M.cwrap("dph_separateur", null, ["string"]);
+  const reglage = M.cwrap("dph_reglage", "string", ["string", "string"]);
+  const images = new Map();
+
+  return {
+    demarrer,
+    separateur,
+    disposition: () => JSON.parse(texte(M._dph_disposition())),
+    changements: () => JSON.parse(texte(M._dph_changements())),
+    curseur: (index, position) => M._dph_curseur(index, position),
+    caseACocher: (index) => M._dph_case(index),
+    bouton: (index) => M._dph_bouton(index),
+    etiquette: (index, evenement) => M._dph_etiquette(index, evenement),
+    clicFenetre: () => M._dph_clic_fenetre(),
+    tic: () => M._dph_tic(),
+    repeindre: () => M._dph_repeindre(),
+    reglage,
+    adresse: () => texte(M._dph_adresse()),
+    // The paint box's raster as an ImageData over the module's memory: its bytes are already
+    // R, G, B, 255, so nothing is copied or converted before putImageData.
+    image(index) {
+      let image = images.get(index);
+      if (!image || image.data.buffer !== M.HEAPU8.buffer) {
+        const largeur = M._dph_largeur(index), hauteur = M._dph_hauteur(index);
+        const octets = new Uint8ClampedArray(M.HEAPU8.buffer, M._dph_pixels(index), largeur * hauteur * 4);
+        image = new ImageData(octets, largeur, hauteur);
+        images.set(index, image);
+      }
+      return image;
+    },
+  };
+}

@@ -1,0 +1,121 @@
+// The functions the page calls. Each one is one event of the window (a user's action on a
+// control, a click on the free area, a tick, a system repaint) or a question about it; after an
+// event the page asks dph_changements what to show again. Texts come back as UTF-8 in a buffer
+// that stays valid until the next call that returns a text.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Binding.h"
+#include "Reglages.h"
+
+namespace {
+
+std::unique_ptr<Session> session;
+std::string reponse;
+
+const char* repondre(std::string texte) { return Repondre(std::move(texte)); }
+
+// The control at `index` if it is of type T; the page's indices come from dph_disposition.
+template <class T>
+T* controle(int index, TypeControle type) {
+  if (!session) return nullptr;
+  const auto& liste = session->Fenetre().Controles();
+  if (index < 0 || static_cast<std::size_t>(index) >= liste.size() || liste[static_cast<std::size_t>(index)]->Type != type)
+    return nullptr;
+  return static_cast<T*>(liste[static_cast<std::size_t>(index)]);
+}
+
+enum EvenementEtiquette { Clic = 0, Entree = 1, Sortie = 2 };
+
+}  // namespace
+
+Session* SessionCourante() { return session.get(); }
+
+const char* Repondre(std::string texte) {
+  reponse = std::move(texte);
+  return reponse.c_str();
+}
+
+extern "C" {
+
+// Creates the window with the user's decimal separator and runs its creation handler.
+EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur) {
+  session.reset();  // the old window's controls go before the new one takes the callbacks
+  session = std::make_unique<Session>(separateur ? separateur : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dph_disposition() {
+  return repondre(session ? session->DispositionJson() : "{}");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dph_changements() {
+  return repondre(session ? session->ChangementsJson() : "{}");
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_curseur(int index, int position) {
+  if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar)) c->SetPosition(position);
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_case(int index) {
+  if (auto* c = controle<TCheckBox>(index, TypeControle::CheckBox)) c->Click();
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_bouton(int index) {
+  if (auto* c = controle<TButton>(index, TypeControle::Button)) c->Click();
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_etiquette(int index, int evenement) {
+  auto* c = controle<TLabel>(index, TypeControle::Label);
+  if (!c) return;
+  const TNotifyEvent& gestionnaire = evenement == Clic ? c->OnClick : evenement == Entree ? c->OnMouseEnter : c->OnMouseLeave;
+  if (gestionnaire) gestionnaire();
+}
+
+// A click on the client area where no control stands.
+EMSCRIPTEN_KEEPALIVE void dph_clic_fenetre() {
+  if (session) session->Fenetre().proposde1Click();
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_tic() {
+  if (session) session->Fenetre().Timer1.Tick();
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_repeindre() {
+  if (session) session->Fenetre().RepeintSysteme();
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_separateur(const char* separateur) {
+  if (session) session->Fenetre().SetSeparateurDecimal(separateur ? separateur : "");
+}
+
+// The paint box's pixels: R, G, B, 255 for each pixel, row by row, no padding.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t dph_pixels(int index) {
+  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  return c ? reinterpret_cast<std::uintptr_t>(c->Boite.raster().data()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int dph_largeur(int index) {
+  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  return c ? c->Boite.Width() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int dph_hauteur(int index) {
+  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  return c ? c->Boite.Height() : 0;
+}
+
+// An empty text when the setting was applied, else the message to show.
+EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur) {
+  if (!session) return repondre("");
+  return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : ""));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dph_adresse() {
+  return repondre(session ? ReglageEnAdresse(session->Fenetre()) : "");
+}
+
+}  // extern "C"

@@ -1,0 +1,61 @@
+// Debian's chromium driven by playwright-core; the page is served by the test runner's script,
+// which gives its address in DEPHASAGE_WEB_URL.
+
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+
+export const adresseDuSite = process.env.DEPHASAGE_WEB_URL ?? "http://127.0.0.1:8000/";
+
+function cheminChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+export async function lancerNavigateur() {
+  return chromium.launch({
+    executablePath: cheminChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A new page at the given query, once the window has started and applied the query.
+export async function ouvrir(navigateur, requete = "", options = {}) {
+  const contexte = await navigateur.newContext({ viewport: { width: 1400, height: 900 }, ...options });
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on("pageerror", (e) => erreurs.push(e.message));
+  await page.goto(new URL(requete, adresseDuSite).href);
+  await page.waitForFunction(() => window.dephasage?.pretes === true);
+  page.erreurs = erreurs;
+  return page;
+}
+
+// The element of a control, by the window's name for it.
+export const controle = (page, nom) => page.locator(`[data-controle="${nom}"]`);
+
+export const valeur = (page, nom) => controle(page, nom).inputValue();
+
+// Panel1 as the page shows it: the three canvases, each at its place in the panel, over the
+// panel colour; RGBA bytes, row by row.
+export async function imagePanel1(page) {
+  const base64 = await page.evaluate(() => {
+    const panneau = document.querySelector('[data-controle="Panel1"]');
+    const largeur = panneau.offsetWidth, hauteur = panneau.offsetHeight;
+    const toile = new OffscreenCanvas(largeur, hauteur);
+    const contexte = toile.getContext("2d");
+    contexte.fillStyle = getComputedStyle(document.getElementById("zone-client")).backgroundColor;
+    contexte.fillRect(0, 0, largeur, hauteur);
+    for (const canvas of panneau.querySelectorAll("canvas")) {
+      const image = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      contexte.putImageData(image, canvas.offsetLeft, canvas.offsetTop);
+    }
+    const octets = new Uint8Array(contexte.getImageData(0, 0, largeur, hauteur).data.buffer);
+    let texte = "";
+    for (let i = 0; i < octets.length; i += 0x8000) texte += String.fromCharCode(...octets.subarray(i, i + 0x8000));
+    return JSON.stringify({ largeur, hauteur, donnees: btoa(texte) });
+  });
+  const { largeur, hauteur, donnees } = JSON.parse(base64);
+  return { largeur, hauteur, pixels: Buffer.from(donnees, "base64") };
+}
