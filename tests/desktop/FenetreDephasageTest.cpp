@@ -1,7 +1,7 @@
 // The desktop window with a fake desktop: widgets from the layout, input through the control
 // models, repaints from the window system only, the about box and the link, pixels shown as drawn.
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,14 +40,17 @@ public:
 
 QString Q(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
 
-// The widget shows the raster exactly: same size, same bytes R, G, B, 0xFF.
+// The widget shows the raster exactly: each raster pixel as one square of whole screen pixels
+// (one at a device pixel ratio of 1, two by two at 2), with the same bytes R, G, B, 0xFF.
 bool MontreLeRaster(QWidget& zone, const Raster& raster) {
   const QImage image = zone.grab().toImage().convertToFormat(QImage::Format_RGBX8888);
-  if (image.size() != QSize(raster.Width(), raster.Height())) return false;
-  const auto octets = static_cast<std::size_t>(raster.Width()) * 4;
-  for (int y = 0; y < raster.Height(); ++y) {
-    if (std::memcmp(image.constScanLine(y), raster.data() + static_cast<std::size_t>(y) * raster.Width(), octets) != 0)
-      return false;
+  const int f = std::max(1, static_cast<int>(zone.devicePixelRatioF()));
+  if (image.size() != QSize(raster.Width() * f, raster.Height() * f)) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* ligne = reinterpret_cast<const Pixel*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (ligne[x] != raster.at(x / f, y / f)) return false;
+    }
   }
   return true;
 }
@@ -351,6 +354,7 @@ private slots:
     QCOMPARE(widget<QWidget>("ScrollBar8").pos(), QPoint(896, 616));
   }
 
+  // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2): the lines stay sharp.
   void les_panneaux_montrent_leur_raster() {
     widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderPageStepAdd);
     QTest::qWait(10);
