@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets: each target first installs what is missing.
-.PHONY: deps build run test test-dev test-asan package test-install clean
+.PHONY: deps build run test test-dev test-asan package test-install web test-web clean
 
 JOBS ?= $(shell nproc)
 
