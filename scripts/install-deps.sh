@@ -20,6 +20,8 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from outside Debian (NodeSource's) bundles npm and conflicts with Debian's package.
+  if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
