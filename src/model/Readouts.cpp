@@ -35,8 +35,12 @@ std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
 std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = static_cast<double>((ecart * 180) / 314);
-  return "(" + ReelEnTexte(ecart / 100, sep) + "rad) ou (" +
-         ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep) + "°)";
+  std::string texte = "(";
+  texte += ReelEnTexte(ecart / 100, sep);
+  texte += "rad) ou (";
+  texte += ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep);
+  texte += "°)";
+  return texte;
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
