@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dephasage"));
-  QApplication::setDesktopFileName(QStringLiteral("dephasage"));
+  // The menu entry's name, so a Wayland desktop matches the window with its entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral("org.example.Dephasage"));
 
   PlateformeQt plateforme;
   FenetreDephasage fenetre(plateforme);
