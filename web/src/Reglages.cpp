@@ -29,8 +29,7 @@ std::string listeDesReglages() {
 // A long value is cut in the message so that the message stays readable.
 std::string cite(std::string_view nom, std::string_view valeur) {
   constexpr std::size_t Longueur = 40;
-  std::string s = "« " + std::string(nom);
-  if (!valeur.empty() || nom.empty()) s += "=" + std::string(valeur.substr(0, Longueur));
+  std::string s = "« " + std::string(nom) + "=" + std::string(valeur.substr(0, Longueur));
   if (valeur.size() > Longueur) s += "…";
   return s + " »";
 }

@@ -1,0 +1,84 @@
+// The setting in the address: the query's actions are applied in order with the snapshot tool's
+// names and ranges, a bad one is reported and skipped, and the address follows the setting so
+// that opening it again gives the same window.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { controle, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+
+let navigateur;
+before(async () => { navigateur = await lancerNavigateur(); });
+after(async () => { await navigateur?.close(); });
+
+const coche = (page, nom) => page.locator(`[data-controle="${nom}"] input`).isChecked();
+const curseurs = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar8"];
+const cases = ["CheckBoxCourant", "CheckBoxPuissance", "CheckBoxAuto"];
+
+async function etatDesControles(page) {
+  const etat = {};
+  for (const n of curseurs) etat[n] = await valeur(page, n);
+  for (const n of cases) etat[n] = await coche(page, n);
+  for (const n of ["Edit1_U", "Edit2_Dephasage", "Edit3_I", "Edit4_freq", "Edit5_T"]) etat[n] = await valeur(page, n);
+  return etat;
+}
+
+const recherche = (page) => page.evaluate(() => location.search);
+
+test("the query's settings are applied in order", async () => {
+  const page = await ouvrir(navigateur, "?amplitude=250&phase-i=-157&time=120&power=on");
+  const etat = await etatDesControles(page);
+  assert.deepEqual([etat.ScrollBar1, etat.ScrollBar3, etat.ScrollBar4], ["-250", "-157", "120"]);
+  assert.deepEqual([etat.CheckBoxPuissance, etat.CheckBoxCourant], [true, true]);
+  assert.equal(etat.Edit3_I, "i(t) = 83.3.Rac(2).sin(314.t-1.57)");
+  assert.equal(await page.locator("#messages").isHidden(), true);
+  // A click from the address runs its handler: the special case moves v and resets the cursor.
+  const cas = await ouvrir(navigateur, "?phase-i=157&time=40&click=opposition");
+  assert.deepEqual([await valeur(cas, "ScrollBar2"), await valeur(cas, "ScrollBar4")], ["471", "0"]);
+  await page.context().close();
+  await cas.context().close();
+});
+
+test("bad settings are each reported and skipped; the good ones are applied", async () => {
+  const page = await ouvrir(navigateur, "?amplitude=999&phase-v=20&power=maybe&foo=1&time=&phase-i=1.5&pulsation=300");
+  const alerte = page.getByRole("alert");
+  assert.equal(await alerte.isVisible(), true);
+  const lignes = await alerte.locator("p").allTextContents();
+  assert.equal(lignes.length, 5);
+  for (const [k, partie] of ["amplitude=999", "power=maybe", "« foo=1 »", "« time= »", "phase-i=1.5"].entries())
+    assert.ok(lignes[k].includes(partie), lignes[k]);
+  assert.match(lignes[0], /0 to 250/);
+  const etat = await etatDesControles(page);
+  assert.deepEqual([etat.ScrollBar1, etat.ScrollBar2, etat.ScrollBar3, etat.ScrollBar4, etat.ScrollBar8],
+    ["-230", "20", "0", "0", "300"]);
+  assert.equal(etat.CheckBoxPuissance, false);
+  // The address keeps only what was applied.
+  await page.waitForFunction(() => location.search === "?phase-v=20&pulsation=300");
+  await page.context().close();
+});
+
+test("the address follows the setting, and opening it gives the same window", async () => {
+  const page = await ouvrir(navigateur);
+  await controle(page, "ScrollBar3").focus();
+  for (const t of ["ArrowLeft", "ArrowLeft", "ArrowLeft"]) await page.keyboard.press(t);
+  await page.getByText("puissance p(t)").click();
+  await page.getByText("courant i(t)").click();  // unchecked again after both checked it
+  await controle(page, "ScrollBar1").focus();
+  await page.keyboard.press("Home");
+  await controle(page, "ScrollBar4").focus();
+  await page.keyboard.press("End");
+  await page.waitForFunction(() => location.search === "?amplitude=250&phase-i=-3&power=on&current=off&time=480");
+
+  const copie = await ouvrir(navigateur, await recherche(page));
+  assert.deepEqual(await etatDesControles(copie), await etatDesControles(page));
+  assert.ok((await imagePanel1(copie)).pixels.equals((await imagePanel1(page)).pixels));
+  await page.context().close();
+  await copie.context().close();
+});
+
+test("back at the start values the address names nothing", async () => {
+  const page = await ouvrir(navigateur, "?phase-v=5&time=3");
+  await controle(page, "Btn_Init").click();
+  await page.waitForFunction(() => location.search === "");
+  await page.context().close();
+});

@@ -1,0 +1,75 @@
+// The page's targets, measured, not asserted: the bytes it transfers (HTML, CSS, JavaScript,
+// WebAssembly), the time from navigation to the first frame of the panels in headless Chromium,
+// and the cost of one slider step (input event to the canvases updated), as medians.
+//
+//   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
+
+import { spawn } from "node:child_process";
+import { createServer } from "node:net";
+import { fileURLToPath } from "node:url";
+
+import { lancerNavigateur } from "../tests/support/navigateur.mjs";
+
+const site = process.argv[2] ?? fileURLToPath(new URL("../dist", import.meta.url));
+const mediane = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const portLibre = () => new Promise((ok) => {
+  const s = createServer().listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => ok(port)); });
+});
+
+const port = await portLibre();
+const serveur = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site], { stdio: "ignore" });
+const adresse = `http://127.0.0.1:${port}/`;
+const navigateur = await lancerNavigateur();
+try {
+  for (let k = 0; k < 50; ++k) {
+    try { await fetch(adresse); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
+  }
+
+  // Transferred bytes, as the server sends them (no compression), by kind.
+  const contexte = await navigateur.newContext();
+  const page = await contexte.newPage();
+  const octets = {};
+  const compter = async (r) => {
+    const type = (r.headers()["content-type"] ?? "").split(";")[0];
+    octets[type] = (octets[type] ?? 0) + (await r.body().catch(() => Buffer.alloc(0))).length;
+  };
+  page.on("response", compter);
+  await page.goto(adresse);
+  await page.waitForFunction(() => window.dephasage?.pretes);
+  await page.waitForTimeout(300);
+  page.off("response", compter);
+  const total = Object.values(octets).reduce((a, b) => a + b, 0);
+  console.log(`transferred: ${total} bytes`, octets);
+
+  // Navigation to the first frame: the panels are put on the canvases, then the next frame shows them.
+  const premieres = [];
+  for (let k = 0; k < 15; ++k) {
+    const p = await contexte.newPage();
+    await p.goto(adresse);
+    await p.waitForFunction(() => window.dephasage?.pretes);
+    premieres.push(await p.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok([window.dephasage.premiereImage, performance.now()])))));
+    await p.close();
+  }
+  console.log(`first panels drawn: median ${mediane(premieres.map((x) => x[0])).toFixed(1)} ms after navigation; ` +
+    `next frame: median ${mediane(premieres.map((x) => x[1])).toFixed(1)} ms`);
+
+  // One slider step: the input event runs the window's handler and puts the panels on the canvases.
+  for (const [nom, debut, fin] of [["ScrollBar2", -300, 300], ["ScrollBar4", 0, 480], ["ScrollBar8", 214, 414], ["ScrollBar1", -250, 0]]) {
+    const durees = await page.evaluate(([n, a, b]) => {
+      const e = document.querySelector(`[data-controle="${n}"]`);
+      const d = [];
+      for (let v = a; v <= b; ++v) {
+        const t0 = performance.now();
+        e.value = v;
+        e.dispatchEvent(new Event("input"));
+        d.push(performance.now() - t0);
+      }
+      return d;
+    }, [nom, debut, fin]);
+    console.log(`one step of ${nom}: median ${mediane(durees).toFixed(2)} ms, worst ${Math.max(...durees).toFixed(2)} ms over ${durees.length} steps`);
+  }
+} finally {
+  await navigateur.close();
+  serveur.kill();
+}
