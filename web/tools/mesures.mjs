@@ -5,6 +5,8 @@
 //   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
 
 import { spawn } from "node:child_process";
+import { statSync } from "node:fs";
+import { join } from "node:path";
 import { createServer } from "node:net";
 import { fileURLToPath } from "node:url";
 
@@ -26,21 +28,24 @@ try {
     try { await fetch(adresse); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
   }
 
-  // Transferred bytes, as the server sends them (no compression), by kind.
+  // Transferred bytes: the files the page fetched, as the server sends them (no compression).
   const contexte = await navigateur.newContext();
   const page = await contexte.newPage();
-  const octets = {};
-  const compter = async (r) => {
-    const type = (r.headers()["content-type"] ?? "").split(";")[0];
-    octets[type] = (octets[type] ?? 0) + (await r.body().catch(() => Buffer.alloc(0))).length;
-  };
-  page.on("response", compter);
+  const chemins = new Set();
+  const noter = (r) => { if (r.status() === 200) chemins.add(new URL(r.url()).pathname); };
+  page.on("response", noter);
   await page.goto(adresse);
   await page.waitForFunction(() => window.dephasage?.pretes);
   await page.waitForTimeout(300);
-  page.off("response", compter);
+  page.off("response", noter);
+  const octets = {};
+  for (const chemin of chemins) {
+    const fichier = join(site, chemin === "/" ? "index.html" : chemin);
+    const genre = fichier.replace(/^.*\./, "");
+    octets[genre] = (octets[genre] ?? 0) + statSync(fichier).size;
+  }
   const total = Object.values(octets).reduce((a, b) => a + b, 0);
-  console.log(`transferred: ${total} bytes`, octets);
+  console.log(`transferred: ${total} bytes in ${chemins.size} files`, octets);
 
   // Navigation to the first frame: the panels are put on the canvases, then the next frame shows them.
   const premieres = [];
