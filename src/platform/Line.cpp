@@ -1,6 +1,7 @@
 #include "platform/Line.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Clip.h"
 
@@ -42,10 +43,77 @@ void RestreindreMineur(const Axe& b, int bas, int haut, Large n, Large m, Large&
   iMax = std::min(iMax, DivHaut(n * (2 * kHi + 1), 2 * m) - 1);
 }
 
+bool DansLeRaster(const Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  return std::min(x0, x1) >= 0 && std::min(y0, y1) >= 0 && std::max(x0, x1) < raster.Width() &&
+         std::max(y0, y1) < raster.Height();
+}
+
+// One pixel of a pen's dot, as an offset from the pixel of the line it is stamped on.
+struct Point {
+  int ox, oy;
+};
+
+// Whether offset (ox, oy) from the centre pixel is part of a pen's dot: |2·o − e|² ≤ (largeur − 1)² + e,
+// e = 1 centring an even dot between pixels. A width-3 dot is the centre and its four neighbours.
+// Offsets run from −(largeur − 1) / 2 to largeur / 2 on each axis.
+constexpr bool DansLePoint(int largeur, int ox, int oy) {
+  const int e = largeur % 2 == 0 ? 1 : 0;
+  const int u = 2 * ox - e, v = 2 * oy - e;
+  return u * u + v * v <= (largeur - 1) * (largeur - 1) + e;
+}
+
+// The dots of the pens up to this width as lists of offsets, built at compile time: the curves
+// stamp one on every pixel. The program's pens are 1 and 3 wide.
+constexpr int kLargeurRapide = 8;
+struct PointDuStylo {
+  Point pixels[kLargeurRapide * kLargeurRapide] = {};
+  int nombre = 0;
+};
+struct PointsDesStylos {
+  PointDuStylo stylos[kLargeurRapide + 1];
+  constexpr PointsDesStylos() : stylos{} {
+    for (int largeur = 1; largeur <= kLargeurRapide; ++largeur) {
+      PointDuStylo& s = stylos[largeur];
+      for (int oy = -(largeur - 1) / 2; oy <= largeur / 2; ++oy)
+        for (int ox = -(largeur - 1) / 2; ox <= largeur / 2; ++ox)
+          if (DansLePoint(largeur, ox, oy)) s.pixels[s.nombre++] = {ox, oy};
+    }
+  }
+};
+constexpr PointsDesStylos kPoints;
+
+// A line that lies wholly inside the raster, which is nearly every line the panels draw: the
+// steps of PeindreSegment from i = 0, without the wide arithmetic that clipping needs, with the
+// pen's dot stamped on every pixel. For a wide pen that is one walk instead of one clipped line
+// per offset of the dot; a line's pixels only move with its ends, so both give the same pixels.
+void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, bool avecFin, const Point* point,
+                    int taillePoint) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool xMajeur = std::abs(dx) >= std::abs(dy);
+  const int n = xMajeur ? std::abs(dx) : std::abs(dy), m = xMajeur ? std::abs(dy) : std::abs(dx);
+  const int sensMajeur = (xMajeur ? dx : dy) < 0 ? -1 : 1, sensMineur = (xMajeur ? dy : dx) < 0 ? -1 : 1;
+  int a = xMajeur ? x0 : y0, b = xMajeur ? y0 : x0, reste = n;
+  for (int pas = avecFin ? n : n - 1; pas >= 0; --pas) {
+    const int x = xMajeur ? a : b, y = xMajeur ? b : a;
+    for (int o = 0; o < taillePoint; ++o) raster.at(x + point[o].ox, y + point[o].oy) = p;
+    a += sensMajeur;
+    reste += 2 * m;
+    if (reste >= 2 * n) {
+      reste -= 2 * n;
+      b += sensMineur;
+    }
+  }
+}
+
 }  // namespace
 
 void PeindreSegment(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                     bool avecFin) {
+  if (DansLeRaster(raster, x0, y0, x1, y1)) {
+    TraitInterieur(raster, p, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                   static_cast<int>(y1), avecFin, kPoints.stylos[1].pixels, kPoints.stylos[1].nombre);
+    return;
+  }
   const Zone z = Decouper(raster, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
   if (z.Vide()) return;
   const std::int64_t dx = x1 - x0, dy = y1 - y0;
@@ -83,15 +151,19 @@ void PeindreTrait(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, int l
     PeindreSegment(raster, p, x0, y0, x1, y1, false);
     return;
   }
-  // The dot: offsets o with |2·o − e|² ≤ (largeur − 1)² + e, e = 1 centring an even dot between
-  // pixels. The pen's cost grows with its area; the program's pens are 1 and 3 wide.
-  const int e = largeur % 2 == 0 ? 1 : 0;
-  const int rayon2 = (largeur - 1) * (largeur - 1) + e;
+  // A band that crosses an edge, or a pen wider than the built dots, is drawn one offset of the
+  // dot at a time, each a clipped line of its own.
+  const int demi = largeur / 2;
+  if (largeur <= kLargeurRapide &&
+      DansLeRaster(raster, std::int64_t{std::min(x0, x1)} - demi, std::int64_t{std::min(y0, y1)} - demi,
+                   std::int64_t{std::max(x0, x1)} + demi, std::int64_t{std::max(y0, y1)} + demi)) {
+    const PointDuStylo& point = kPoints.stylos[largeur];
+    TraitInterieur(raster, p, x0, y0, x1, y1, true, point.pixels, point.nombre);
+    return;
+  }
   for (int oy = -(largeur - 1) / 2; oy <= largeur / 2; ++oy)
-    for (int ox = -(largeur - 1) / 2; ox <= largeur / 2; ++ox) {
-      const int u = 2 * ox - e, v = 2 * oy - e;
-      if (u * u + v * v <= rayon2)
+    for (int ox = -(largeur - 1) / 2; ox <= largeur / 2; ++ox)
+      if (DansLePoint(largeur, ox, oy))
         PeindreSegment(raster, p, std::int64_t{x0} + ox, std::int64_t{y0} + oy, std::int64_t{x1} + ox,
                        std::int64_t{y1} + oy, true);
-    }
 }

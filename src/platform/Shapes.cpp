@@ -27,22 +27,28 @@ std::uint64_t RacineEntiere(Grand q) {  // floor(sqrt(q)), q < 2^128
   return static_cast<std::uint64_t>(r);
 }
 
+// floor(sqrt(q)) for q < 2^62: the double's root is within one of it.
+std::uint64_t RacineEntierePetite(std::uint64_t q) {
+  auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(q)));
+  while (r * r > q) --r;
+  while ((r + 1) * (r + 1) <= q) ++r;
+  return r;
+}
+
 // The rows of the ellipse inscribed in [x1, x2) × [y1, y2). In half-pixel units from its centre,
 // pixel (x, y) has u = 2x + 1 − (x1 + x2), v = 2y + 1 − (y1 + y2), and lies inside when
 // u²·H² + v²·W² ≤ W²·H².
 class EllipseInscrite {
 public:
   EllipseInscrite(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1) {}
+      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= kPetite && h_ <= kPetite) {}
 
   // The pixels of row y: [a, b), empty when a ≥ b.
   void Ligne(std::int64_t y, std::int64_t& a, std::int64_t& b) const {
     a = b = x1_;
     if (w_ <= 0 || h_ <= 0 || y < y1_ || y >= y1_ + h_) return;
     const std::int64_t v = 2 * (y - y1_) + 1 - h_;
-    const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
-    const Grand v2 = Grand(std::abs(v)) * Grand(std::abs(v));
-    auto u = static_cast<std::int64_t>(RacineEntiere(w2 * (h2 - v2) / h2));
+    auto u = static_cast<std::int64_t>(petite_ ? DemiLargeurPetite(v) : DemiLargeur(v));
     if ((u + w_ + 1) % 2 != 0) --u;  // u has the parity of w + 1
     if (u < 0) return;
     a = x1_ + (w_ - 1 - u) / 2;
@@ -50,7 +56,22 @@ public:
   }
 
 private:
+  // Up to this size W²·(H² − v²) < 2^60 holds in 64 bits, which every ellipse on a panel does.
+  static constexpr std::int64_t kPetite = 1 << 15;
+
+  std::uint64_t DemiLargeur(std::int64_t v) const {
+    const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
+    const Grand v2 = Grand(std::abs(v)) * Grand(std::abs(v));
+    return RacineEntiere(w2 * (h2 - v2) / h2);
+  }
+  std::uint64_t DemiLargeurPetite(std::int64_t v) const {
+    const auto w2 = static_cast<std::uint64_t>(w_ * w_), h2 = static_cast<std::uint64_t>(h_ * h_);
+    const auto v2 = static_cast<std::uint64_t>(v * v);
+    return RacineEntierePetite(w2 * (h2 - v2) / h2);
+  }
+
   std::int64_t x1_, y1_, w_, h_;
+  bool petite_;
 };
 
 }  // namespace
@@ -72,12 +93,15 @@ void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int 
   const EllipseInscrite bord(x1, y1, x2, y2);
   const EllipseInscrite interieur(std::int64_t{x1} + r, std::int64_t{y1} + r, std::int64_t{x2} - r,
                                   std::int64_t{y2} - r);
-  for (int y = z.y0; y < z.y1; ++y) {
-    std::int64_t a, b, ia, ib, ha, hb, ba, bb;
-    bord.Ligne(y, a, b);
-    interieur.Ligne(y, ia, ib);
-    interieur.Ligne(y - 1, ha, hb);
+  // The shrunk ellipse's rows above, on and below the row being painted, moved down one row at a
+  // time; with a width-1 pen it is the ellipse itself.
+  std::int64_t ha, hb, ia, ib, ba, bb;
+  interieur.Ligne(z.y0 - 1, ha, hb);
+  interieur.Ligne(z.y0, ia, ib);
+  for (int y = z.y0; y < z.y1; ++y, ha = ia, hb = ib, ia = ba, ib = bb) {
     interieur.Ligne(y + 1, ba, bb);
+    std::int64_t a = ia, b = ib;
+    if (r > 0) bord.Ligne(y, a, b);
     // The enclosed pixels of this row: inside the shrunk ellipse, not at its row ends, and with the
     // rows above and below inside it too. The rows of an ellipse are single runs, so this is a run.
     std::int64_t dedansA = std::max({ia + 1, ha, ba}), dedansB = std::min({ib - 1, hb, bb});
