@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Reads the JSON of one run of dephasage_bench (with repetitions) and prints the medians, the
+ratios the speed targets are stated in, and the allocations per iteration.
+
+    scripts/bench-summary.py results.json
+"""
+import json
+import platform
+import subprocess
+import sys
+
+FLOOR = "BM_Plancher"
+TICK = "BM_TopAnimation"
+STEP = "BM_PasScrollBar2"
+CURVES = {0: "v", 1: "v, i", 2: "v, i, p"}
+
+# (label, benchmark, target ratio, "max" or "min", what the ratio compares)
+ROWS = [
+    ("floor: fill the three rasters once", FLOOR),
+    *[(f"CalculPoints, new inputs, {w} rad/s", f"BM_CalculPoints/pulsation:{w}") for w in (314, 214, 414)],
+    ("CalculPoints, phase of v changed", "BM_CalculPointsPhaseV"),
+    ("CalculPoints, inputs unchanged", "BM_CalculPointsInchange"),
+    *[(f"full redraw, {CURVES[c]}", f"BM_RedessinComplet/courbes:{c}") for c in CURVES],
+    *[(f"full redraw, {CURVES[c]}, new tables", f"BM_RedessinCompletTablesNeuves/courbes:{c}") for c in CURVES],
+    ("ScrollBar2 moved by one (handler)", STEP),
+    ("animation tick (OnTimer)", TICK),
+    *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
+]
+
+
+def fail(message):
+    print(f"bench-summary: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def load_medians(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, json.JSONDecodeError) as e:
+        fail(f"cannot read the results in {path}: {e}")
+    medians = {}
+    for b in data.get("benchmarks", []):
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b
+    # A run without repetitions has no aggregates: its single result is its median.
+    if not medians:
+        medians = {b["name"]: b for b in data.get("benchmarks", []) if b.get("run_type") == "iteration"}
+    if not medians:
+        fail(f"no benchmark results in {path}")
+    return data.get("context", {}), medians
+
+
+def nanoseconds(b):
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+    return b["real_time"] * scale
+
+
+def machine():
+    try:
+        out = subprocess.run(["lscpu"], capture_output=True, text=True, check=True).stdout
+        fields = dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
+        model = fields.get("Model name", platform.processor()).strip()
+        return f"{model}, {fields.get('CPU(s)', '?').strip()} cores"
+    except (OSError, subprocess.CalledProcessError):
+        return platform.processor() or "unknown processor"
+
+
+def verdict(value, target, sense):
+    ok = value <= target if sense == "max" else value >= target
+    return "met" if ok else "MISSED"
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: bench-summary.py results.json")
+    context, medians = load_medians(sys.argv[1])
+    missing = [name for _, name in ROWS if name not in medians]
+    if missing:
+        fail("these cases are missing from the results: " + ", ".join(missing))
+    ns = {name: nanoseconds(medians[name]) for _, name in ROWS}
+    repetitions = medians[FLOOR].get("repetitions", 1)
+
+    print(f"Machine: {machine()}; load average at start {context.get('load_avg', ['?'])[0]}")
+    print(f"Medians of {repetitions} repetitions, one run:")
+    print(f"  {'case':<44} {'time/iter':>12} {'x floor':>8} {'allocs/iter':>12}")
+    for label, name in ROWS:
+        allocs = medians[name].get("allocs/iter")
+        allocs_text = "" if allocs is None else f"{allocs:.4g}"
+        print(f"  {label:<44} {ns[name] / 1000:>9.1f} µs {ns[name] / ns[FLOOR]:>8.2f} {allocs_text:>12}")
+
+    floor = ns[FLOOR]
+    print("\nTargets:")
+    checks = [
+        ("animation tick / floor", ns[TICK] / floor, 2, "max"),
+        ("ScrollBar2 step / floor", ns[STEP] / floor, 4, "max"),
+    ]
+    for c in CURVES:
+        checks.append((f"QPainter peer / full redraw ({CURVES[c]})",
+                       ns[f"BM_PairQPainter/courbes:{c}"] / ns[f"BM_RedessinComplet/courbes:{c}"], 3, "min"))
+    for label, value, target, sense in checks:
+        sign = "≤" if sense == "max" else "≥"
+        print(f"  {label:<44} {value:>6.2f}   (target {sign} {target})   {verdict(value, target, sense)}")
+    no_alloc = [name for _, name in ROWS if name.startswith(("BM_RedessinComplet", "BM_CalculPoints"))]
+    worst = max(medians[name].get("allocs/iter", 0) for name in no_alloc)
+    print(f"  {'allocations in full redraws and CalculPoints':<44} {worst:>6.4g}   (target 0)   "
+          f"{verdict(worst, 0, 'max')}")
+
+    print("\nFor a user:")
+    print(f"  a dragged phase slider can follow {1e9 / ns[STEP]:,.0f} positions a second;")
+    print(f"  an animation tick takes {ns[TICK] / 2e6:.3f} % of its 200 ms period.")
+
+
+if __name__ == "__main__":
+    main()
