@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets: each target first installs what is missing.
-.PHONY: deps build run test test-dev test-asan package test-install web test-web clean
+.PHONY: deps build run test test-dev test-asan bench package test-install web test-web clean
 
 JOBS ?= $(shell nproc)
 
@@ -25,6 +25,13 @@ test-asan: deps
 	ctest --preset asan
 
 test: test-dev test-asan
+
+# The redraw benchmarks in a Release build: medians of repeated runs, their ratios to the floor
+# (the three panels filled once) and to the QPainter peer, allocations per iteration.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	./scripts/bench.sh
 
 # The page in a web browser: the core in WebAssembly (Debian's emscripten) and the static files,
 # gathered in web/dist. Its tests compare it with the native snapshot tool, so they build it too.

@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev libxkbcommon-dev
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
+  # start-up time and peak memory of the window (scripts/bench-startup.sh)
+  time
   # the browser build and its tests
   emscripten nodejs npm chromium python3
   # install checks
