@@ -8,30 +8,39 @@
 namespace {
 
 // How close to a half-pixel the quick row may come before the extended sine decides. The quick
-// row's error is below 1e-12 pixel: the angle rounded to a double moves it by at most
-// 16 · 2^-53 rad, the double sine is within one ulp, and the product and the sum add a few ulps
-// of 500; so beyond this margin both rows round to the same integer, in any precision.
+// row's error is below 1e-11 pixel: its angle, computed in doubles, is within 1e-14 rad of the
+// extended one (|θ| < 16, five roundings of 2^-53 relative), the double sine is within one ulp,
+// and the product and the sum add a few ulps of 500; so beyond this margin both rows round to the
+// same integer, in any precision.
 constexpr double kMargeDemiPixel = 1e-9;
+
+double angleRapide(double pulsation, double phase, int k) {
+  return ((((pulsation / 314) * 6.283185307179586) * k) / 480) + ((phase - 1) / 100);
+}
+
+// The angle of sample k, each step rounded as an extended operation stores it. The angles stay in
+// extended precision: storing one as a double moves samples that sit on an exact half by a pixel
+// (a phase of 1 makes the phase term 0, and every 40th angle is then a multiple of π/6).
+Etendu angle(double pulsation, double phase, int k) {
+  const Etendu vitesse = EnEtendu(EnEtendu(static_cast<Etendu>(pulsation) / 314) * EnEtendu(DeuxPi));
+  const Etendu temps = EnEtendu(EnEtendu(vitesse * k) / 480);
+  return EnEtendu(temps + EnEtendu(EnEtendu(static_cast<Etendu>(phase) - 1) / 100));
+}
 
 // round(sin θ × hauteur + 250), halves to even, with the sine in extended precision. The double
 // sine costs a tenth of the extended one and gives the same row unless the value lies within the
 // margin of a half; there the extended computation is done as it always is.
-std::int32_t ligneSinus(Etendu theta, Etendu hauteur, double hauteurDouble) {
-  const double rapide = std::sin(static_cast<double>(theta)) * hauteurDouble + 250;
+std::int32_t ligneSinus(double pulsation, double phase, int k, Etendu hauteur) {
+  const double rapide = std::sin(angleRapide(pulsation, phase, k)) * static_cast<double>(hauteur) + 250;
   if (std::abs(rapide - std::floor(rapide) - 0.5) > kMargeDemiPixel)
     return static_cast<std::int32_t>(std::nearbyint(rapide));
-  return ArrondiEntier((std::sin(theta) * hauteur) + 250);
+  const Etendu sinus = EnEtendu(std::sin(angle(pulsation, phase, k)));
+  return ArrondiEntier(EnEtendu(EnEtendu(sinus * hauteur) + 250));
 }
 
-// The angles stay in extended precision: storing one as a double moves samples that sit on an
-// exact half by a pixel.
 void remplirSinusoide(TableEchantillons& table, double pulsation, double phase, Etendu hauteur) {
-  const double hauteurDouble = static_cast<double>(hauteur);
-  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k) {
-    const Etendu theta = ((((static_cast<Etendu>(pulsation) / 314) * DeuxPi) * k) / 480) +
-                         ((static_cast<Etendu>(phase) - 1) / 100);
-    table[k] = ligneSinus(theta, hauteur, hauteurDouble);
-  }
+  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k)
+    table[k] = ligneSinus(pulsation, phase, k, hauteur);
 }
 
 // ArrondiEntier(250 − n / 100) in integers, with m = 100 × (250 − n / 100). The values that sit
@@ -74,7 +83,7 @@ void CalculPoints(EtatSignal& etat) {
   }
   if (nouvelleI) {
     // The current's height is a real third of the amplitude, divided before the product.
-    remplirSinusoide(etat.TableI, etat.Pulsation, etat.PhaseI, amplitude / 3);
+    remplirSinusoide(etat.TableI, etat.Pulsation, etat.PhaseI, EnEtendu(amplitude / 3));
     etat.Memo.i = entreesI;
   }
   if (nouvelleV || nouvelleI) remplirPuissance(etat);

@@ -14,9 +14,9 @@ test("random settings give the same tables, tips and readouts as the native prog
   assert.equal(ecarts.length, 0, resume(ecarts));
 });
 
-// Known: the quad angle's last bits differ from the x87 angle's, so these rows round the other
-// way until the model rounds its extended steps to 64 bits where long double is wider.
-test("samples on an exact half pixel round as in the native program", { todo: "x87 rounding not emulated where long double is quad" }, async () => {
+// A phase of 1 puts some samples on an exact half pixel, where the last bits of the angle decide:
+// the model rounds each extended step to 64 bits where long double is wider, as x87 does.
+test("samples on an exact half pixel round as in the native program", async () => {
   const ecarts = await comparerReglages(reglagesDemiPixel());
   assert.equal(ecarts.length, 0, resume(ecarts));
 });
