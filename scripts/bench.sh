@@ -30,10 +30,12 @@ chmod 700 "$runtime"
 results=${BENCH_JSON:-$runtime/results.json}
 trap 'rm -rf "$runtime"' EXIT
 
-# The peer's QImage and QPainter need a QGuiApplication, never a screen.
+# The peer's QImage and QPainter need a QGuiApplication, never a screen. The repetitions of all
+# cases are run in random order, so that a change of the machine's load during the run weighs on
+# the floor as much as on what is compared with it.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$program" \
   --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
-  --benchmark_display_aggregates_only=true \
+  --benchmark_display_aggregates_only=true --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results" --benchmark_out_format=json
 echo
 python3 scripts/bench-summary.py "$results"
