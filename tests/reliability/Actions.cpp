@@ -1,0 +1,147 @@
+#include "Actions.h"
+
+#include <climits>
+#include <sstream>
+
+namespace {
+
+// SplitMix64: tiny, and the same numbers everywhere, unlike the standard distributions.
+class Hasard {
+public:
+  explicit Hasard(std::uint64_t graine) : etat_(graine) {}
+  std::uint64_t Suivant() {
+    std::uint64_t z = (etat_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  int Entre(int bas, int haut) {  // bas … haut, both included
+    const auto etendue = static_cast<std::uint64_t>(static_cast<long long>(haut) - bas + 1);
+    return static_cast<int>(bas + static_cast<long long>(Suivant() % etendue));
+  }
+  bool Sur(int cas) { return Entre(1, cas) == 1; }  // one chance in `cas`
+
+private:
+  std::uint64_t etat_;
+};
+
+// Weights out of the sum below. A full redraw is the costly part of every action, and a burst of
+// ticks with the animation on is hundreds of them, so bursts are rare and short ticks common.
+struct Poids {
+  Geste geste;
+  int poids;
+};
+constexpr Poids PoidsDesGestes[] = {
+    {Geste::Curseur, 24}, {Geste::Pas, 8},         {Geste::Case, 15},       {Geste::Bouton, 14},
+    {Geste::Tics, 22},    {Geste::Repeint, 5},     {Geste::EntreeLien, 3},  {Geste::SortieLien, 3},
+    {Geste::ClicLien, 1}, {Geste::APropos, 1},     {Geste::Separateur, 4},
+};
+
+Geste tirerGeste(Hasard& h) {
+  int total = 0;
+  for (const auto& p : PoidsDesGestes) total += p.poids;
+  int tirage = h.Entre(1, total);
+  for (const auto& p : PoidsDesGestes)
+    if ((tirage -= p.poids) <= 0) return p.geste;
+  return Geste::Tics;
+}
+
+// The ends of the range and just beyond them come often: that is where clamping has to work.
+int tirerPosition(Hasard& h, const PlageCurseur& plage) {
+  if (h.Sur(6)) {
+    const int bords[] = {plage.Min - 1, plage.Min, plage.Max, plage.Max + 1};
+    return bords[h.Entre(0, 3)];
+  }
+  if (h.Sur(30)) {
+    const int loin[] = {INT_MIN, INT_MAX, plage.Min - 1000, plage.Max + 1000};
+    return loin[h.Entre(0, 3)];
+  }
+  return h.Entre(plage.Min, plage.Max);
+}
+
+int tirerTics(Hasard& h) {
+  if (h.Sur(200)) return h.Entre(100, 500);  // a burst: the animation running on its own
+  if (h.Sur(5)) return h.Entre(2, 20);
+  return 1;
+}
+
+const char* const SeparateursPossibles[] = {",", ".", "٫", ""};  // "" : the settings give none
+
+Action tirerAction(Hasard& h) {
+  Action a{tirerGeste(h)};
+  switch (a.geste) {
+    case Geste::Curseur:
+      a.cible = h.Entre(0, int(Curseurs.size()) - 1);
+      a.valeur = tirerPosition(h, Curseurs[std::size_t(a.cible)].plage);
+      break;
+    case Geste::Pas:
+      a.cible = h.Entre(0, int(Curseurs.size()) - 1);
+      a.valeur = h.Sur(4) ? (h.Sur(2) ? 3 : -3) : (h.Sur(2) ? 1 : -1);
+      break;
+    case Geste::Case: a.cible = h.Entre(0, int(Cases.size()) - 1); break;
+    case Geste::Bouton: a.cible = h.Entre(0, int(Boutons.size()) - 1); break;
+    case Geste::Tics: a.valeur = tirerTics(h); break;
+    case Geste::APropos: a.valeur = h.Entre(0, 10); break;
+    case Geste::Separateur: a.separateur = SeparateursPossibles[h.Entre(0, 3)]; break;
+    default: break;
+  }
+  return a;
+}
+
+}  // namespace
+
+Sequence TirerSequence(std::uint64_t graine, int longueurMax) {
+  Hasard h(graine);
+  Sequence s;
+  s.separateurDepart = h.Sur(4) ? "," : ".";
+  const int longueur = h.Entre(1, longueurMax);
+  for (int k = 0; k < longueur; ++k) s.actions.push_back(tirerAction(h));
+  return s;
+}
+
+std::string Decrire(const Action& a) {
+  std::ostringstream o;
+  switch (a.geste) {
+    case Geste::Curseur: o << Curseurs[std::size_t(a.cible)].nom << " := " << a.valeur; break;
+    case Geste::Pas: o << Curseurs[std::size_t(a.cible)].nom << (a.valeur > 0 ? " +" : " ") << a.valeur; break;
+    case Geste::Case: o << "click " << Cases[std::size_t(a.cible)].nom; break;
+    case Geste::Bouton: o << "click " << Boutons[std::size_t(a.cible)].nom; break;
+    case Geste::Tics: o << a.valeur << (a.valeur == 1 ? " tick" : " ticks"); break;
+    case Geste::Repeint: o << "system repaint"; break;
+    case Geste::EntreeLien: o << "mouse enters Label12"; break;
+    case Geste::SortieLien: o << "mouse leaves Label12"; break;
+    case Geste::ClicLien: o << "click Label12"; break;
+    case Geste::APropos: o << "about box, open for " << a.valeur << " ticks, then closed"; break;
+    case Geste::Separateur: o << "decimal separator becomes \"" << a.separateur << "\""; break;
+  }
+  return o.str();
+}
+
+std::string Decrire(const Sequence& s) {
+  std::ostringstream o;
+  o << "  (start-up with decimal separator \"" << s.separateurDepart << "\")\n";
+  for (std::size_t k = 0; k < s.actions.size(); ++k) o << "  " << k + 1 << ". " << Decrire(s.actions[k]) << "\n";
+  return o.str();
+}
+
+void Appliquer(TForm1& f, const Action& a) {
+  switch (a.geste) {
+    case Geste::Curseur: (f.*Curseurs[std::size_t(a.cible)].controle).SetPosition(a.valeur); break;
+    case Geste::Pas: {
+      TScrollBar& s = f.*Curseurs[std::size_t(a.cible)].controle;
+      s.SetPosition(s.Position() + a.valeur);
+      break;
+    }
+    case Geste::Case: (f.*Cases[std::size_t(a.cible)].controle).Click(); break;
+    case Geste::Bouton: (f.*Boutons[std::size_t(a.cible)].controle).Click(); break;
+    case Geste::Tics:
+      for (int k = 0; k < a.valeur; ++k) f.Timer1.Tick();
+      break;
+    case Geste::Repeint: f.RepeintSysteme(); break;
+    case Geste::EntreeLien: f.Label12.OnMouseEnter(); break;
+    case Geste::SortieLien: f.Label12.OnMouseLeave(); break;
+    case Geste::ClicLien: f.Label12.OnClick(); break;
+    case Geste::APropos: f.proposde1Click(); break;
+    case Geste::Separateur: f.SetSeparateurDecimal(a.separateur); break;
+  }
+}

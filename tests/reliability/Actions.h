@@ -1,0 +1,89 @@
+#pragma once
+// What a student (or the desktop) can do to the window, as plain values: drawn at random from a
+// seed, applied through the controls as a front-end applies them, and written out readably when
+// a sequence fails.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/SignalState.h"
+#include "window/TForm1.h"
+
+enum class Geste {
+  Curseur,      // a slider set to `valeur` (clamped by the slider)
+  Pas,          // a slider moved by `valeur` from where it stands (arrow keys, dragging)
+  Case,         // a click on a check box
+  Bouton,       // a click on a button
+  Tics,         // `valeur` ticks of the timer
+  Repeint,      // the system repaints the window
+  EntreeLien,   // the mouse enters Label12
+  SortieLien,   // the mouse leaves Label12
+  ClicLien,     // a click on Label12
+  APropos,      // the about box, open for `valeur` ticks, then closed (which repaints)
+  Separateur,   // the regional settings change their decimal separator to `separateur`
+};
+
+struct Action {
+  Geste geste;
+  int cible = 0;  // index into Curseurs, Cases or Boutons
+  int valeur = 0;
+  std::string separateur = {};
+};
+
+struct Sequence {
+  std::string separateurDepart;  // the regional settings' separator at start-up
+  std::vector<Action> actions;
+};
+
+struct CurseurTeste {
+  const char* nom;
+  TScrollBar TForm1::*controle;
+  PlageCurseur plage;
+};
+inline const std::array<CurseurTeste, 5> Curseurs{{
+    {"ScrollBar1", &TForm1::ScrollBar1, PlageAmplitude},
+    {"ScrollBar2", &TForm1::ScrollBar2, PlagePhase},
+    {"ScrollBar3", &TForm1::ScrollBar3, PlagePhase},
+    {"ScrollBar4", &TForm1::ScrollBar4, PlagePositionT},
+    {"ScrollBar8", &TForm1::ScrollBar8, PlagePulsation},
+}};
+enum IndiceCurseur { Amplitude1, PhaseV2, PhaseI3, Temps4, Pulsation8 };
+
+struct CaseTestee {
+  const char* nom;
+  TCheckBox TForm1::*controle;
+};
+inline const std::array<CaseTestee, 3> Cases{{
+    {"CheckBoxCourant", &TForm1::CheckBoxCourant},
+    {"CheckBoxPuissance", &TForm1::CheckBoxPuissance},
+    {"CheckBoxAuto", &TForm1::CheckBoxAuto},
+}};
+enum IndiceCase { Courant, Puissance, Auto };
+
+struct BoutonTeste {
+  const char* nom;
+  TButton TForm1::*controle;
+  const char* gestionnaire;
+};
+inline const std::array<BoutonTeste, 7> Boutons{{
+    {"BtnTracer_Axes", &TForm1::BtnTracer_Axes, "BtnTracer_AxesClick"},
+    {"Btn_Init", &TForm1::Btn_Init, "Btn_InitClick"},
+    {"BtnTracer_Courbes", &TForm1::BtnTracer_Courbes, "BtnTracer_CourbesClick"},
+    {"ButtonEnPhase", &TForm1::ButtonEnPhase, "ButtonEnPhaseClick"},
+    {"ButtonQuadratureAV", &TForm1::ButtonQuadratureAV, "ButtonQuadratureAVClick"},
+    {"ButtonQuadratureAR", &TForm1::ButtonQuadratureAR, "ButtonQuadratureARClick"},
+    {"ButtonEnOppo", &TForm1::ButtonEnOppo, "ButtonEnOppoClick"},
+}};
+enum IndiceBouton { Nettoyage, Initialisation, Tracer, EnPhase, QuadratureAV, QuadratureAR, EnOppo };
+
+// The same seed gives the same sequence on every machine: 1 to `longueurMax` actions.
+Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50);
+
+// One action, the way a reader of a failure report wants it ("ScrollBar3 := 630").
+std::string Decrire(const Action& action);
+std::string Decrire(const Sequence& sequence);  // numbered, one action a line
+
+// Everything but the about box, which needs the platform's help (see Execution.cpp).
+void Appliquer(TForm1& fenetre, const Action& action);

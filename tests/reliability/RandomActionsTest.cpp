@@ -1,0 +1,67 @@
+// Students press everything, in any order, for hours. Seeded random sequences of every user
+// action (and of what the desktop does: repaints, the about box's loop, a change of the regional
+// settings) are run on fresh windows, and after every action the window must agree with its model
+// and keep its invariants. The sequences are split into shards that ctest runs in parallel.
+//
+//   DEPHASAGE_RANDOM_SEQUENCES  how many sequences in all (default 10000)
+//   DEPHASAGE_RANDOM_SEED       the seed of the first one; sequence i has seed SEED + i (default 1)
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Execution.h"
+
+namespace {
+
+constexpr int Tranches = 8;
+
+std::optional<std::uint64_t> lireEnvironnement(const char* nom, std::uint64_t parDefaut, std::string& erreur) {
+  const char* texte = std::getenv(nom);
+  if (!texte || !*texte) return parDefaut;
+  const std::string_view mot(texte);
+  std::uint64_t valeur = 0;
+  const auto [fin, code] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
+  if (code != std::errc{} || fin != mot.data() + mot.size()) {
+    erreur = std::string(nom) + "=\"" + texte + "\" is not a whole number";
+    return std::nullopt;
+  }
+  return valeur;
+}
+
+class RandomActions : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomActions, EveryActionKeepsTheWindowConsistent) {
+  std::string erreur;
+  const auto sequences = lireEnvironnement("DEPHASAGE_RANDOM_SEQUENCES", 10000, erreur);
+  const auto graine = lireEnvironnement("DEPHASAGE_RANDOM_SEED", 1, erreur);
+  ASSERT_TRUE(sequences && graine) << erreur;
+
+  const int tranche = GetParam();
+  long long faites = 0, actions = 0, redessins = 0;
+  for (std::uint64_t i = std::uint64_t(tranche); i < *sequences; i += Tranches) {
+    const std::uint64_t g = *graine + i;
+    const Sequence s = TirerSequence(g);
+    const Bilan bilan = Executer(s);
+    ++faites;
+    actions += bilan.actions;
+    redessins += bilan.redessins;
+    if (bilan.echec) {
+      const std::string relancer = "DEPHASAGE_RANDOM_SEED=" + std::to_string(g) +
+                                   " DEPHASAGE_RANDOM_SEQUENCES=1 tests/reliability/reliability_tests"
+                                   " --gtest_filter='Shard/RandomActions.*/0' (in the build folder)";
+      FAIL() << RapportDEchec(g, relancer, s, *bilan.echec);
+    }
+  }
+  std::cout << "shard " << tranche << ": " << faites << " sequences from seed " << *graine << ", " << actions
+            << " actions, " << redessins << " full redraws\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, RandomActions, ::testing::Range(0, Tranches));
+
+}  // namespace

@@ -1,0 +1,105 @@
+// A long animation without a display: the 200 ms timer ticking with "Animation = f(t)" checked,
+// the curve boxes toggled and the window repainted by the system now and then, the resident
+// memory measured after the first 1,000 ticks and at the end. A classroom leaves the program
+// animating for hours; nothing may pile up. Run by scripts/soak.sh, not by the test suite.
+//
+//   dephasage_soak [TICKS [LIMIT_KB]]     defaults: 1000000 ticks, 1024 kB
+//
+// Exit status: 0 when the memory grew by at most LIMIT_KB and the window stayed sound, 1 when
+// not, 2 for bad arguments.
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/Colour.h"
+#include "window/TForm1.h"
+
+namespace {
+
+struct PlateformeMuette : TPlateforme {
+  void MessageBox(std::string_view, std::string_view, int) override {}
+  void OuvrirAdresse(std::string_view) override {}
+};
+
+long residentKo() {
+  std::ifstream status("/proc/self/status");
+  std::string ligne;
+  while (std::getline(status, ligne))
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
+  return -1;
+}
+
+bool lireEntier(const char* texte, long& valeur) {
+  const std::string_view mot(texte);
+  const auto [fin, code] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
+  return code == std::errc{} && fin == mot.data() + mot.size() && valeur >= 0;
+}
+
+// The window's own bookkeeping after the run: what the handlers must never break.
+bool fenetreSaine(const TForm1& f) {
+  const EtatSignal& e = f.Etat;
+  bool sain = f.ReentreesDetectees() == 0 && f.ProfondeurMaximale() <= 3;
+  sain = sain && e.PositionT == f.ScrollBar4.Position() && e.AnimationActive == (f.CheckBoxAuto.Checked() ? 1 : 0);
+  if (!sain)
+    std::fprintf(stderr, "dephasage_soak: the window went wrong (re-entries %d, depth %d, cursor %d/%g, animation %d)\n",
+                 f.ReentreesDetectees(), f.ProfondeurMaximale(), f.ScrollBar4.Position(), e.PositionT,
+                 int(e.AnimationActive));
+  return sain;
+}
+
+// Now and then, what a student does while the animation runs.
+void gesteOccasionnel(TForm1& f, long tic) {
+  if (tic % 1000 == 500) f.CheckBoxCourant.Click();
+  if (tic % 1500 == 0) f.CheckBoxPuissance.Click();
+  if (tic % 5000 == 0) f.RepeintSysteme();
+  if (tic % 20000 == 0) f.BtnTracer_Axes.Click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long tics = 1000000, limiteKo = 1024;
+  if (argc > 3 || (argc > 1 && !lireEntier(argv[1], tics)) || (argc > 2 && !lireEntier(argv[2], limiteKo)) ||
+      tics < 1000) {
+    std::fprintf(stderr, "usage: dephasage_soak [TICKS [LIMIT_KB]]  (TICKS a whole number, at least 1000)\n");
+    return 2;
+  }
+
+  const Palette palette;
+  PlateformeMuette plateforme;
+  TForm1 f(plateforme, palette);
+  f.FormCreate();
+  f.RepeintSysteme();
+  f.RepeintSysteme();
+  f.Timer1.Tick();
+  f.CheckBoxAuto.Click();
+
+  long apres1000 = 0;
+  for (long tic = 1; tic <= tics; ++tic) {
+    gesteOccasionnel(f, tic);
+    f.Timer1.Tick();
+    if (tic == 1000) apres1000 = residentKo();
+    if (tic % 100000 == 0) {
+      std::printf("  %ld ticks: VmRSS %ld kB\n", tic, residentKo());
+      std::fflush(stdout);  // a run takes half an hour: show how it goes
+    }
+  }
+  const long fin = residentKo();
+  const long croissance = fin - apres1000;
+  std::printf("dephasage_soak: %ld ticks, %d full redraws; VmRSS %ld kB after 1000 ticks, %ld kB at the end, "
+              "growth %ld kB (limit %ld kB)\n",
+              tics, f.RedessinsComplets(), apres1000, fin, croissance, limiteKo);
+  if (!fenetreSaine(f)) return 1;
+  if (apres1000 < 0 || fin < 0) {
+    std::fprintf(stderr, "dephasage_soak: cannot read VmRSS from /proc/self/status\n");
+    return 1;
+  }
+  if (croissance > limiteKo) {
+    std::fprintf(stderr, "dephasage_soak: resident memory grew by %ld kB\n", croissance);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,275 @@
+#include "WindowModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "model/Readouts.h"
+#include "model/SampleTables.h"
+
+namespace {
+
+struct BoiteTestee {
+  const char* nom;
+  TEdit TForm1::*controle;
+  std::string (*texte)(EtatSignal, const std::string&);  // on a copy: TexteDephasage writes Dephasage
+};
+const std::array<BoiteTestee, NombreDeBoites> Boites{{
+    {"Edit1_U", &TForm1::Edit1_U, [](EtatSignal e, const std::string& s) { return ExpressionV(e, s); }},
+    {"Edit3_I", &TForm1::Edit3_I, [](EtatSignal e, const std::string& s) { return ExpressionI(e, s); }},
+    {"Edit2_Dephasage", &TForm1::Edit2_Dephasage, [](EtatSignal e, const std::string& s) { return TexteDephasage(e, s); }},
+    {"Edit4_freq", &TForm1::Edit4_freq, [](EtatSignal e, const std::string& s) { return TexteFrequence(e, s); }},
+    {"Edit5_T", &TForm1::Edit5_T, [](EtatSignal e, const std::string& s) { return TextePeriode(e, s); }},
+}};
+
+// Which handler writes which boxes. The frequency and period boxes get fixed texts at creation;
+// those equal the builders' at the start pulsation, with any separator.
+struct Ecriture {
+  std::string_view gestionnaire;
+  std::array<bool, NombreDeBoites> boites;  // in the order of IndiceBoite
+};
+constexpr Ecriture Ecritures[] = {
+    {"FormCreate", {true, true, true, true, true}},
+    {"ScrollBar1Change", {true, true, false, false, false}},
+    {"ScrollBar2Change", {true, false, true, false, false}},
+    {"ScrollBar3Change", {false, true, true, false, false}},
+    {"ScrollBar8Change", {true, true, false, true, true}},
+};
+
+const char* const GestionnairesDesCases[] = {"CheckBoxCourantClick", "CheckBoxPuissanceClick", "CheckBoxAutoClick"};
+
+int cibleDuCasParticulier(int bouton, int p) {
+  switch (bouton) {
+    case QuadratureAV: return p > 471 ? p - 471 : p + 157;
+    case QuadratureAR: return p < -471 ? p + 471 : p - 157;
+    case EnOppo: return p > 314 ? p - 314 : p + 314;
+    default: return p;
+  }
+}
+
+template <class... T>
+std::string ligne(const T&... morceaux) {
+  std::ostringstream o;
+  (o << ... << morceaux);
+  return o.str();
+}
+
+std::string cite(const std::string& texte) { return "\"" + texte + "\""; }
+
+}  // namespace
+
+ModeleFenetre::ModeleFenetre(std::string separateurDepart)
+    : separateur_(separateurDepart.empty() ? "." : std::move(separateurDepart)) {
+  for (std::size_t c = 0; c < Curseurs.size(); ++c) positions_[c] = Curseurs[c].plage.Depart;
+}
+
+void ModeleFenetre::Demarrage() {
+  prevus_ = {"FormCreate", "OnPaint", "OnPaint", "OnTimer"};
+  premiers_.clear();
+  fautesDeNid_.clear();
+  redessinEnAttente_ = 0;  // set by the creation and both paints, cleared by the first tick
+}
+
+// A slider clamps first; only a new position runs its handler (and what that handler sets off).
+void ModeleFenetre::positionner(int curseur, long long valeur) {
+  const PlageCurseur& plage = Curseurs[std::size_t(curseur)].plage;
+  const int borne = int(std::clamp<long long>(valeur, plage.Min, plage.Max));
+  if (borne == positions_[std::size_t(curseur)]) return;
+  positions_[std::size_t(curseur)] = borne;
+  if (curseur == PhaseI3) cocher(Courant, true);
+}
+
+void ModeleFenetre::cocher(int boite, bool etat) {
+  if (coches_[std::size_t(boite)] == etat) return;
+  coches_[std::size_t(boite)] = etat;
+  if (boite == Puissance) cocher(Courant, true);
+  if (boite == Auto) animationActive_ = 1 - animationActive_;
+}
+
+void ModeleFenetre::tic() {
+  if (redessinEnAttente_ == 1) {
+    redessinEnAttente_ = 0;
+    return;
+  }
+  if (animationActive_ == 0) return;
+  positionner(Temps4, positions_[Temps4] + 3LL);
+  if (positions_[Temps4] >= PlagePositionT.Max) positionner(Temps4, 0);
+}
+
+void ModeleFenetre::repeint() { redessinEnAttente_ = 1; }
+
+void ModeleFenetre::Prevoir(const Action& a) {
+  prevus_.clear();
+  premiers_.clear();
+  fautesDeNid_.clear();
+  pile_.clear();
+  const auto c = std::size_t(a.cible);
+  switch (a.geste) {
+    case Geste::Curseur:
+    case Geste::Pas: {
+      const int avant = positions_[c];
+      positionner(a.cible, a.geste == Geste::Pas ? avant + static_cast<long long>(a.valeur) : a.valeur);
+      if (positions_[c] != avant) gestionnairePrevu(std::string(Curseurs[c].nom) + "Change");
+      break;
+    }
+    case Geste::Case:
+      gestionnairePrevu(GestionnairesDesCases[c]);
+      cocher(a.cible, !coches_[c]);
+      break;
+    case Geste::Bouton:
+      gestionnairePrevu(Boutons[c].gestionnaire);
+      if (a.cible == Initialisation) {
+        for (std::size_t k = 0; k < Curseurs.size(); ++k) positionner(int(k), Curseurs[k].plage.Depart);
+        cocher(Puissance, false);
+        cocher(Courant, false);
+        cocher(Auto, false);
+        animationActive_ = 0;
+      } else if (a.cible >= EnPhase) {
+        positionner(Temps4, 0);
+        cocher(Courant, true);
+        positionner(PhaseV2, cibleDuCasParticulier(a.cible, positions_[PhaseI3]));
+      }
+      break;
+    case Geste::Tics:
+      for (int k = 0; k < a.valeur; ++k) {
+        gestionnairePrevu("OnTimer");
+        tic();
+      }
+      break;
+    case Geste::Repeint:
+      gestionnairePrevu("OnPaint");
+      repeint();
+      break;
+    case Geste::EntreeLien:
+      gestionnairePrevu("Label12MouseEnter");
+      couleurLien_ = clBlue;
+      break;
+    case Geste::SortieLien:
+      gestionnairePrevu("Label12MouseLeave");
+      couleurLien_ = clRed;
+      break;
+    case Geste::ClicLien: gestionnairePrevu("Label12Click"); break;
+    case Geste::APropos:  // the box's own loop ticks behind it; closing it uncovers the window
+      gestionnairePrevu("proposde1Click");
+      for (int k = 0; k < a.valeur; ++k) tic();
+      repeint();
+      break;
+    case Geste::Separateur: separateur_ = a.separateur.empty() ? "." : a.separateur; break;
+  }
+}
+
+void ModeleFenetre::GestionnaireEntre(std::string_view nom, int profondeur) {
+  if (profondeur < 1 || std::size_t(profondeur) > pile_.size() + 1) {
+    fautesDeNid_.push_back(ligne(nom, " entered at depth ", profondeur, " with ", pile_.size(), " running"));
+    return;
+  }
+  pile_.resize(std::size_t(profondeur) - 1);  // the deeper ones have returned
+  if (std::find(pile_.begin(), pile_.end(), nom) != pile_.end())
+    fautesDeNid_.push_back(ligne(nom, " ran nested inside itself"));
+  if (profondeur > 3) fautesDeNid_.push_back(ligne(nom, " ran at nesting depth ", profondeur, " (at most 3)"));
+  pile_.emplace_back(nom);
+  if (profondeur == 1) premiers_.emplace_back(nom);
+  for (const Ecriture& e : Ecritures)
+    if (e.gestionnaire == nom)
+      for (std::size_t b = 0; b < NombreDeBoites; ++b)
+        if (e.boites[b]) separateurDesBoites_[b] = separateur_;
+}
+
+std::vector<std::string> ModeleFenetre::Verifier(const TForm1& f) const {
+  std::vector<std::string> ecarts;
+  verifierControles(f, ecarts);
+  verifierBoites(f, ecarts);
+  verifierTables(f, ecarts);
+  verifierGestionnaires(f, ecarts);
+  return ecarts;
+}
+
+void ModeleFenetre::verifierControles(const TForm1& f, std::vector<std::string>& ecarts) const {
+  const EtatSignal& e = f.Etat;
+  const double variables[] = {double(e.Amplitude), e.PhaseV, e.PhaseI, e.PositionT, e.Pulsation};
+  const char* const noms[] = {"Amplitude", "PhaseV", "PhaseI", "PositionT", "Pulsation"};
+  for (std::size_t c = 0; c < Curseurs.size(); ++c) {
+    const int position = (f.*Curseurs[c].controle).Position();
+    if (position != positions_[c])
+      ecarts.push_back(ligne(Curseurs[c].nom, " stands at ", position, ", expected ", positions_[c]));
+    if (variables[c] != position)
+      ecarts.push_back(ligne(noms[c], " is ", variables[c], " but ", Curseurs[c].nom, " stands at ", position));
+  }
+  for (std::size_t b = 0; b < Cases.size(); ++b)
+    if ((f.*Cases[b].controle).Checked() != coches_[b])
+      ecarts.push_back(ligne(Cases[b].nom, coches_[b] ? " is unchecked, expected checked" : " is checked, expected unchecked"));
+  if (e.AnimationActive != (f.CheckBoxAuto.Checked() ? 1 : 0))
+    ecarts.push_back(ligne("AnimationActive is ", int(e.AnimationActive), " while CheckBoxAuto is ",
+                           f.CheckBoxAuto.Checked() ? "checked" : "unchecked"));
+  if (e.AnimationActive != animationActive_)
+    ecarts.push_back(ligne("AnimationActive is ", int(e.AnimationActive), ", expected ", animationActive_));
+  if (e.RedessinEnAttente != redessinEnAttente_)
+    ecarts.push_back(ligne("RedessinEnAttente is ", int(e.RedessinEnAttente), ", expected ", redessinEnAttente_));
+  if (f.Label12.Font.Color != couleurLien_)
+    ecarts.push_back(ligne("Label12's font colour is ", f.Label12.Font.Color, ", expected ", couleurLien_));
+}
+
+void ModeleFenetre::verifierBoites(const TForm1& f, std::vector<std::string>& ecarts) const {
+  for (std::size_t b = 0; b < NombreDeBoites; ++b) {
+    const std::string attendu = Boites[b].texte(f.Etat, separateurDesBoites_[b]);
+    const std::string& montre = (f.*Boites[b].controle).Text();
+    if (montre != attendu)
+      ecarts.push_back(ligne(Boites[b].nom, " shows ", cite(montre), ", expected ", cite(attendu),
+                             " (written with separator ", cite(separateurDesBoites_[b]), ")"));
+  }
+  const double dephasage =
+      static_cast<double>(((static_cast<long double>(f.Etat.PhaseV) - f.Etat.PhaseI) * 180) / 314);
+  if (f.Etat.Dephasage != dephasage)
+    ecarts.push_back(ligne("Dephasage is ", f.Etat.Dephasage, ", expected ", dephasage, " from the phases"));
+}
+
+void ModeleFenetre::verifierTables(const TForm1& f, std::vector<std::string>& ecarts) const {
+  const EtatSignal& e = f.Etat;
+  const int hauteurV = std::abs(e.Amplitude);
+  const int hauteurI = int(std::lround(hauteurV / 3.0));  // never an exact half
+  struct Bornes {
+    const char* nom;
+    const TableEchantillons& table;
+    int bas, haut;
+  };
+  const Bornes bornes[] = {{"TableV", e.TableV, 250 - hauteurV, 250 + hauteurV},
+                           {"TableI", e.TableI, 250 - hauteurI, 250 + hauteurI},
+                           {"TableP", e.TableP, 42, 458}};
+  for (const Bornes& b : bornes)
+    for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k)
+      if (b.table[k] < b.bas || b.table[k] > b.haut) {
+        ecarts.push_back(ligne(b.nom, "[", k, "] is ", b.table[k], ", outside ", b.bas, " … ", b.haut));
+        break;
+      }
+
+  // The tables must be those of the state as it is now, not left over from an earlier one.
+  EtatSignal neuf;
+  neuf.Amplitude = e.Amplitude;
+  neuf.PhaseV = e.PhaseV;
+  neuf.PhaseI = e.PhaseI;
+  neuf.Pulsation = e.Pulsation;
+  ::CalculPoints(neuf);
+  if (neuf.TableV != e.TableV || neuf.TableI != e.TableI || neuf.TableP != e.TableP)
+    ecarts.push_back("the sample tables differ from a fresh computation from the state");
+
+  const std::pair<const char*, int> pointes[] = {
+      {"XPointeV", e.XPointeV}, {"YPointeV", e.YPointeV}, {"XPointeI", e.XPointeI}, {"YPointeI", e.YPointeI}};
+  for (const auto& [nom, valeur] : pointes)
+    if (valeur < 0 || valeur > 500) ecarts.push_back(ligne(nom, " is ", valeur, ", outside 0 … 500"));
+}
+
+void ModeleFenetre::verifierGestionnaires(const TForm1& f, std::vector<std::string>& ecarts) const {
+  ecarts.insert(ecarts.end(), fautesDeNid_.begin(), fautesDeNid_.end());
+  if (premiers_ != prevus_) {
+    auto liste = [](const std::vector<std::string>& noms) {
+      std::string s;
+      for (std::size_t k = 0; k < noms.size() && k < 8; ++k) s += (k ? ", " : "") + noms[k];
+      return "[" + s + (noms.size() > 8 ? ", … (" + std::to_string(noms.size()) + " in all)]" : "]");
+    };
+    ecarts.push_back(ligne("the event loop ran ", liste(premiers_), ", expected ", liste(prevus_)));
+  }
+  if (f.ReentreesDetectees() != 0)
+    ecarts.push_back(ligne("the window counted ", f.ReentreesDetectees(), " handlers entered inside themselves"));
+  if (f.ProfondeurMaximale() > 3)
+    ecarts.push_back(ligne("the window saw handlers nested ", f.ProfondeurMaximale(), " deep (at most 3)"));
+}
