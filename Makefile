@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets: each target first installs what is missing.
-.PHONY: deps build run test test-dev test-asan bench package test-install web test-web clean
+.PHONY: deps build run test test-dev test-asan test-memcheck bench package test-install web test-web clean
 
 JOBS ?= $(shell nproc)
 
@@ -25,6 +25,10 @@ test-asan: deps
 	ctest --preset asan
 
 test: test-dev test-asan
+
+# The snapshot tool under valgrind's memcheck: a few representative runs, no error and no leak.
+test-memcheck: build
+	./scripts/memcheck.sh build/dev
 
 # The redraw benchmarks in a Release build: medians of repeated runs, their ratios to the floor
 # (the three panels filled once) and to the QPainter peer, allocations per iteration.
