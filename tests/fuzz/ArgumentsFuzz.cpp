@@ -1,0 +1,70 @@
+// libFuzzer harness for the snapshot tool's command line: the input is cut at its NUL bytes into
+// words, as argv would hold them, and handed to the parser. Besides the sanitizers' findings, it
+// stops on any answer the tool's callers could not trust: a message that is empty or spans several
+// lines, or a plan holding a value outside what its option takes. Built and run by scripts/fuzz.sh.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/SignalState.h"
+#include "snapshot/Arguments.h"
+
+namespace {
+
+[[noreturn]] void faute(const char* quoi) {
+  std::fprintf(stderr, "arguments_fuzz: %s\n", quoi);
+  std::abort();
+}
+
+bool dans(int valeur, const PlageCurseur& plage) { return valeur >= plage.Min && valeur <= plage.Max; }
+
+const PlageCurseur& plageDe(Curseur c) {
+  switch (c) {
+    case Curseur::ScrollBar1: return PlageAmplitude;
+    case Curseur::ScrollBar2:
+    case Curseur::ScrollBar3: return PlagePhase;
+    case Curseur::ScrollBar4: return PlagePositionT;
+    case Curseur::ScrollBar8: return PlagePulsation;
+  }
+  faute("a slider that does not exist");
+}
+
+void verifierErreur(const ErreurArguments& e) {
+  if (e.message.empty()) faute("an empty error message");
+  for (const char c : e.message)
+    if (c == '\n' || c == '\r') faute("an error message of more than one line");
+}
+
+void verifierPlan(const Plan& plan) {
+  for (const Action& a : plan.actions) {
+    if (const auto* p = std::get_if<PositionnerCurseur>(&a); p && !dans(p->position, plageDe(p->curseur)))
+      faute("a slider position outside the slider's range");
+    if (const auto* t = std::get_if<Tics>(&a); t && (t->nombre < 0 || t->nombre > 100000))
+      faute("a number of ticks outside 0 to 100000");
+  }
+  if (plan.separateur && (plan.separateur->empty() || plan.separateur->size() > 4))
+    faute("a decimal separator that is not one character");
+  if ((plan.json && plan.json->empty()) || (plan.png && (plan.png->empty() || *plan.png == "-")))
+    faute("an output path that is empty, or standard output for the picture");
+  if (plan.json && plan.png && *plan.json == *plan.png) faute("the same path for both outputs");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  std::vector<std::string> mots(1);
+  for (std::size_t k = 0; k < taille; ++k) {
+    if (donnees[k] == 0) mots.emplace_back();
+    else mots.back() += static_cast<char>(donnees[k]);
+  }
+  if (taille == 0) mots.clear();
+
+  const auto analyse = AnalyserArguments(mots);
+  if (const auto* e = std::get_if<ErreurArguments>(&analyse)) verifierErreur(*e);
+  else verifierPlan(std::get<Plan>(analyse));
+  return 0;
+}
