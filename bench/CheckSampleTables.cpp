@@ -25,20 +25,26 @@
 
 namespace {
 
-// The tables as the formulas give them, with the extended sine and no shortcut. lrintl rounds in
-// the current mode, nearest with halves to even, like ArrondiEntier, and is much quicker.
+// The tables as the formulas give them, with the extended sine and no shortcut: every step an
+// extended operation (EnEtendu rounds it to x87's 64-bit significand where long double is wider).
+// lrintl rounds in the current mode, nearest with halves to even, like ArrondiEntier, and is much
+// quicker.
 struct Reference {
   Etendu sinus[512];
 
   Reference(double pulsation, double phase) {
+    const Etendu vitesse = EnEtendu(EnEtendu(static_cast<Etendu>(pulsation) / 314) * EnEtendu(DeuxPi));
+    const Etendu dephasage = EnEtendu(EnEtendu(static_cast<Etendu>(phase) - 1) / 100);
     for (int k = 1; k <= 512; ++k) {
-      const Etendu theta = ((((static_cast<Etendu>(pulsation) / 314) * DeuxPi) * k) / 480) +
-                           ((static_cast<Etendu>(phase) - 1) / 100);
-      sinus[k - 1] = std::sin(theta);
+      const Etendu theta = EnEtendu(EnEtendu(EnEtendu(vitesse * k) / 480) + dephasage);
+      sinus[k - 1] = EnEtendu(std::sin(theta));
     }
   }
   static std::int32_t ligne(Etendu s, Etendu hauteur) {
-    return static_cast<std::int32_t>(std::lrint((s * hauteur) + 250));
+    return static_cast<std::int32_t>(std::lrint(EnEtendu(EnEtendu(s * hauteur) + 250)));
+  }
+  static std::int32_t puissance(std::int32_t n) {
+    return static_cast<std::int32_t>(std::lrint(EnEtendu(250 - EnEtendu(static_cast<Etendu>(n) / 100))));
   }
 };
 
@@ -46,7 +52,9 @@ struct Bilan {
   std::atomic<std::uint64_t> etats{0}, ecarts{0};
   std::atomic<long> prochainePulsation{0};
   std::mutex sortie;
-  // The reference value nearest to a half, in pixels from it: the margin the quick path had.
+  // Reference rows exactly on a half, which the extended sine must decide, and the distance to a
+  // half of the nearest of the others: the margin the quick row had.
+  std::uint64_t demis = 0;
   double plusPresDunDemi = 1;
 };
 
@@ -59,6 +67,7 @@ void signaler(Bilan& bilan, const char* table, const EtatSignal& e, int k, int o
 
 void verifierPulsation(Bilan& bilan, double pulsation, int pas) {
   double plusPres = 1;
+  std::uint64_t demis = 0;
   for (int phase = PlagePhase.Min; phase <= PlagePhase.Max; phase += pas) {
     const Reference ref(pulsation, phase);
     for (int amplitude = PlageAmplitude.Min; amplitude <= PlageAmplitude.Max; amplitude += pas) {
@@ -67,18 +76,22 @@ void verifierPulsation(Bilan& bilan, double pulsation, int pas) {
       e.PhaseV = e.PhaseI = phase;
       e.Pulsation = pulsation;
       CalculPoints(e);
-      const Etendu hauteurV = amplitude, hauteurI = hauteurV / 3;
+      const Etendu hauteurV = amplitude, hauteurI = EnEtendu(hauteurV / 3);
       for (int k = 1; k <= 512; ++k) {
         const Etendu s = ref.sinus[k - 1];
         const std::int32_t v = Reference::ligne(s, hauteurV), i = Reference::ligne(s, hauteurI);
         const std::int32_t n = (v - 250) * (i - 250);
-        const auto p = static_cast<std::int32_t>(std::lrint(250 - (static_cast<Etendu>(n) / 100)));
+        const std::int32_t p = Reference::puissance(n);
         if (e.TableV[k] != v) signaler(bilan, "TableV", e, k, e.TableV[k], v);
         if (e.TableI[k] != i) signaler(bilan, "TableI", e, k, e.TableI[k], i);
         if (e.TableP[k] != p) signaler(bilan, "TableP", e, k, e.TableP[k], p);
         for (const Etendu h : {hauteurV, hauteurI}) {
-          const Etendu y = s * h + 250;
-          plusPres = std::min(plusPres, static_cast<double>(std::fabs(y - std::floor(y) - 0.5L)));
+          const Etendu y = EnEtendu(EnEtendu(s * h) + 250);
+          const Etendu ecart = std::fabs(y - std::floor(y) - 0.5L);
+          if (ecart == 0)
+            ++demis;
+          else
+            plusPres = std::min(plusPres, static_cast<double>(ecart));
         }
       }
       bilan.etats.fetch_add(1, std::memory_order_relaxed);
@@ -86,6 +99,7 @@ void verifierPulsation(Bilan& bilan, double pulsation, int pas) {
   }
   const std::lock_guard<std::mutex> verrou(bilan.sortie);
   bilan.plusPresDunDemi = std::min(bilan.plusPresDunDemi, plusPres);
+  bilan.demis += demis;
 }
 
 bool lireEntier(const char* texte, int& valeur) {
@@ -120,6 +134,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(bilan.etats.load()),
               static_cast<unsigned long long>(bilan.etats.load() * 512 * 3),
               static_cast<unsigned long long>(bilan.ecarts.load()));
-  std::printf("closest reference row to a half pixel: %.3g pixel from it\n", bilan.plusPresDunDemi);
+  std::printf("rows exactly on a half pixel: %llu; the closest of the others: %.3g pixel from one\n",
+              static_cast<unsigned long long>(bilan.demis), bilan.plusPresDunDemi);
   return bilan.ecarts.load() == 0 ? 0 : 1;
 }
