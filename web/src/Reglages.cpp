@@ -1,10 +1,10 @@
 #include "Reglages.h"
 
-#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "model/SignalState.h"
+#include "snapshot/ApplyAction.h"
 #include "snapshot/Arguments.h"
 
 namespace {
@@ -34,53 +34,6 @@ std::string cite(std::string_view nom, std::string_view valeur) {
   return s + " »";
 }
 
-TScrollBar& curseur(TForm1& f, Curseur c) {
-  switch (c) {
-    case Curseur::ScrollBar1: return f.ScrollBar1;
-    case Curseur::ScrollBar2: return f.ScrollBar2;
-    case Curseur::ScrollBar3: return f.ScrollBar3;
-    case Curseur::ScrollBar4: return f.ScrollBar4;
-    case Curseur::ScrollBar8: return f.ScrollBar8;
-  }
-  return f.ScrollBar1;
-}
-
-TCheckBox& boite(TForm1& f, Case c) {
-  switch (c) {
-    case Case::Courant: return f.CheckBoxCourant;
-    case Case::Puissance: return f.CheckBoxPuissance;
-    case Case::Auto: return f.CheckBoxAuto;
-  }
-  return f.CheckBoxCourant;
-}
-
-TButton& bouton(TForm1& f, Bouton b) {
-  switch (b) {
-    case Bouton::Nettoyage: return f.BtnTracer_Axes;
-    case Bouton::Initialisation: return f.Btn_Init;
-    case Bouton::Tracer: return f.BtnTracer_Courbes;
-    case Bouton::EnPhase: return f.ButtonEnPhase;
-    case Bouton::QuadratureAV: return f.ButtonQuadratureAV;
-    case Bouton::QuadratureAR: return f.ButtonQuadratureAR;
-    case Bouton::Opposition: return f.ButtonEnOppo;
-  }
-  return f.BtnTracer_Axes;
-}
-
-// Through the control, as the user would: the handlers run and nest as in the window.
-void appliquer(TForm1& f, const Action& action) {
-  std::visit(
-      [&f](const auto& a) {
-        using A = std::decay_t<decltype(a)>;
-        if constexpr (std::is_same_v<A, PositionnerCurseur>) curseur(f, a.curseur).SetPosition(a.position);
-        else if constexpr (std::is_same_v<A, Cocher>) boite(f, a.boite).SetChecked(a.coche);
-        else if constexpr (std::is_same_v<A, Cliquer>) bouton(f, a.bouton).Click();
-        else
-          for (int k = 0; k < a.nombre; ++k) f.Timer1.Tick();
-      },
-      action);
-}
-
 // The parser's message starts with the option's name, which the citation already gives.
 std::string explication(const std::string& message, std::string_view nom) {
   const std::string prefixe = "--" + std::string(nom) + ": ";
@@ -102,7 +55,7 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
   const auto analyse = AnalyserArguments({"--" + std::string(nom), std::string(valeur)});
   if (const auto* e = std::get_if<ErreurArguments>(&analyse))
     return "Réglage ignoré : " + cite(nom, valeur) + " — " + explication(e->message, nom);
-  for (const Action& a : std::get<Plan>(analyse).actions) appliquer(fenetre, a);
+  for (const Action& a : std::get<Plan>(analyse).actions) AppliquerAction(fenetre, a);
   return {};
 }
 
