@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Execution.h"
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "platform/Colour.h"
