@@ -24,7 +24,8 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-test: test-dev test-asan
+# Everything a change must pass: both test builds, memcheck, the browser and the package.
+test: test-dev test-asan test-memcheck test-web test-install
 
 # The snapshot tool under valgrind's memcheck: a few representative runs, no error and no leak.
 test-memcheck: build
