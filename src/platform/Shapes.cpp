@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Clip.h"
 
@@ -11,7 +12,12 @@ namespace {
 void Remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const Zone z = Decouper(raster, x0, y0, x1, y1);
   if (z.Vide()) return;
-  for (int y = z.y0; y < z.y1; ++y) std::fill(&raster.at(z.x0, y), &raster.at(z.x0, y) + (z.x1 - z.x0), p);
+  // One row filled, then copied: the erase of a whole panel is most of a redraw, and a copy of a
+  // row is far quicker than a pixel loop wherever stores are checked one by one (sanitizers).
+  Pixel* premiere = &raster.at(z.x0, z.y0);
+  const std::size_t largeur = static_cast<std::size_t>(z.x1 - z.x0);
+  std::fill(premiere, premiere + largeur, p);
+  for (int y = z.y0 + 1; y < z.y1; ++y) std::memcpy(&raster.at(z.x0, y), premiere, largeur * sizeof(Pixel));
 }
 
 // Squared spans reach 2^128 for an ellipse across the whole int range: unsigned 128 bits hold them.
