@@ -66,10 +66,13 @@ void tracerGraduation(TCanvas& canvas) {
     canvas.Font.Color = clBlack;
     if (i % 3 == 0) canvas.TextOut(x - g.decalageTemps, 260, g.temps);
     canvas.TextOut(x - g.decalageDegres, 230, g.degres);
-
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(5, 485, "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :");
   }
+
+  // The title at the bottom left. Written at the end of every pass of the graduation, as it once
+  // was, it would land 12 times on the same opaque box, which nothing in between touches: once
+  // leaves the same pixels and the same pen position, for a tenth of a redraw less.
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(5, 485, "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :");
 }
 
 // Sample 1 goes to column 0, not 1: the first segment runs from x = 0 straight to x = 2.
