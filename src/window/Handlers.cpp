@@ -5,7 +5,7 @@
 #include "model/Readouts.h"
 #include "model/SignalState.h"
 #include "window/HandlerGuard.h"
-#include "window/SpecialCases.h"
+#include "window/PhaseTargets.h"
 #include "window/TForm1.h"
 
 void TForm1::ScrollBar1Change() {

@@ -1,4 +1,4 @@
-#include "window/SpecialCases.h"
+#include "window/PhaseTargets.h"
 
 int CibleEnPhase(int p) { return p; }
 
