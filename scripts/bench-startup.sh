@@ -10,6 +10,8 @@
 # One untimed run comes first, so that the libraries are in the file cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib/virtual-display.sh
+source scripts/lib/virtual-display.sh
 
 platform=xcb
 runs=10
@@ -51,18 +53,7 @@ finish() {
 trap finish EXIT
 
 if [ "$platform" = xcb ]; then
-  command -v Xvfb >/dev/null || { echo "bench-startup: Xvfb is missing (package xvfb)" >&2; exit 1; }
-  # -displayfd: the server picks a free display and writes its number, so runs of this script
-  # and other virtual servers on the machine do not collide.
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  if [ ! -s "$work/display" ]; then
-    echo "bench-startup: the virtual X server did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  start_virtual_display "$work" bench-startup
 fi
 
 # One run: the clock is read in the shell just before exec, so the time includes /usr/bin/time

@@ -5,9 +5,10 @@
 # The program defaults to build/dev/src/desktop/dephasage (make build), the output to docs/window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib/virtual-display.sh
+source scripts/lib/virtual-display.sh
 program=${1:-build/dev/src/desktop/dephasage}
 output=${2:-docs/window.png}
-display=${SCREENSHOT_DISPLAY:-:99}
 
 if [ ! -x "$program" ]; then
   echo "screenshot: no program at $program (run make build first)" >&2
@@ -24,22 +25,11 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_display "$runtime" screenshot
 
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "Logiciel d" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "screenshot: the window did not show up" >&2
-  exit 1
-fi
+window=$(wait_for_window screenshot) || exit 1
 sleep 1  # the show, the first paint and the first tick (200 ms) have all drawn by then
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

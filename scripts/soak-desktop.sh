@@ -7,6 +7,8 @@
 # The program defaults to build/dev/src/desktop/dephasage (make build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib/virtual-display.sh
+source scripts/lib/virtual-display.sh
 program=${1:-build/dev/src/desktop/dephasage}
 seconds=${SOAK_SECONDS:-600}
 every=${SOAK_EVERY:-10}
@@ -27,23 +29,11 @@ finish() {
 }
 trap finish EXIT
 
-# Xvfb picks a free display itself and tells its number, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display")
+start_virtual_display "$work" soak-desktop
 
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "Logiciel d" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "soak-desktop: the window did not show up" >&2
-  exit 1
-fi
+window=$(wait_for_window soak-desktop) || exit 1
 sleep 1  # past the show, the first paint and the first tick
 
 # No window manager: the window is its client area. "Animation = f(t)" is in GroupBox1 (1112, 392)
