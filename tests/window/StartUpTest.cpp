@@ -42,20 +42,8 @@ TEST_F(FenetreTest, FormCreateFillsStateAndBoxesAndDrawsNothing) {
   Enregistrer();
   f.FormCreate();
 
-  EXPECT_EQ(f.Etat.Amplitude, -230);
-  EXPECT_EQ(f.Etat.PhaseV, 0);
-  EXPECT_EQ(f.Etat.PhaseI, 0);
-  EXPECT_EQ(f.Etat.PositionT, 0);
-  EXPECT_EQ(f.Etat.Pulsation, 314);
-  EXPECT_EQ(f.Etat.Dephasage, 0);
-  EXPECT_EQ(f.Etat.AnimationActive, 0);
+  ExpectEtatEtTextesDeDepart();
   EXPECT_EQ(f.Etat.RedessinEnAttente, 1);
-
-  EXPECT_EQ(f.Edit1_U.Text(), "v(t) = 230.Rac(2).sin(314.t+0)");
-  EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 76.7.Rac(2).sin(314.t+0)");
-  EXPECT_EQ(f.Edit2_Dephasage.Text(), "(0rad) ou (0°)");
-  EXPECT_EQ(f.Edit4_freq.Text(), "Fréquence f(Hz) = 50");
-  EXPECT_EQ(f.Edit5_T.Text(), "Période T(ms) = 20");
 
   EXPECT_THAT(appels, ElementsAre(Appel{"FormCreate", 1, 0}));
   EXPECT_EQ(Redessins(), 0);
