@@ -11,8 +11,7 @@ build: deps
 	cmake --build --preset dev -j $(JOBS)
 
 run: build
-	@if [ -x build/dev/src/desktop/dephasage ]; then build/dev/src/desktop/dephasage; \
-	else echo "Built the core; the desktop window is not part of this build yet."; fi
+	build/dev/src/desktop/dephasage
 
 test-dev: deps
 	cmake --preset dev -DDEPHASAGE_WERROR=ON
