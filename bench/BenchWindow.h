@@ -6,24 +6,15 @@
 #include <string_view>
 
 #include "platform/Colour.h"
+#include "window/Headless.h"
 #include "window/TForm1.h"
-
-struct BureauMuet : TPlateforme {
-  void MessageBox(std::string_view, std::string_view, int) override {}
-  void OuvrirAdresse(std::string_view) override {}
-};
 
 struct FenetreDemarree {
   Palette palette;
-  BureauMuet bureau;
+  PlateformeMuette bureau;
   TForm1 f{bureau, palette};
 
-  FenetreDemarree() {
-    f.FormCreate();
-    f.RepeintSysteme();
-    f.RepeintSysteme();
-    f.OnTimer();
-  }
+  FenetreDemarree() { DemarrerCommeLaBoucle(f); }
 
   // Both halves, as every handler runs it.
   void RedessinComplet() {

@@ -7,10 +7,7 @@ FenetreSansAffichage::FenetreSansAffichage(const std::string& separateur)
     : fenetre_(plateforme_, palette_) {
   // The locale's separator is read before the window fills its readouts.
   fenetre_.SetSeparateurDecimal(separateur);
-  fenetre_.FormCreate();
-  fenetre_.RepeintSysteme();  // the show event
-  fenetre_.RepeintSysteme();  // the first paint event
-  fenetre_.Timer1.Tick();     // the first tick, after the paint events: the deferred redraw
+  DemarrerCommeLaBoucle(fenetre_);
 }
 
 void FenetreSansAffichage::Appliquer(const Action& action) { AppliquerAction(fenetre_, action); }

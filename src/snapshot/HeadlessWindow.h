@@ -10,14 +10,8 @@
 #include "platform/Colour.h"
 #include "platform/Raster.h"
 #include "snapshot/Arguments.h"
+#include "window/Headless.h"
 #include "window/TForm1.h"
-
-// No desktop to ask: the about box is not shown and no browser is started.
-class PlateformeMuette : public TPlateforme {
-public:
-  void MessageBox(std::string_view, std::string_view, int) override {}
-  void OuvrirAdresse(std::string_view) override {}
-};
 
 class FenetreSansAffichage {
 public:

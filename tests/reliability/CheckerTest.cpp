@@ -10,13 +10,9 @@
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "platform/Colour.h"
+#include "window/Headless.h"
 
 namespace {
-
-struct PlateformeMuette : TPlateforme {
-  void MessageBox(std::string_view, std::string_view, int) override {}
-  void OuvrirAdresse(std::string_view) override {}
-};
 
 // A started window and the model that watches it.
 struct FenetreSurveillee {
@@ -28,10 +24,7 @@ struct FenetreSurveillee {
   FenetreSurveillee() {
     f.TraceGestionnaires = [this](std::string_view nom, int profondeur) { modele.GestionnaireEntre(nom, profondeur); };
     modele.Demarrage();
-    f.FormCreate();
-    f.RepeintSysteme();
-    f.RepeintSysteme();
-    f.Timer1.Tick();
+    DemarrerCommeLaBoucle(f);
   }
   void Faire(const Action& a) {
     modele.Prevoir(a);

@@ -6,6 +6,7 @@
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "platform/Colour.h"
+#include "window/Headless.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ Bilan Executer(const Sequence& s) {
   Bilan bilan;
   f.SetSeparateurDecimal(s.separateurDepart);
   modele.Demarrage();
-  f.FormCreate();
-  f.RepeintSysteme();  // the show event
-  f.RepeintSysteme();  // the first paint
-  f.Timer1.Tick();
+  DemarrerCommeLaBoucle(f);
   if (auto ecarts = modele.Verifier(f); !ecarts.empty()) bilan.echec = Echec{0, std::move(ecarts)};
 
   for (std::size_t k = 0; k < s.actions.size() && !bilan.echec; ++k) {

@@ -15,14 +15,10 @@
 #include <string_view>
 
 #include "platform/Colour.h"
+#include "window/Headless.h"
 #include "window/TForm1.h"
 
 namespace {
-
-struct PlateformeMuette : TPlateforme {
-  void MessageBox(std::string_view, std::string_view, int) override {}
-  void OuvrirAdresse(std::string_view) override {}
-};
 
 long residentKo() {
   std::ifstream status("/proc/self/status");
@@ -71,10 +67,7 @@ int main(int argc, char** argv) {
   const Palette palette;
   PlateformeMuette plateforme;
   TForm1 f(plateforme, palette);
-  f.FormCreate();
-  f.RepeintSysteme();
-  f.RepeintSysteme();
-  f.Timer1.Tick();
+  DemarrerCommeLaBoucle(f);
   f.CheckBoxAuto.Click();
 
   long apres1000 = 0;
