@@ -3,6 +3,8 @@
 // elements follow the tab order, so Tab goes through them as on the desktop. User input goes to
 // the window through `actions`; `mettreAJour` shows what the window says a control now shows.
 
+import { creerBarreDefilement } from "./barre-defilement.mjs";
+
 const cree = (balise, classe) => {
   const e = document.createElement(balise);
   if (classe) e.className = classe;
@@ -57,23 +59,17 @@ function bouton(c, actions) {
   return { element: e, mettreAJour: () => {} };
 }
 
+// The window's scroll bar, drawn and driven by the page (a native range input steps by its own
+// rules); `curseur` takes the positions in the order the bar passes them.
 function curseur(c, actions) {
-  const e = cree("input", `curseur ${c.kind}`);
-  e.type = "range";
-  e.min = c.min;
-  e.max = c.max;
-  e.step = 1;
-  placer(e, c);
-  habiller(e, c);
-  if (c.kind === "vertical") e.setAttribute("aria-orientation", "vertical");
-  e.addEventListener("input", () => actions.curseur(c.index, Number(e.value)));
-  e.addEventListener("keydown", (ev) => {
-    const p = actions.positionPourTouche(ev.key, Number(e.value), c.min, c.max);
-    if (p === null) return;
-    ev.preventDefault();
-    actions.curseur(c.index, p);
+  const barre = creerBarreDefilement({
+    vertical: c.kind === "vertical", min: c.min, max: c.max, largeur: c.width, hauteur: c.height,
+    changer: (...positions) => actions.curseur(c.index, ...positions),
+    positionPourTouche: actions.positionPourTouche,
   });
-  return { element: e, mettreAJour: (d) => { e.value = d.position; } };
+  placer(barre.element, c);
+  habiller(barre.element, c);
+  return { element: barre.element, mettreAJour: (d) => barre.montrer(d.position) };
 }
 
 // The box's own toggle is the window's: after each change the element shows the window's state.

@@ -52,17 +52,35 @@ const evenement = (action) => (...args) => {
 };
 
 const vues = construireControles(disposition, zoneClient, {
-  curseur: evenement(fenetre.curseur),
+  // A dragged thumb passes several positions in one pointer move: the window's handler runs for
+  // each, and the page shows the last.
+  curseur: evenement((index, ...positions) => { for (const p of positions) fenetre.curseur(index, p); }),
   caseACocher: evenement(fenetre.caseACocher),
   bouton: evenement(fenetre.bouton),
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),
   positionPourTouche,
 });
 
-// Only the client area's own free space is the window's: a click on any control, a label or a
-// group box included, lands on that control's element.
+// The window's click is a press and a release both on the client area's own free space. The
+// browser sends a click to the common ancestor of where the press and the release were, which
+// for a press on a control released beside it, or the reverse, is the client area: both ends
+// are checked. The release's place is the point's, for a touch keeps its first target.
+let pressionLibre = false, relacheLibre = false;
+zoneClient.addEventListener("pointerdown", (ev) => {
+  pressionLibre = ev.target === zoneClient;
+  relacheLibre = false;
+});
+zoneClient.addEventListener("pointerup", (ev) => {
+  relacheLibre = document.elementFromPoint(ev.clientX, ev.clientY) === zoneClient;
+});
 zoneClient.addEventListener("click", (ev) => {
-  if (ev.target === zoneClient) evenement(fenetre.clicFenetre)();
+  if (ev.target === zoneClient && pressionLibre && relacheLibre) evenement(fenetre.clicFenetre)();
+  pressionLibre = relacheLibre = false;
+});
+// A press where no control takes the focus (the free space, a label, a frame, a panel) leaves
+// the focus where it was, as in the window.
+zoneClient.addEventListener("mousedown", (ev) => {
+  if (!ev.target.closest("button, input, label, [tabindex]")) ev.preventDefault();
 });
 
 const repeindre = evenement(fenetre.repeindre);
@@ -97,5 +115,9 @@ window.addEventListener("resize", () => {
   });
 });
 window.addEventListener("languagechange", () => fenetre.separateur(separateurDecimal()));
+
+// The window starts with the focus on the first control of its tab order, the first the
+// document holds.
+zoneClient.querySelector("button, input, [tabindex]")?.focus({ preventScroll: true });
 
 mesures.pretes = true;

@@ -1,4 +1,4 @@
-// The about box comes only from a click on the client area's free space, is modal while the
+// The about box comes only from a press and a release on the client area's free space, is modal while the
 // timer goes on, and the link label turns blue under the pointer and opens the author's page in
 // a new tab that cannot reach back into this one.
 
@@ -42,11 +42,36 @@ test("a click on a label, a group box, the panel or a canvas shows no about box"
   await page.context().close();
 });
 
+// The browser sends a click whose press and release were on different elements to their common
+// ancestor, here the client area; the window's click needs both on its free area.
+test("a press and a release not both on the free area show no about box, and leave the focus", async () => {
+  const page = await ouvrir(navigateur);
+  const zone = await page.locator("#zone-client").boundingBox();
+  const libre = [zone.x + 20, zone.y + 700];
+  const milieu = async (nom) => {
+    const r = await controle(page, nom).boundingBox();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  };
+  const groupe = await controle(page, "GroupBox1").boundingBox();
+  const appuyerRelacher = async (de, a) => {
+    await page.mouse.move(...de);
+    await page.mouse.down();
+    await page.mouse.move(...a, { steps: 3 });
+    await page.mouse.up();
+  };
+  for (const [de, a] of [[await milieu("Label1"), libre], [libre, await milieu("Label1")],
+    [[groupe.x + 70, groupe.y + 112], libre]]) await appuyerRelacher(de, a);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.controle), "BtnTracer_Axes");
+  await appuyerRelacher(await milieu("Btn_Init"), libre);
+  assert.equal(await boite(page).isVisible(), false);
+  await page.context().close();
+});
+
 test("while the about box is open the animation goes on", async () => {
   const page = await ouvrir(navigateur, "?animation=on");
   await cliquerZoneLibre(page);
   const avant = Number(await valeur(page, "ScrollBar4"));
-  await page.waitForFunction((p) => Number(document.querySelector('[data-controle="ScrollBar4"]').value) >= p + 6, avant);
+  await page.waitForFunction((p) => Number(document.querySelector('[data-controle="ScrollBar4"]').getAttribute("aria-valuenow")) >= p + 6, avant);
   assert.equal(await boite(page).isVisible(), true);
   await page.context().close();
 });

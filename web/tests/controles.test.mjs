@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { controle, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { imageInstantane } from "./support/instantane.mjs";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
@@ -43,13 +44,10 @@ test("on the vertical amplitude slider Up goes towards the top, the minimum, the
   await page.context().close();
 });
 
-test("a pointer near the top of the amplitude slider gives the largest amplitude", async () => {
+test("at start the focus is on \"Nettoyage\": Space clears the panels", async () => {
   const page = await ouvrir(navigateur);
-  const r = await controle(page, "ScrollBar1").boundingBox();
-  await page.mouse.click(r.x + r.width / 2, r.y + 2);
-  assert.ok(Number(await valeur(page, "ScrollBar1")) <= -245, await valeur(page, "ScrollBar1"));
-  await page.mouse.click(r.x + r.width / 2, r.y + r.height - 2);
-  assert.ok(Number(await valeur(page, "ScrollBar1")) >= -5, await valeur(page, "ScrollBar1"));
+  await page.keyboard.press("Space");
+  assert.ok((await imagePanel1(page)).pixels.equals(imageInstantane("click=nettoyage").pixels));
   await page.context().close();
 });
 
@@ -103,7 +101,7 @@ test("the animation moves the time cursor along the period and the panels with i
   const oscillogramme = () => page.$eval("#PaintBox1", (c) => c.toDataURL());
   const avant = await oscillogramme();
   await page.getByText("Animation = f(t)").click();
-  await page.waitForFunction(() => Number(document.querySelector('[data-controle="ScrollBar4"]').value) >= 6);
+  await page.waitForFunction(() => Number(document.querySelector('[data-controle="ScrollBar4"]').getAttribute("aria-valuenow")) >= 6);
   const position = Number(await valeur(page, "ScrollBar4"));
   assert.equal(position % 3, 0);
   assert.notEqual(await oscillogramme(), avant);

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { controle, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 const Legende = "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - V2.3 - ORVIN";
 
@@ -48,8 +48,8 @@ test("the canvases hold one pixel per raster pixel", async () => {
 });
 
 test("the start values and the start texts are shown", async () => {
-  assert.equal(await controle(page, "ScrollBar1").inputValue(), "-230");
-  assert.equal(await controle(page, "ScrollBar8").inputValue(), "314");
+  assert.equal(await valeur(page, "ScrollBar1"), "-230");
+  assert.equal(await valeur(page, "ScrollBar8"), "314");
   assert.equal(await controle(page, "Edit1_U").inputValue(), "v(t) = 230.Rac(2).sin(314.t+0)");
   assert.equal(await controle(page, "Edit4_freq").inputValue(), "Fréquence f(Hz) = 50");
   assert.equal(await controle(page, "Edit5_T").inputValue(), "Période T(ms) = 20");
@@ -59,16 +59,19 @@ test("the start values and the start texts are shown", async () => {
 });
 
 // By the parent's tab order, then the child's: GroupBox1 (6) holds the check boxes and
-// GroupBox2 (2) with its buttons. The link label, which has none, comes last.
-test("Tab goes through the controls in the window's tab order", async () => {
-  const attendu = ["BtnTracer_Axes", "Btn_Init", "BtnTracer_Courbes", "ScrollBar1", "ScrollBar2", "Edit1_U",
+// GroupBox2 (2) with its buttons. The link label, which has none, comes last. The window starts
+// with the focus on the first.
+test("the focus starts on the first control and Tab goes through the others in the window's tab order", async () => {
+  const focalise = () => page.evaluate(() => document.activeElement.closest("[data-controle]")?.dataset.controle);
+  assert.equal(await focalise(), "BtnTracer_Axes");
+  const attendu = ["Btn_Init", "BtnTracer_Courbes", "ScrollBar1", "ScrollBar2", "Edit1_U",
     "CheckBoxPuissance", "CheckBoxCourant", "ButtonEnPhase", "ButtonQuadratureAV", "ButtonQuadratureAR",
     "ButtonEnOppo", "CheckBoxAuto", "ScrollBar3", "ScrollBar4", "Edit2_Dephasage", "Edit3_I", "ScrollBar8",
     "Edit4_freq", "Edit5_T", "Label12"];
   const vus = [];
   for (let k = 0; k < attendu.length; ++k) {
     await page.keyboard.press("Tab");
-    vus.push(await page.evaluate(() => document.activeElement.closest("[data-controle]")?.dataset.controle));
+    vus.push(await focalise());
   }
   assert.deepEqual(vus, attendu);
 });

@@ -1,6 +1,6 @@
 // The page's targets, measured, not asserted: the bytes it transfers (HTML, CSS, JavaScript,
 // WebAssembly), the time from navigation to the first frame of the panels in headless Chromium,
-// and the cost of one slider step (input event to the canvases updated), as medians.
+// and the cost of one slider step (key event to the canvases updated), as medians.
 //
 //   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
 
@@ -59,19 +59,20 @@ try {
   console.log(`first panels drawn: median ${mediane(premieres.map((x) => x[0])).toFixed(1)} ms after navigation; ` +
     `next frame: median ${mediane(premieres.map((x) => x[1])).toFixed(1)} ms`);
 
-  // One slider step: the input event runs the window's handler and puts the panels on the canvases.
-  for (const [nom, debut, fin] of [["ScrollBar2", -300, 300], ["ScrollBar4", 0, 480], ["ScrollBar8", 214, 414], ["ScrollBar1", -250, 0]]) {
-    const durees = await page.evaluate(([n, a, b]) => {
+  // One slider step: the key's event runs the window's handler and puts the panels on the canvases.
+  for (const nom of ["ScrollBar2", "ScrollBar4", "ScrollBar8", "ScrollBar1"]) {
+    const durees = await page.evaluate((n) => {
       const e = document.querySelector(`[data-controle="${n}"]`);
+      const touche = (key) => e.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
+      touche("Home");
       const d = [];
-      for (let v = a; v <= b; ++v) {
+      for (let k = Number(e.getAttribute("aria-valuemin")); k < Number(e.getAttribute("aria-valuemax")); ++k) {
         const t0 = performance.now();
-        e.value = v;
-        e.dispatchEvent(new Event("input"));
+        touche("ArrowRight");
         d.push(performance.now() - t0);
       }
       return d;
-    }, [nom, debut, fin]);
+    }, nom);
     console.log(`one step of ${nom}: median ${mediane(durees).toFixed(2)} ms, worst ${Math.max(...durees).toFixed(2)} ms over ${durees.length} steps`);
   }
 } finally {

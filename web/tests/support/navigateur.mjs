@@ -35,7 +35,11 @@ export async function ouvrir(navigateur, requete = "", options = {}) {
 // The element of a control, by the window's name for it.
 export const controle = (page, nom) => page.locator(`[data-controle="${nom}"]`);
 
-export const valeur = (page, nom) => controle(page, nom).inputValue();
+// What a control shows: a scroll bar's position, as its accessible value, or a box's text.
+export async function valeur(page, nom) {
+  const e = controle(page, nom);
+  return (await e.getAttribute("role")) === "slider" ? e.getAttribute("aria-valuenow") : e.inputValue();
+}
 
 // Panel1 as the page shows it: the three canvases, each at its place in the panel, over the
 // panel colour; RGBA bytes, row by row.
