@@ -160,6 +160,10 @@ export function creerBarreDefilement({ vertical, min, max, largeur, hauteur, cha
     appui.point = local(ev);
     if (appui.partie === "pouce") suivre(appui.point);
   });
+  // A long touch on an arrow is a held press, not a call for the browser's menu.
+  element.addEventListener("contextmenu", (ev) => {
+    if (appui) ev.preventDefault();
+  });
   element.addEventListener("pointerup", relacher);
   element.addEventListener("pointercancel", relacher);
   element.addEventListener("lostpointercapture", relacher);

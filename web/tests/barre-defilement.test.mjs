@@ -116,6 +116,8 @@ import { positionPourTouche } from "./app/clavier.mjs";
 const [min, max] = [${min}, ${max}];
 let position = ${depart};
 window.passees = [];
+window.genres = [];
+addEventListener("pointerdown", (ev) => window.genres.push(ev.pointerType));
 const barre = creerBarreDefilement({ vertical: ${vertical}, min, max, largeur: ${largeur}, hauteur: ${hauteur},
   positionPourTouche, changer: (...ps) => {
     for (const p of ps) {
@@ -153,6 +155,7 @@ for (const pointeur of Pointeurs) {
       await p.relacher();
       if (pointeur.nom === "mouse") await p.deplacer(x, y);  // a hover after the release moves nothing
       assert.deepEqual(await page.evaluate(() => window.passees), suite(15, 480));
+      assert.deepEqual(await page.evaluate(() => window.genres), [pointeur.genre]);
       await page.context().close();
     });
   }

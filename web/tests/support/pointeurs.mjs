@@ -1,4 +1,4 @@
-// A press, moves and a release at page points, by a mouse or by a finger. The finger's events go
+// A press, moves and a release at page points, by a mouse, a finger or a pen. The finger's events go
 // through the browser's touch input (the context needs `hasTouch`), so the page sees touch
 // pointers with the browser's own implicit capture and coalescing; each call returns once the
 // page has had a frame to take the event.
@@ -8,6 +8,7 @@ const image = (page) => page.evaluate(() => new Promise((ok) => requestAnimation
 export const Pointeurs = [
   {
     nom: "mouse",
+    genre: "mouse",  // the pointer type the page sees
     options: {},
     async creer(page) {
       return {
@@ -19,6 +20,7 @@ export const Pointeurs = [
   },
   {
     nom: "finger",
+    genre: "touch",
     options: { hasTouch: true },
     async creer(page) {
       const cdp = await page.context().newCDPSession(page);
@@ -30,6 +32,26 @@ export const Pointeurs = [
         appuyer: (x, y) => toucher("touchStart", [{ x, y }]),
         deplacer: (x, y) => toucher("touchMove", [{ x, y }]),
         relacher: () => toucher("touchEnd", []),
+      };
+    },
+  },
+  {
+    nom: "pen",
+    genre: "pen",
+    options: {},
+    async creer(page) {
+      const cdp = await page.context().newCDPSession(page);
+      const stylet = async (type, x, y, boutons) => {
+        await cdp.send("Input.dispatchMouseEvent", {
+          type, x, y, pointerType: "pen", button: "left", buttons: boutons, clickCount: 1,
+        });
+        await image(page);
+      };
+      let dernier = [0, 0];
+      return {
+        appuyer: async (x, y) => { dernier = [x, y]; await stylet("mousePressed", x, y, 1); },
+        deplacer: async (x, y) => { dernier = [x, y]; await stylet("mouseMoved", x, y, 1); },
+        relacher: () => stylet("mouseReleased", ...dernier, 0),
       };
     },
   },
