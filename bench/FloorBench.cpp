@@ -7,7 +7,7 @@
 
 #include "BenchWindow.h"
 #include "Counters.h"
-#include "platform/Raster.h"
+#include "canvas/Raster.h"
 
 namespace {
 

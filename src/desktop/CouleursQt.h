@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QPalette>
 
-#include "platform/Colour.h"
-#include "platform/Controls.h"
+#include "canvas/Colour.h"
+#include "controls/Controls.h"
 
 // The three system colours the window uses, read from the toolkit's palette: the button face, the
 // window text and the background of edit boxes.

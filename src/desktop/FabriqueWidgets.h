@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
+#include "controls/Controls.h"
 
 QWidget* CreerWidget(TControl& controle, QWidget* parent, const Palette& palette);
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/Colour.h"
+#include "canvas/Colour.h"
 #include "window/TForm1.h"
 
 class ZonePeinture;

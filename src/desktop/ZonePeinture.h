@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/PaintBox.h"
+#include "controls/PaintBox.h"
 
 class ZonePeinture : public QWidget {
   Q_OBJECT

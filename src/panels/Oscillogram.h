@@ -4,7 +4,7 @@
 // sample 1 at x = 0. Ticks every 40 pixels: 30° each, 5 ms every third.
 
 #include "model/SignalState.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.
 void InitPaintBox1(TCanvas& canvas);

@@ -1,7 +1,7 @@
 #pragma once
 // What the three panels share: the erase and the panel's size as the paint box gives it.
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 inline int LargeurPanneau(const TCanvas& canvas) { return canvas.raster().Width(); }
 inline int HauteurPanneau(const TCanvas& canvas) { return canvas.raster().Height(); }

@@ -5,7 +5,7 @@
 // pixel of the time axis).
 
 #include "model/SignalState.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 // Erases the panel and draws the axes, the two legend marks with their texts and the caption.
 void InitPaintBox2(TCanvas& canvas);

@@ -3,6 +3,6 @@
 // its last column, the zero row 250, and a mark every 22 pixels labelled in steps of 30, positive
 // upwards. It does not depend on the signal state.
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 void InitPaintBox3(TCanvas& canvas);

@@ -1,7 +1,7 @@
 #include "snapshot/HeadlessWindow.h"
 
-#include "panels/PanelPicture.h"
-#include "snapshot/ApplyAction.h"
+#include "export/PanelPicture.h"
+#include "actions/ApplyAction.h"
 
 FenetreSansAffichage::FenetreSansAffichage(const std::string& separateur)
     : fenetre_(plateforme_, palette_) {

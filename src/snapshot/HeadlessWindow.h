@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Colour.h"
-#include "platform/Raster.h"
+#include "canvas/Colour.h"
+#include "canvas/Raster.h"
 #include "snapshot/Arguments.h"
 #include "window/Headless.h"
 #include "window/TForm1.h"

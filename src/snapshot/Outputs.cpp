@@ -4,9 +4,9 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/Png.h"
+#include "export/Png.h"
 #include "snapshot/StateJson.h"
-#include "platform/WholeFile.h"
+#include "export/WholeFile.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/SignalState.h"
-#include "platform/Colour.h"
-#include "platform/Controls.h"
+#include "canvas/Colour.h"
+#include "controls/Controls.h"
 #include "window/HandlerTrace.h"
 
 // What the window asks of the desktop. The front-end provides it.

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/Canvas.h"
-#include "platform/PaintBox.h"
-#include "platform/Raster.h"
+#include "canvas/Canvas.h"
+#include "controls/PaintBox.h"
+#include "canvas/Raster.h"
 
 inline const Palette& paletteDeTest() {
   static const Palette palette;

@@ -13,11 +13,11 @@
 
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
-#include "panels/PanelPicture.h"
+#include "export/PanelPicture.h"
 #include "panels/Phasors.h"
 #include "panels/Scale.h"
-#include "platform/PaintBox.h"
-#include "platform/Png.h"
+#include "controls/PaintBox.h"
+#include "export/Png.h"
 
 namespace {
 

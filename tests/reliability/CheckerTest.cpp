@@ -9,7 +9,7 @@
 
 #include "Reduction.h"
 #include "WindowModel.h"
-#include "platform/Colour.h"
+#include "canvas/Colour.h"
 #include "window/Headless.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Colour.h"
+#include "canvas/Colour.h"
 #include "window/Headless.h"
 #include "window/TForm1.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Actions.h"
-#include "platform/Colour.h"
+#include "canvas/Colour.h"
 #include "window/TForm1.h"
 
 enum IndiceBoite { Edit1_U, Edit3_I, Edit2_Dephasage, Edit4_freq, Edit5_T, NombreDeBoites };

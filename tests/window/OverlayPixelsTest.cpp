@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
-#include "platform/PaintBox.h"
+#include "controls/PaintBox.h"
 
 namespace {
 

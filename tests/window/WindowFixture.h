@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Colour.h"
+#include "canvas/Colour.h"
 #include "window/TForm1.h"
 
 struct FaussePlateforme : TPlateforme {

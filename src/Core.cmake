@@ -1,0 +1,28 @@
+# The toolkit-free core, declared once for the native build and the browser build: the model, the
+# canvas, the controls, the panels, the window logic and its actions. Each build includes this
+# file after creating dephasage_flags.
+add_library(dephasage_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Shapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/HandlerTrace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp)
+target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(dephasage_core PUBLIC dephasage_flags)

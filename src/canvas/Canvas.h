@@ -1,0 +1,75 @@
+#pragma once
+// A drawing surface over one raster, with the state a canvas keeps from one call to the next:
+// pen (colour, width), brush (colour), font (colour) and the current position.
+//
+// Rules (the panels rely on each of them):
+// - LineTo with a width-1 pen paints its start pixel and not its end pixel; a line of no length
+//   paints nothing, whatever the pen. A wider pen paints a band of that width centred on the
+//   line, rounded ends: a round dot of the pen's width on every pixel of the thin line, both ends
+//   included (a width-3 line at row y covers rows y − 1 … y + 1 and one pixel beyond each end).
+// - Rectangle and Ellipse cover x1 ≤ x < x2, y1 ≤ y < y2, take their corners in any order,
+//   outline with the pen (a wide pen's outline lies inside that area), fill with the brush, and
+//   leave the current position alone. An area of no width or height paints nothing.
+// - TextOut writes on an opaque box of the brush colour, 13 pixels high and as wide as the text,
+//   glyphs cut at its edges, and leaves the current position at (x + text width, y). Texts are
+//   UTF-8; what the built-in face lacks, and malformed bytes, show as '?'.
+// - Everything is clipped to the raster, exactly: what shows is what an unclipped drawing would
+//   paint there, and coordinates far outside it cost no more than near ones.
+// Colours are resolved through the palette when they are used, not when they are set. Drawing
+// allocates nothing.
+
+#include <string_view>
+
+#include "canvas/Colour.h"
+#include "canvas/Raster.h"
+
+struct TPoint {
+  int x = 0, y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+struct TBrush {
+  TColor Color = clWhite;
+};
+struct TFont {
+  TColor Color = clWindowText;
+};
+
+class TCanvas {
+public:
+  TCanvas(Raster& raster, const Palette& palette) : raster_(&raster), palette_(&palette) {}
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  void MoveTo(int x, int y) { position_ = {x, y}; }
+  void LineTo(int x, int y);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void TextOut(int x, int y, std::string_view texteUtf8);
+
+  int TextWidth(std::string_view texteUtf8) const;
+  static constexpr int TextHeight = 13;
+
+  TPoint PenPos() const { return position_; }
+  Raster& raster() { return *raster_; }
+  const Raster& raster() const { return *raster_; }
+  const Palette& palette() const { return *palette_; }
+
+  // What the system gives a paint box's canvas each time it repaints it: the brush in the panel's
+  // colour and the font in window text. The pen and the position are kept.
+  void PreparerPourPaintBox() {
+    Brush.Color = clBtnFace;
+    Font.Color = clWindowText;
+  }
+
+private:
+  Raster* raster_;
+  const Palette* palette_;
+  TPoint position_;
+};

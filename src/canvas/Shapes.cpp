@@ -1,0 +1,119 @@
+#include "canvas/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "canvas/Clip.h"
+
+namespace {
+
+void Remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  const Zone z = Decouper(raster, x0, y0, x1, y1);
+  if (z.Vide()) return;
+  // One row filled, then copied: the erase of a whole panel is most of a redraw, and a copy of a
+  // row is far quicker than a pixel loop wherever stores are checked one by one (sanitizers).
+  Pixel* premiere = &raster.at(z.x0, z.y0);
+  const std::size_t largeur = static_cast<std::size_t>(z.x1 - z.x0);
+  std::fill(premiere, premiere + largeur, p);
+  for (int y = z.y0 + 1; y < z.y1; ++y) std::memcpy(&raster.at(z.x0, y), premiere, largeur * sizeof(Pixel));
+}
+
+// Squared spans reach 2^128 for an ellipse across the whole int range: unsigned 128 bits hold them.
+__extension__ using Grand = unsigned __int128;
+
+std::uint64_t RacineEntiere(Grand q) {  // floor(sqrt(q)), q < 2^128
+  // The double is off by up to 2^11 at the top of the range; one Newton step brings it within one.
+  constexpr Grand kPlafond = UINT64_MAX;
+  Grand r = std::min(static_cast<Grand>(std::sqrt(static_cast<double>(q))), kPlafond);
+  if (r > 0) r = std::min((r + q / r) / 2, kPlafond);
+  while (r * r > q) --r;
+  while (r < kPlafond && (r + 1) * (r + 1) <= q) ++r;
+  return static_cast<std::uint64_t>(r);
+}
+
+// floor(sqrt(q)) for q < 2^62: the double's root is within one of it.
+std::uint64_t RacineEntierePetite(std::uint64_t q) {
+  auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(q)));
+  while (r * r > q) --r;
+  while ((r + 1) * (r + 1) <= q) ++r;
+  return r;
+}
+
+// The rows of the ellipse inscribed in [x1, x2) × [y1, y2). In half-pixel units from its centre,
+// pixel (x, y) has u = 2x + 1 − (x1 + x2), v = 2y + 1 − (y1 + y2), and lies inside when
+// u²·H² + v²·W² ≤ W²·H².
+class EllipseInscrite {
+public:
+  EllipseInscrite(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= kPetite && h_ <= kPetite) {}
+
+  // The pixels of row y: [a, b), empty when a ≥ b.
+  void Ligne(std::int64_t y, std::int64_t& a, std::int64_t& b) const {
+    a = b = x1_;
+    if (w_ <= 0 || h_ <= 0 || y < y1_ || y >= y1_ + h_) return;
+    const std::int64_t v = 2 * (y - y1_) + 1 - h_;
+    auto u = static_cast<std::int64_t>(petite_ ? DemiLargeurPetite(v) : DemiLargeur(v));
+    if ((u + w_ + 1) % 2 != 0) --u;  // u has the parity of w + 1
+    if (u < 0) return;
+    a = x1_ + (w_ - 1 - u) / 2;
+    b = x1_ + (w_ - 1 + u) / 2 + 1;
+  }
+
+private:
+  // Up to this size W²·(H² − v²) < 2^60 holds in 64 bits, which every ellipse on a panel does.
+  static constexpr std::int64_t kPetite = 1 << 15;
+
+  std::uint64_t DemiLargeur(std::int64_t v) const {
+    const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
+    const Grand v2 = Grand(std::abs(v)) * Grand(std::abs(v));
+    return RacineEntiere(w2 * (h2 - v2) / h2);
+  }
+  std::uint64_t DemiLargeurPetite(std::int64_t v) const {
+    const auto w2 = static_cast<std::uint64_t>(w_ * w_), h2 = static_cast<std::uint64_t>(h_ * h_);
+    const auto v2 = static_cast<std::uint64_t>(v * v);
+    return RacineEntierePetite(w2 * (h2 - v2) / h2);
+  }
+
+  std::int64_t x1_, y1_, w_, h_;
+  bool petite_;
+};
+
+}  // namespace
+
+void PeindreRectangle(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
+  const std::int64_t e = std::max(epaisseur, 1);
+  const std::int64_t haut = std::min<std::int64_t>(y1 + e, y2), bas = std::max<std::int64_t>(y2 - e, y1);
+  Remplir(raster, trait, x1, y1, x2, haut);
+  Remplir(raster, trait, x1, bas, x2, y2);
+  Remplir(raster, trait, x1, haut, std::min<std::int64_t>(x1 + e, x2), bas);
+  Remplir(raster, trait, std::max<std::int64_t>(x2 - e, x1), haut, x2, bas);
+  Remplir(raster, fond, x1 + e, y1 + e, x2 - e, y2 - e);
+}
+
+void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
+  const Zone z = Decouper(raster, x1, y1, x2, y2);
+  if (z.Vide()) return;
+  const std::int64_t r = std::max(epaisseur, 1) - 1;
+  const EllipseInscrite bord(x1, y1, x2, y2);
+  const EllipseInscrite interieur(std::int64_t{x1} + r, std::int64_t{y1} + r, std::int64_t{x2} - r,
+                                  std::int64_t{y2} - r);
+  // The shrunk ellipse's rows above, on and below the row being painted, moved down one row at a
+  // time; with a width-1 pen it is the ellipse itself.
+  std::int64_t ha, hb, ia, ib, ba, bb;
+  interieur.Ligne(z.y0 - 1, ha, hb);
+  interieur.Ligne(z.y0, ia, ib);
+  for (int y = z.y0; y < z.y1; ++y, ha = ia, hb = ib, ia = ba, ib = bb) {
+    interieur.Ligne(y + 1, ba, bb);
+    std::int64_t a = ia, b = ib;
+    if (r > 0) bord.Ligne(y, a, b);
+    // The enclosed pixels of this row: inside the shrunk ellipse, not at its row ends, and with the
+    // rows above and below inside it too. The rows of an ellipse are single runs, so this is a run.
+    std::int64_t dedansA = std::max({ia + 1, ha, ba}), dedansB = std::min({ib - 1, hb, bb});
+    if (dedansA >= dedansB) dedansA = dedansB = b;
+    Remplir(raster, trait, a, y, dedansA, y + 1);
+    Remplir(raster, fond, dedansA, y, dedansB, y + 1);
+    Remplir(raster, trait, dedansB, y, b, y + 1);
+  }
+}

@@ -1,0 +1,34 @@
+#include "controls/Controls.h"
+
+#include <algorithm>
+#include <utility>
+
+// Each setter stores only a new value; the view hears of it before the handler runs, so a
+// handler that looks at the screen already sees the control in its new place.
+
+void TScrollBar::SetPosition(int valeur) {
+  const int bornee = std::clamp(valeur, Min, Max);
+  if (bornee == position_) return;
+  position_ = bornee;
+  signalerVue();
+  if (OnChange) OnChange();
+}
+
+void TCheckBox::SetChecked(bool etat) {
+  if (etat == checked_) return;
+  checked_ = etat;
+  signalerVue();
+  if (OnClick) OnClick();
+}
+
+void TEdit::SetText(std::string texte) {
+  if (texte == text_) return;
+  text_ = std::move(texte);
+  signalerVue();
+}
+
+void TLabel::SetFontColor(TColor c) {
+  if (c == Font.Color) return;
+  Font.Color = c;
+  signalerVue();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// Models of the window's controls, with the semantics the handlers rely on:
+// - a slider's SetPosition clamps to Min … Max and, only when the result differs, stores it, tells
+//   the view, and runs OnChange before returning;
+// - a check box's SetChecked, only for a new state, stores it, tells the view, runs OnClick;
+//   a user's click toggles through the same setter;
+// - a button's Click runs OnClick;
+// - edit boxes hold Text and ReadOnly, labels a Caption and a font colour.
+// Each control also carries its layout as data, so front-ends build their widgets from it.
+//
+// A front-end that shows a control sets its Vue callback: it is told after every change of what
+// the control shows (position, state, text, colour, a paint box's pixels) and only schedules a
+// redraw of its widget; it must not call back into the window from there. User input goes back
+// through the setters, never around them.
+
+#include <functional>
+#include <string>
+
+#include "canvas/Colour.h"
+#include "controls/PaintBox.h"
+
+using TNotifyEvent = std::function<void()>;  // the handlers ignore their sender
+
+enum class TypeControle { Label, Button, ScrollBar, CheckBox, Edit, GroupBox, Panel, PaintBox };
+enum class TScrollBarKind { sbHorizontal, sbVertical };
+
+struct TControlFont {
+  int Height = 11;  // character height in pixels; 11 is the window's 8-point face
+  bool Bold = false;
+  TColor Color = clWindowText;
+};
+
+class TControl {
+public:
+  TControl(TypeControle type) : Type(type) {}
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl() = default;
+
+  const TypeControle Type;
+  std::string Name;
+  TControl* Parent = nullptr;  // nullptr: the window itself
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Caption;
+  TControlFont Font;
+  TColor Color = clBtnFace;  // background
+  std::string Hint;          // empty: no hint
+  int TabOrder = -1;         // within the parent; −1 for controls that take no focus
+  std::string AccessibleName;
+
+  std::function<void()> Vue;  // set by a front-end; see above
+
+protected:
+  void signalerVue() const {
+    if (Vue) Vue();
+  }
+};
+
+class TScrollBar : public TControl {
+public:
+  TScrollBar() : TControl(TypeControle::ScrollBar) {}
+  TScrollBarKind Kind = TScrollBarKind::sbHorizontal;
+  int Min = 0, Max = 100;
+  TNotifyEvent OnChange;
+
+  int Position() const { return position_; }
+  void SetPosition(int valeur);
+  // Layout-time start position: stored without running anything.
+  void PositionDeDepart(int valeur) { position_ = valeur; }
+
+private:
+  int position_ = 0;
+};
+
+class TCheckBox : public TControl {
+public:
+  TCheckBox() : TControl(TypeControle::CheckBox) {}
+  TNotifyEvent OnClick;
+
+  bool Checked() const { return checked_; }
+  void SetChecked(bool etat);
+  void Click() { SetChecked(!checked_); }  // the user's click
+
+private:
+  bool checked_ = false;
+};
+
+class TButton : public TControl {
+public:
+  TButton() : TControl(TypeControle::Button) {}
+  TNotifyEvent OnClick;
+  void Click() {
+    if (OnClick) OnClick();
+  }
+};
+
+class TEdit : public TControl {
+public:
+  TEdit() : TControl(TypeControle::Edit) {}
+  bool ReadOnly = true;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string texte);
+
+private:
+  std::string text_;
+};
+
+class TLabel : public TControl {
+public:
+  TLabel() : TControl(TypeControle::Label) {}
+  TNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
+  void SetFontColor(TColor c);
+};
+
+class TGroupBox : public TControl {
+public:
+  TGroupBox() : TControl(TypeControle::GroupBox) {}
+};
+
+class TPanel : public TControl {
+public:
+  TPanel() : TControl(TypeControle::Panel) {}
+  bool BevelLowered = true;
+};
+
+// A paint box as a control: its place in the layout and the raster it is drawn on.
+class TPaintBoxControl : public TControl {
+public:
+  TPaintBoxControl(int largeur, int hauteur, const Palette& palette)
+      : TControl(TypeControle::PaintBox), Boite(largeur, hauteur, palette) {
+    Width = largeur;
+    Height = hauteur;
+  }
+  TPaintBox Boite;
+  TCanvas& Canvas() { return Boite.Canvas; }
+  // The window calls this after drawing on the box, so a front-end can show the raster again.
+  void SignalerDessin() const { signalerVue(); }
+};
+
+// The timer: the front-end calls Tick every Interval milliseconds while Enabled.
+class TTimer {
+public:
+  int Interval = 1000;
+  bool Enabled = true;
+  TNotifyEvent OnTimer;
+  void Tick() {
+    if (Enabled && OnTimer) OnTimer();
+  }
+};

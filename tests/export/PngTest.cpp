@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "export/Png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Png : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string modele = (fs::temp_directory_path() / "png-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    dossier_ = modele;
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  std::vector<fs::path> Fichiers() const {
+    std::vector<fs::path> f;
+    for (const auto& e : fs::directory_iterator(dossier_)) f.push_back(e.path().filename());
+    return f;
+  }
+
+  fs::path dossier_;
+};
+
+Raster Degrade() {
+  Raster r(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      r.at(x, y) = PixelDe(RGB(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                               static_cast<std::uint8_t>(255 - x * y)));
+  return r;
+}
+
+// Reads an 8-bit RGB PNG back into a raster; empty on any other kind of file.
+Raster Lire(const fs::path& chemin, bool& rgb8) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  rgb8 = png_image_begin_read_from_file(&image, chemin.c_str()) && image.format == PNG_FORMAT_RGB;
+  image.format = PNG_FORMAT_RGBA;
+  Raster r(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, r.data(), 0, nullptr)) return Raster(0, 0);
+  return r;
+}
+
+TEST_F(Png, RoundTripKeepsEveryPixel) {
+  const Raster original = Degrade();
+  const fs::path chemin = dossier_ / "image.png";
+  EXPECT_EQ(EcrirePng(chemin.string(), original), "");
+  bool rgb8 = false;
+  EXPECT_EQ(Lire(chemin, rgb8), original);
+  EXPECT_TRUE(rgb8);
+  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});  // no temporary file left
+}
+
+TEST_F(Png, ReplacesAnExistingFile) {
+  const fs::path chemin = dossier_ / "image.png";
+  std::ofstream(chemin) << "old";
+  ASSERT_EQ(EcrirePng(chemin.string(), Degrade()), "");
+  bool rgb8 = false;
+  EXPECT_EQ(Lire(chemin, rgb8), Degrade());
+}
+
+TEST_F(Png, MissingFolderGivesAMessageAndNoFile) {
+  const fs::path chemin = dossier_ / "absent" / "image.png";
+  const std::string message = EcrirePng(chemin.string(), Degrade());
+  EXPECT_NE(message.find(chemin.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+  EXPECT_TRUE(Fichiers().empty());
+}
+
+TEST_F(Png, TargetThatIsAFolderIsLeftAlone) {
+  const fs::path chemin = dossier_ / "image.png";
+  fs::create_directory(chemin);
+  std::ofstream(chemin / "inside") << "kept";
+  const std::string message = EcrirePng(chemin.string(), Degrade());
+  EXPECT_NE(message.find(chemin.string()), std::string::npos) << message;
+  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});
+  EXPECT_TRUE(fs::exists(chemin / "inside"));
+}
+
+// Renaming over a pipe or a device would replace it with a plain file (as root, /dev/null too).
+TEST_F(Png, TargetThatIsAPipeStaysAPipe) {
+  const fs::path chemin = dossier_ / "tube";
+  ASSERT_EQ(mkfifo(chemin.c_str(), 0600), 0);
+  const std::string message = EcrirePng(chemin.string(), Degrade());
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  EXPECT_TRUE(fs::is_fifo(chemin));
+  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"tube"});
+}
+
+TEST_F(Png, DashIsAnOrdinaryFileName) {
+  const fs::path ancien = fs::current_path();
+  fs::current_path(dossier_);
+  EXPECT_EQ(EcrirePng("-", Degrade()), "");
+  fs::current_path(ancien);
+  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"-"});
+}
+
+TEST_F(Png, EmptyRasterIsRefused) {
+  const fs::path chemin = dossier_ / "vide.png";
+  EXPECT_NE(EcrirePng(chemin.string(), Raster(0, 3)), "");
+  EXPECT_TRUE(Fichiers().empty());
+}
+
+}  // namespace
