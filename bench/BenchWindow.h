@@ -1,20 +1,16 @@
 #pragma once
 // The window as the benchmarks drive it: no desktop behind it, started the way the event loop
-// starts it (creation, the show event, the first paint, the first tick), so that every later
-// call meets the state a user's first action meets.
+// starts it, so that every later call meets the state a user's first action meets.
 
-#include <string_view>
-
-#include "canvas/Colour.h"
-#include "window/Headless.h"
+#include "window/Disposition.h"
+#include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
 struct FenetreDemarree {
-  Palette palette;
-  PlateformeMuette bureau;
-  TForm1 f{bureau, palette};
+  FenetreSansAffichage sansAffichage;
+  TForm1& f = sansAffichage.Fenetre();
 
-  FenetreDemarree() { DemarrerCommeLaBoucle(f); }
+  FenetreDemarree() { sansAffichage.DemarrerCommeLaBoucle(); }
 
   // Both halves, as every handler runs it.
   void RedessinComplet() {
@@ -24,4 +20,6 @@ struct FenetreDemarree {
 };
 
 // Pixels of the three paint boxes: what one full redraw covers at least once.
-inline constexpr long PixelsDesTroisPanneaux = 530L * 501 + 500L * 501 + 33L * 506;
+inline constexpr long PixelsDesTroisPanneaux = long{CadrePaintBox1.Width} * CadrePaintBox1.Height +
+                                               long{CadrePaintBox2.Width} * CadrePaintBox2.Height +
+                                               long{CadrePaintBox3.Width} * CadrePaintBox3.Height;

@@ -16,7 +16,7 @@ cxx=${FUZZ_CXX:-clang++-14}
 mkdir -p "$out/corpus"
 "$cxx" -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Werror \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer \
-  -Isrc tests/fuzz/ArgumentsFuzz.cpp src/snapshot/Arguments.cpp -o "$out/arguments_fuzz"
+  -Isrc tests/fuzz/ArgumentsFuzz.cpp src/snapshot/Arguments.cpp src/actions/ReadAction.cpp src/canvas/Utf8.cpp -o "$out/arguments_fuzz"
 
 # A few good command lines to start from, their words separated by NUL bytes as the harness cuts them.
 n=0

@@ -4,7 +4,7 @@
 // control, so the handlers run and nest as in the window, and a control already at the value runs
 // nothing.
 
-#include "snapshot/Arguments.h"
+#include "actions/Action.h"
 #include "window/TForm1.h"
 
 void AppliquerAction(TForm1& fenetre, const Action& action);

@@ -4,40 +4,15 @@
 //
 //   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
 //
-// Actions keep their command-line order: each is one student's action on one control.
+// Actions keep their command-line order: each is one student's action on one control, named and
+// read as actions/ReadAction.h says.
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-// The sliders, by the field that holds them in the window.
-enum class Curseur { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };
-// The check boxes "courant i(t)", "puissance p(t)" and "Animation = f(t)".
-enum class Case { Courant, Puissance, Auto };
-// The seven buttons, in the order of the --click names.
-enum class Bouton { Nettoyage, Initialisation, Tracer, EnPhase, QuadratureAV, QuadratureAR, Opposition };
-
-// Sets the slider to this position (for the amplitude, the negated volts: the slider's own value).
-struct PositionnerCurseur {
-  Curseur curseur;
-  int position;
-  bool operator==(const PositionnerCurseur&) const = default;
-};
-struct Cocher {
-  Case boite;
-  bool coche;
-  bool operator==(const Cocher&) const = default;
-};
-struct Cliquer {
-  Bouton bouton;
-  bool operator==(const Cliquer&) const = default;
-};
-struct Tics {
-  int nombre;
-  bool operator==(const Tics&) const = default;
-};
-using Action = std::variant<PositionnerCurseur, Cocher, Cliquer, Tics>;
+#include "actions/Action.h"
 
 // "-" as the JSON path means standard output.
 inline constexpr const char* SortieStandard = "-";

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "snapshot/StateJson.h"
 #include "export/WholeFile.h"
@@ -34,7 +35,7 @@ std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre,
     if (auto e = fichierJson->Preparer(json); !e.empty()) return e;
   }
   if (plan.png)
-    if (auto e = EcrirePng(*plan.png, fenetre.ImagePanel1()); !e.empty()) return e;
+    if (auto e = EcrirePng(*plan.png, ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs())); !e.empty()) return e;
   if (fichierJson) return fichierJson->Valider();
   if (jsonSurSortie) return ecrireSortieStandard(json, sortieStandard);
   return {};

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "snapshot/Arguments.h"
-#include "snapshot/HeadlessWindow.h"
+#include "window/FenetreSansAffichage.h"
 
 // Returns "" on success, else a one-line message. On failure no output file is left half-written,
 // and standard output receives nothing.

@@ -7,8 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "actions/ApplyAction.h"
 #include "snapshot/Arguments.h"
-#include "snapshot/HeadlessWindow.h"
+#include "window/FenetreSansAffichage.h"
 #include "snapshot/Outputs.h"
 
 namespace {
@@ -25,7 +26,8 @@ int executer(const Plan& plan) {
     return 0;
   }
   FenetreSansAffichage fenetre(plan.separateur.value_or("."));
-  fenetre.Appliquer(plan.actions);
+  fenetre.DemarrerCommeLaBoucle();
+  for (const Action& action : plan.actions) AppliquerAction(fenetre.Fenetre(), action);
   if (const std::string e = EcrireSorties(plan, fenetre, stdout); !e.empty()) {
     std::fprintf(stderr, "%s: %s\n", Programme, e.c_str());
     return 1;

@@ -42,7 +42,8 @@ const char* Repondre(std::string texte) {
 
 extern "C" {
 
-// Creates the window with the user's decimal separator and runs its creation handler.
+// Creates the window with the user's decimal separator and starts it as the desktop's event loop
+// does: the creation handler, the show event and the first paint, then the first tick.
 EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur) {
   session.reset();  // the old window's controls go before the new one takes the callbacks
   session = std::make_unique<Session>(separateur ? separateur : "");

@@ -1,30 +1,12 @@
 #include "Reglages.h"
 
 #include <variant>
-#include <vector>
 
-#include "model/SignalState.h"
 #include "actions/ApplyAction.h"
-#include "snapshot/Arguments.h"
+#include "actions/ReadAction.h"
+#include "model/SignalState.h"
 
 namespace {
-
-// The actions of the command line; its output options (--json, --png, --decimal-separator) have
-// no meaning in a page.
-constexpr std::string_view NomsDesReglages[] = {"amplitude", "phase-v", "phase-i", "time", "pulsation",
-                                                "current", "power", "animation", "click", "ticks"};
-
-bool estUnReglage(std::string_view nom) {
-  for (const auto n : NomsDesReglages)
-    if (n == nom) return true;
-  return false;
-}
-
-std::string listeDesReglages() {
-  std::string liste;
-  for (const auto n : NomsDesReglages) liste += (liste.empty() ? "" : ", ") + std::string(n);
-  return liste;
-}
 
 // A long value is cut in the message so that the message stays readable.
 std::string cite(std::string_view nom, std::string_view valeur) {
@@ -32,12 +14,6 @@ std::string cite(std::string_view nom, std::string_view valeur) {
   std::string s = "« " + std::string(nom) + "=" + std::string(valeur.substr(0, Longueur));
   if (valeur.size() > Longueur) s += "…";
   return s + " »";
-}
-
-// The parser's message starts with the option's name, which the citation already gives.
-std::string explication(const std::string& message, std::string_view nom) {
-  const std::string prefixe = "--" + std::string(nom) + ": ";
-  return message.starts_with(prefixe) ? message.substr(prefixe.size()) : message;
 }
 
 void ajouter(std::string& requete, std::string_view nom, const std::string& valeur) {
@@ -50,12 +26,12 @@ const char* etat(bool coche) { return coche ? "on" : "off"; }
 }  // namespace
 
 std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur) {
-  if (!estUnReglage(nom))
-    return "Réglage ignoré : " + cite(nom, valeur) + " n'est pas un réglage connu (" + listeDesReglages() + ").";
-  const auto analyse = AnalyserArguments({"--" + std::string(nom), std::string(valeur)});
-  if (const auto* e = std::get_if<ErreurArguments>(&analyse))
-    return "Réglage ignoré : " + cite(nom, valeur) + " — " + explication(e->message, nom);
-  for (const Action& a : std::get<Plan>(analyse).actions) AppliquerAction(fenetre, a);
+  if (!EstUneAction(nom))
+    return "Réglage ignoré : " + cite(nom, valeur) + " n'est pas un réglage connu (" + ListeDesActions() + ").";
+  const auto action = LireAction(nom, valeur);
+  if (const auto* refus = std::get_if<std::string>(&action))
+    return "Réglage ignoré : " + cite(nom, valeur) + " — " + *refus;
+  AppliquerAction(fenetre, std::get<Action>(action));
   return {};
 }
 

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "PlateformeNavigateur.h"
+#include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
 class Session {
 public:
-  // Reads the decimal separator before the window fills its readouts, then runs FormCreate.
+  // Reads the decimal separator before the window fills its readouts, then starts the window as
+  // the event loop does.
   explicit Session(const std::string& separateur);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  TForm1& Fenetre() { return fenetre_; }
-  const Palette& Couleurs() const { return palette_; }
+  TForm1& Fenetre() { return sansAffichage_.Fenetre(); }
+  const Palette& Couleurs() const { return sansAffichage_.Couleurs(); }
 
   // Every control with its layout and values, the caption, the client size and the addresses.
   std::string DispositionJson() const;
@@ -27,8 +29,7 @@ public:
 private:
   void SuivreLesControles();
 
-  const Palette palette_;
   PlateformeNavigateur plateforme_;
-  TForm1 fenetre_;
+  FenetreSansAffichage sansAffichage_;
   std::vector<char> changes_;  // one flag per control, in the window's order
 };

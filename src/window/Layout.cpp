@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "model/SignalState.h"
+#include "window/Disposition.h"
 #include "window/TForm1.h"
 
 namespace {
 
 enum class Conteneur { Fenetre, GroupBox1, GroupBox2, Panel1 };
-
-struct Cadre {
-  int Left, Top, Width, Height;
-};
 
 constexpr TControlFont PoliceFenetre{11, false, clWindowText};
 constexpr TControlFont PoliceGroupBox1{13, false, clTeal};
@@ -159,14 +156,12 @@ struct LignePaintBox {
   Cadre cadre;
 };
 
-// Side by side in Panel1 with one top edge, so one y is one screen row in all three.
 constexpr LignePaintBox PaintBoxes[] = {
-    {&TForm1::PaintBox2, "PaintBox2", {8, 5, 500, 501}},
-    {&TForm1::PaintBox3, "PaintBox3", {512, 5, 33, 506}},
-    {&TForm1::PaintBox1, "PaintBox1", {545, 5, 530, 501}},
+    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2},
+    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3},
+    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1},
 };
 
-constexpr Cadre CadrePanel1{8, 8, 1097, 513};
 constexpr int OrdreTabPanel1 = 8;
 constexpr int IntervalleTimer1 = 200;  // milliseconds
 

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "model/Readouts.h"
+#include "window/Disposition.h"
 #include "window/HandlerGuard.h"
 
 TForm1::TForm1(TPlateforme& plateforme, const Palette& palette)
-    : PaintBox1(530, 501, palette),
-      PaintBox2(500, 501, palette),
-      PaintBox3(33, 506, palette),
+    : PaintBox1(CadrePaintBox1.Width, CadrePaintBox1.Height, palette),
+      PaintBox2(CadrePaintBox2.Width, CadrePaintBox2.Height, palette),
+      PaintBox3(CadrePaintBox3.Width, CadrePaintBox3.Height, palette),
       plateforme_(plateforme) {
   PlacerControles();
   AttacherGestionnaires();

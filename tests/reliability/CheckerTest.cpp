@@ -10,21 +10,20 @@
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "canvas/Colour.h"
-#include "window/Headless.h"
+#include "window/FenetreSansAffichage.h"
 
 namespace {
 
 // A started window and the model that watches it.
 struct FenetreSurveillee {
-  Palette palette;
-  PlateformeMuette plateforme;
-  TForm1 f{plateforme, palette};
+  FenetreSansAffichage sansAffichage;
+  TForm1& f = sansAffichage.Fenetre();
   ModeleFenetre modele{"."};
 
   FenetreSurveillee() {
     f.TraceGestionnaires = [this](std::string_view nom, int profondeur) { modele.GestionnaireEntre(nom, profondeur); };
     modele.Demarrage();
-    DemarrerCommeLaBoucle(f);
+    sansAffichage.DemarrerCommeLaBoucle();
   }
   void Faire(const Action& a) {
     modele.Prevoir(a);

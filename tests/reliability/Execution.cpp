@@ -6,7 +6,7 @@
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "canvas/Colour.h"
-#include "window/Headless.h"
+#include "window/FenetreSansAffichage.h"
 
 namespace {
 
@@ -50,17 +50,16 @@ void reduireLeSeparateur(Sequence& s) {
 }  // namespace
 
 Bilan Executer(const Sequence& s) {
-  const Palette palette;
   PlateformeDeTest plateforme;
-  TForm1 f(plateforme, palette);
+  FenetreSansAffichage sansAffichage(plateforme, s.separateurDepart);
+  TForm1& f = sansAffichage.Fenetre();
   plateforme.fenetre = &f;
   ModeleFenetre modele(s.separateurDepart);
   f.TraceGestionnaires = [&modele](std::string_view nom, int profondeur) { modele.GestionnaireEntre(nom, profondeur); };
 
   Bilan bilan;
-  f.SetSeparateurDecimal(s.separateurDepart);
   modele.Demarrage();
-  DemarrerCommeLaBoucle(f);
+  sansAffichage.DemarrerCommeLaBoucle();
   if (auto ecarts = modele.Verifier(f); !ecarts.empty()) bilan.echec = Echec{0, std::move(ecarts)};
 
   for (std::size_t k = 0; k < s.actions.size() && !bilan.echec; ++k) {

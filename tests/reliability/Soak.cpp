@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "canvas/Colour.h"
-#include "window/Headless.h"
+#include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
 namespace {
@@ -64,10 +64,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const Palette palette;
-  PlateformeMuette plateforme;
-  TForm1 f(plateforme, palette);
-  DemarrerCommeLaBoucle(f);
+  FenetreSansAffichage sansAffichage;
+  sansAffichage.DemarrerCommeLaBoucle();
+  TForm1& f = sansAffichage.Fenetre();
   f.CheckBoxAuto.Click();
 
   long apres1000 = 0;

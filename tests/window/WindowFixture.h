@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "canvas/Colour.h"
+#include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
 struct FaussePlateforme : TPlateforme {
@@ -43,18 +43,14 @@ inline std::ostream& operator<<(std::ostream& os, const Appel& a) {
 
 class FenetreTest : public ::testing::Test {
 protected:
-  Palette palette;
   FaussePlateforme plateforme;
-  TForm1 f{plateforme, palette};
+  FenetreSansAffichage sansAffichage{plateforme, "."};
+  TForm1& f = sansAffichage.Fenetre();
+  const Palette& palette = sansAffichage.Couleurs();
   std::vector<Appel> appels;
 
   // What the event loop does at start: creation, the show event, the first paint, the first tick.
-  void Demarrer() {
-    f.FormCreate();
-    f.RepeintSysteme();
-    f.RepeintSysteme();
-    f.OnTimer();
-  }
+  void Demarrer() { sansAffichage.DemarrerCommeLaBoucle(); }
 
   // From here on, record the handlers; redraw counts are relative to this moment.
   void Enregistrer() {

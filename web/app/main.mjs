@@ -1,6 +1,6 @@
-// The page's start and its event loop: the window is created and shown as on the desktop (its
-// creation handler, then the show event and the first paint, each a repaint by the system, then
-// the first tick), the address's settings are applied, and from then on every user action, tick
+// The page's start and its event loop: the window is created and started as on the desktop (the
+// module runs its creation handler, the show event, the first paint and the first tick), the
+// address's settings are applied, and from then on every user action, tick
 // and repaint goes to the window, after which the page shows what changed.
 
 import { positionPourTouche } from "./clavier.mjs";
@@ -84,9 +84,7 @@ zoneClient.addEventListener("mousedown", (ev) => {
 });
 
 const repeindre = evenement(fenetre.repeindre);
-repeindre();  // the show event
-repeindre();  // the first paint
-evenement(fenetre.tic)();  // the first tick comes once the paints are done
+montrer();  // what the start drew
 mesures.premiereImage = performance.now();
 
 const messages = appliquerRequete(fenetre);

@@ -59,9 +59,6 @@ async function chargerModule() {
   // Started as the page starts: creation, the show event, the first paint, the first tick.
   return (requete) => {
     demarrer(".");
-    M._dph_repeindre();
-    M._dph_repeindre();
-    M._dph_tic();
     for (const [nom, valeur] of new URLSearchParams(requete)) {
       const message = reglage(nom, valeur);
       if (message) throw new Error(message);

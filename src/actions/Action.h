@@ -1,0 +1,33 @@
+#pragma once
+// One student's action on one control of the window, as the snapshot tool's command line and the
+// page's address give it: a slider's position, a check box's state, a button's click, timer ticks.
+
+#include <variant>
+
+// The sliders, by the field that holds them in the window.
+enum class Curseur { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };
+// The check boxes "courant i(t)", "puissance p(t)" and "Animation = f(t)".
+enum class Case { Courant, Puissance, Auto };
+// The seven buttons, in the order of the click names.
+enum class Bouton { Nettoyage, Initialisation, Tracer, EnPhase, QuadratureAV, QuadratureAR, Opposition };
+
+// Sets the slider to this position (for the amplitude, the negated volts: the slider's own value).
+struct PositionnerCurseur {
+  Curseur curseur;
+  int position;
+  bool operator==(const PositionnerCurseur&) const = default;
+};
+struct Cocher {
+  Case boite;
+  bool coche;
+  bool operator==(const Cocher&) const = default;
+};
+struct Cliquer {
+  Bouton bouton;
+  bool operator==(const Cliquer&) const = default;
+};
+struct Tics {
+  int nombre;
+  bool operator==(const Tics&) const = default;
+};
+using Action = std::variant<PositionnerCurseur, Cocher, Cliquer, Tics>;
