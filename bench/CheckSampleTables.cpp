@@ -1,4 +1,4 @@
-// Not a benchmark and not run by CI: checks that CalculPoints, with its quick double sine, gives
+// Not a benchmark and not run by CI: checks that CalculerTables, with its quick double sine, gives
 // the tables that the extended sine gives, for every state the sliders can reach (or one in
 // `pas` of each slider's positions). Each state has PhaseV = PhaseI, so one call checks the
 // voltage table, the current table and the power table of that state.
@@ -75,7 +75,7 @@ void verifierPulsation(Bilan& bilan, double pulsation, int pas) {
       e.Amplitude = amplitude;
       e.PhaseV = e.PhaseI = phase;
       e.Pulsation = pulsation;
-      CalculPoints(e);
+      CalculerTables(e);
       const Etendu hauteurV = amplitude, hauteurI = EnEtendu(hauteurV / 3);
       for (int k = 1; k <= 512; ++k) {
         const Etendu s = ref.sinus[k - 1];

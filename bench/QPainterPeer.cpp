@@ -103,7 +103,7 @@ void PairQPainter::RedessinComplet(EtatSignal& etat, bool courant, bool puissanc
   InitPaintBox3();
   InitPaintBox2();
   InitPaintBox1();
-  CalculPoints(etat);
+  CalculerTables(etat);
   TraceEcran(etat, courant, puissance);
   CercleEtVecteur(etat, courant);
 }

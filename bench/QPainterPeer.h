@@ -15,7 +15,7 @@ public:
   PairQPainter();
 
   // The full redraw: the scale strip, the phasor frame, the oscillogram frame, the tables (with
-  // our own CalculPoints), the curves, then the circles and phasors, which write the tips.
+  // our own CalculerTables), the curves, then the circles and phasors, which write the tips.
   void RedessinComplet(EtatSignal& etat, bool courant, bool puissance);
 
   const QImage& PaintBox1() const { return paintBox1_; }

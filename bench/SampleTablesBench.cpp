@@ -1,4 +1,4 @@
-// CalculPoints at the start values and at both ends of the pulsation slider.
+// CalculerTables at the start values and at both ends of the pulsation slider.
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +23,11 @@ constexpr long EchantillonsParAppel = 3 * 512;
 // Every call with new inputs: both sine tables and the power table are computed.
 void BM_CalculPoints(benchmark::State& state) {
   EtatSignal e = etatDeDepart(static_cast<double>(state.range(0)));
-  CalculPoints(e);
+  CalculerTables(e);
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
     e.Memo = {};
-    CalculPoints(e);
+    CalculerTables(e);
     benchmark::DoNotOptimize(e.TableP);
   }
   CompterAllocations(state, mesure);
@@ -38,10 +38,10 @@ BENCHMARK(BM_CalculPoints)->ArgName("pulsation")->Arg(314)->Arg(214)->Arg(414);
 // A redraw that changed no input of the tables (a repaint, the cursor, a check box).
 void BM_CalculPointsInchange(benchmark::State& state) {
   EtatSignal e = etatDeDepart(314);
-  CalculPoints(e);
+  CalculerTables(e);
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
-    CalculPoints(e);
+    CalculerTables(e);
     benchmark::DoNotOptimize(e.TableP);
   }
   CompterAllocations(state, mesure);
@@ -52,11 +52,11 @@ BENCHMARK(BM_CalculPointsInchange);
 // One step of the phase slider of v: only the voltage table and the power need computing.
 void BM_CalculPointsPhaseV(benchmark::State& state) {
   EtatSignal e = etatDeDepart(314);
-  CalculPoints(e);
+  CalculerTables(e);
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
     e.PhaseV = e.PhaseV == 0 ? 1 : 0;
-    CalculPoints(e);
+    CalculerTables(e);
     benchmark::DoNotOptimize(e.TableP);
   }
   CompterAllocations(state, mesure);

@@ -5,17 +5,17 @@
 #include <variant>
 
 // The sliders, by the field that holds them in the window.
-enum class Curseur { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };
+enum class Glissiere { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };
 // The check boxes "courant i(t)", "puissance p(t)" and "Animation = f(t)".
 enum class Case { Courant, Puissance, Auto };
 // The seven buttons, in the order of the click names.
 enum class Bouton { Nettoyage, Initialisation, Tracer, EnPhase, QuadratureAV, QuadratureAR, Opposition };
 
 // Sets the slider to this position (for the amplitude, the negated volts: the slider's own value).
-struct PositionnerCurseur {
-  Curseur curseur;
+struct PositionnerGlissiere {
+  Glissiere glissiere;
   int position;
-  bool operator==(const PositionnerCurseur&) const = default;
+  bool operator==(const PositionnerGlissiere&) const = default;
 };
 struct Cocher {
   Case boite;
@@ -30,4 +30,4 @@ struct Tics {
   int nombre;
   bool operator==(const Tics&) const = default;
 };
-using Action = std::variant<PositionnerCurseur, Cocher, Cliquer, Tics>;
+using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics>;

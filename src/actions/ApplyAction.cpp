@@ -5,13 +5,13 @@
 
 namespace {
 
-TScrollBar& curseur(TForm1& f, Curseur c) {
+TScrollBar& glissiere(TForm1& f, Glissiere c) {
   switch (c) {
-    case Curseur::ScrollBar1: return f.ScrollBar1;
-    case Curseur::ScrollBar2: return f.ScrollBar2;
-    case Curseur::ScrollBar3: return f.ScrollBar3;
-    case Curseur::ScrollBar4: return f.ScrollBar4;
-    case Curseur::ScrollBar8: return f.ScrollBar8;
+    case Glissiere::ScrollBar1: return f.ScrollBar1;
+    case Glissiere::ScrollBar2: return f.ScrollBar2;
+    case Glissiere::ScrollBar3: return f.ScrollBar3;
+    case Glissiere::ScrollBar4: return f.ScrollBar4;
+    case Glissiere::ScrollBar8: return f.ScrollBar8;
   }
   return f.ScrollBar1;
 }
@@ -44,7 +44,7 @@ void AppliquerAction(TForm1& f, const Action& action) {
   std::visit(
       [&f](const auto& a) {
         using A = std::decay_t<decltype(a)>;
-        if constexpr (std::is_same_v<A, PositionnerCurseur>) curseur(f, a.curseur).SetPosition(a.position);
+        if constexpr (std::is_same_v<A, PositionnerGlissiere>) glissiere(f, a.glissiere).SetPosition(a.position);
         else if constexpr (std::is_same_v<A, Cocher>) boite(f, a.boite).SetChecked(a.coche);
         else if constexpr (std::is_same_v<A, Cliquer>) bouton(f, a.bouton).Click();
         else

@@ -11,12 +11,12 @@ namespace {
 
 using std::string_view;
 
-enum class Genre { Curseur, Case, Bouton, Tics };
+enum class Genre { Glissiere, Case, Bouton, Tics };
 
 struct ActionConnue {
   string_view nom;
   Genre genre;
-  int cible = 0;         // the Curseur or the Case
+  int cible = 0;         // the Glissiere or the Case
   int min = 0, max = 0;  // whole numbers, in the action's own unit
 };
 
@@ -24,11 +24,11 @@ constexpr int TicsMax = 100000;
 
 // amplitude is in volts, while ScrollBar1 holds the negated volts (see SignalState.h).
 constexpr std::array actions{
-    ActionConnue{"amplitude", Genre::Curseur, int(Curseur::ScrollBar1), -PlageAmplitude.Max, -PlageAmplitude.Min},
-    ActionConnue{"phase-v", Genre::Curseur, int(Curseur::ScrollBar2), PlagePhase.Min, PlagePhase.Max},
-    ActionConnue{"phase-i", Genre::Curseur, int(Curseur::ScrollBar3), PlagePhase.Min, PlagePhase.Max},
-    ActionConnue{"time", Genre::Curseur, int(Curseur::ScrollBar4), PlagePositionT.Min, PlagePositionT.Max},
-    ActionConnue{"pulsation", Genre::Curseur, int(Curseur::ScrollBar8), PlagePulsation.Min, PlagePulsation.Max},
+    ActionConnue{"amplitude", Genre::Glissiere, int(Glissiere::ScrollBar1), -PlageAmplitude.Max, -PlageAmplitude.Min},
+    ActionConnue{"phase-v", Genre::Glissiere, int(Glissiere::ScrollBar2), PlagePhase.Min, PlagePhase.Max},
+    ActionConnue{"phase-i", Genre::Glissiere, int(Glissiere::ScrollBar3), PlagePhase.Min, PlagePhase.Max},
+    ActionConnue{"time", Genre::Glissiere, int(Glissiere::ScrollBar4), PlagePositionT.Min, PlagePositionT.Max},
+    ActionConnue{"pulsation", Genre::Glissiere, int(Glissiere::ScrollBar8), PlagePulsation.Min, PlagePulsation.Max},
     ActionConnue{"current", Genre::Case, int(Case::Courant)},
     ActionConnue{"power", Genre::Case, int(Case::Puissance)},
     ActionConnue{"animation", Genre::Case, int(Case::Auto)},
@@ -62,7 +62,7 @@ std::string joindre(const Liste& liste) {
 
 std::string attendu(const ActionConnue& a) {
   switch (a.genre) {
-    case Genre::Curseur:
+    case Genre::Glissiere:
     case Genre::Tics:
       return "a whole number from " + std::to_string(a.min) + " to " + std::to_string(a.max);
     case Genre::Case: return "on or off";
@@ -82,13 +82,13 @@ std::optional<int> entierStrict(string_view mot) {
 
 std::optional<Action> lire(const ActionConnue& a, string_view texte) {
   switch (a.genre) {
-    case Genre::Curseur:
+    case Genre::Glissiere:
     case Genre::Tics: {
       const auto n = entierStrict(texte);
       if (!n || *n < a.min || *n > a.max) return std::nullopt;
       if (a.genre == Genre::Tics) return Tics{*n};
-      const auto curseur = static_cast<Curseur>(a.cible);
-      return PositionnerCurseur{curseur, curseur == Curseur::ScrollBar1 ? -*n : *n};
+      const auto glissiere = static_cast<Glissiere>(a.cible);
+      return PositionnerGlissiere{glissiere, glissiere == Glissiere::ScrollBar1 ? -*n : *n};
     }
     case Genre::Case:
       if (texte != "on" && texte != "off") return std::nullopt;

@@ -16,9 +16,9 @@ struct Glyphe {
 
 namespace police {
 
-inline constexpr int kHauteurBoite = 13;
+inline constexpr int HauteurBoite = 13;
 
-// The glyph of a code point; one the face lacks (and kCodeInvalide) is drawn as '?'.
+// The glyph of a code point; one the face lacks (and CodeInvalide) is drawn as '?'.
 const Glyphe& GlypheDe(char32_t code);
 
 // The glyph's coverage bytes, largeur × hauteur of them (0 = no ink, 255 = full ink).

@@ -24,7 +24,7 @@ struct Axe {
 };
 
 // The steps whose coordinate on this axis is in [bas, haut), for the longer axis (k(i) = i).
-void RestreindreMajeur(const Axe& a, int bas, int haut, Large& iMin, Large& iMax) {
+void restreindreMajeur(const Axe& a, int bas, int haut, Large& iMin, Large& iMax) {
   const Large lo = a.sens > 0 ? bas - a.debut : a.debut - (haut - 1);
   const Large hi = a.sens > 0 ? (haut - 1) - a.debut : a.debut - bas;
   iMin = std::max(iMin, lo);
@@ -32,7 +32,7 @@ void RestreindreMajeur(const Axe& a, int bas, int haut, Large& iMin, Large& iMax
 }
 
 // The same for the shorter axis, inverting k(i) for k in [kLo, kHi].
-void RestreindreMineur(const Axe& b, int bas, int haut, Large n, Large m, Large& iMin, Large& iMax) {
+void restreindreMineur(const Axe& b, int bas, int haut, Large n, Large m, Large& iMin, Large& iMax) {
   const Large kLo = b.sens > 0 ? bas - b.debut : b.debut - (haut - 1);
   const Large kHi = b.sens > 0 ? (haut - 1) - b.debut : b.debut - bas;
   if (m == 0) {
@@ -43,7 +43,7 @@ void RestreindreMineur(const Axe& b, int bas, int haut, Large n, Large m, Large&
   iMax = std::min(iMax, DivHaut(n * (2 * kHi + 1), 2 * m) - 1);
 }
 
-bool DansLeRaster(const Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+bool dansLeRaster(const Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return std::min(x0, x1) >= 0 && std::min(y0, y1) >= 0 && std::max(x0, x1) < raster.Width() &&
          std::max(y0, y1) < raster.Height();
 }
@@ -56,7 +56,7 @@ struct Point {
 // Whether offset (ox, oy) from the centre pixel is part of a pen's dot: |2·o − e|² ≤ (largeur − 1)² + e,
 // e = 1 centring an even dot between pixels. A width-3 dot is the centre and its four neighbours.
 // Offsets run from −(largeur − 1) / 2 to largeur / 2 on each axis.
-constexpr bool DansLePoint(int largeur, int ox, int oy) {
+constexpr bool dansLePoint(int largeur, int ox, int oy) {
   const int e = largeur % 2 == 0 ? 1 : 0;
   const int u = 2 * ox - e, v = 2 * oy - e;
   return u * u + v * v <= (largeur - 1) * (largeur - 1) + e;
@@ -64,23 +64,23 @@ constexpr bool DansLePoint(int largeur, int ox, int oy) {
 
 // The dots of the pens up to this width as lists of offsets, built at compile time: the curves
 // stamp one on every pixel. The program's pens are 1 and 3 wide.
-constexpr int kLargeurRapide = 8;
+constexpr int LargeurRapide = 8;
 struct PointDuStylo {
-  Point pixels[kLargeurRapide * kLargeurRapide] = {};
+  Point pixels[LargeurRapide * LargeurRapide] = {};
   int nombre = 0;
 };
 struct PointsDesStylos {
-  PointDuStylo stylos[kLargeurRapide + 1];
+  PointDuStylo stylos[LargeurRapide + 1];
   constexpr PointsDesStylos() : stylos{} {
-    for (int largeur = 1; largeur <= kLargeurRapide; ++largeur) {
+    for (int largeur = 1; largeur <= LargeurRapide; ++largeur) {
       PointDuStylo& s = stylos[largeur];
       for (int oy = -(largeur - 1) / 2; oy <= largeur / 2; ++oy)
         for (int ox = -(largeur - 1) / 2; ox <= largeur / 2; ++ox)
-          if (DansLePoint(largeur, ox, oy)) s.pixels[s.nombre++] = {ox, oy};
+          if (dansLePoint(largeur, ox, oy)) s.pixels[s.nombre++] = {ox, oy};
     }
   }
 };
-constexpr PointsDesStylos kPoints;
+constexpr PointsDesStylos Points;
 
 // A line that lies wholly inside the raster, which is nearly every line the panels draw: the
 // steps of PeindreSegment from i = 0, without the wide arithmetic that clipping needs, with the
@@ -109,9 +109,9 @@ void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, boo
 
 void PeindreSegment(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                     bool avecFin) {
-  if (DansLeRaster(raster, x0, y0, x1, y1)) {
+  if (dansLeRaster(raster, x0, y0, x1, y1)) {
     TraitInterieur(raster, p, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                   static_cast<int>(y1), avecFin, kPoints.stylos[1].pixels, kPoints.stylos[1].nombre);
+                   static_cast<int>(y1), avecFin, Points.stylos[1].pixels, Points.stylos[1].nombre);
     return;
   }
   const Zone z = Decouper(raster, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
@@ -125,8 +125,8 @@ void PeindreSegment(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, s
   const Axe& mineur = xMajeur ? ay : ax;
 
   Large iMin = 0, iMax = avecFin ? n : n - 1;
-  RestreindreMajeur(majeur, xMajeur ? z.x0 : z.y0, xMajeur ? z.x1 : z.y1, iMin, iMax);
-  if (n > 0) RestreindreMineur(mineur, xMajeur ? z.y0 : z.x0, xMajeur ? z.y1 : z.x1, n, m, iMin, iMax);
+  restreindreMajeur(majeur, xMajeur ? z.x0 : z.y0, xMajeur ? z.x1 : z.y1, iMin, iMax);
+  if (n > 0) restreindreMineur(mineur, xMajeur ? z.y0 : z.x0, xMajeur ? z.y1 : z.x1, n, m, iMin, iMax);
   if (iMin > iMax) return;
 
   // From here every coordinate is inside the raster, and the error term stays below 2·n < 2^34.
@@ -154,16 +154,16 @@ void PeindreTrait(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, int l
   // A band that crosses an edge, or a pen wider than the built dots, is drawn one offset of the
   // dot at a time, each a clipped line of its own.
   const int demi = largeur / 2;
-  if (largeur <= kLargeurRapide &&
-      DansLeRaster(raster, std::int64_t{std::min(x0, x1)} - demi, std::int64_t{std::min(y0, y1)} - demi,
+  if (largeur <= LargeurRapide &&
+      dansLeRaster(raster, std::int64_t{std::min(x0, x1)} - demi, std::int64_t{std::min(y0, y1)} - demi,
                    std::int64_t{std::max(x0, x1)} + demi, std::int64_t{std::max(y0, y1)} + demi)) {
-    const PointDuStylo& point = kPoints.stylos[largeur];
+    const PointDuStylo& point = Points.stylos[largeur];
     TraitInterieur(raster, p, x0, y0, x1, y1, true, point.pixels, point.nombre);
     return;
   }
   for (int oy = -(largeur - 1) / 2; oy <= largeur / 2; ++oy)
     for (int ox = -(largeur - 1) / 2; ox <= largeur / 2; ++ox)
-      if (DansLePoint(largeur, ox, oy))
+      if (dansLePoint(largeur, ox, oy))
         PeindreSegment(raster, p, std::int64_t{x0} + ox, std::int64_t{y0} + oy, std::int64_t{x1} + ox,
                        std::int64_t{y1} + oy, true);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void Remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+void remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const Zone z = Decouper(raster, x0, y0, x1, y1);
   if (z.Vide()) return;
   // One row filled, then copied: the erase of a whole panel is most of a redraw, and a copy of a
@@ -25,16 +25,16 @@ __extension__ using Grand = unsigned __int128;
 
 std::uint64_t RacineEntiere(Grand q) {  // floor(sqrt(q)), q < 2^128
   // The double is off by up to 2^11 at the top of the range; one Newton step brings it within one.
-  constexpr Grand kPlafond = UINT64_MAX;
-  Grand r = std::min(static_cast<Grand>(std::sqrt(static_cast<double>(q))), kPlafond);
-  if (r > 0) r = std::min((r + q / r) / 2, kPlafond);
+  constexpr Grand Plafond = UINT64_MAX;
+  Grand r = std::min(static_cast<Grand>(std::sqrt(static_cast<double>(q))), Plafond);
+  if (r > 0) r = std::min((r + q / r) / 2, Plafond);
   while (r * r > q) --r;
-  while (r < kPlafond && (r + 1) * (r + 1) <= q) ++r;
+  while (r < Plafond && (r + 1) * (r + 1) <= q) ++r;
   return static_cast<std::uint64_t>(r);
 }
 
 // floor(sqrt(q)) for q < 2^62: the double's root is within one of it.
-std::uint64_t RacineEntierePetite(std::uint64_t q) {
+std::uint64_t racineEntierePetite(std::uint64_t q) {
   auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(q)));
   while (r * r > q) --r;
   while ((r + 1) * (r + 1) <= q) ++r;
@@ -47,7 +47,7 @@ std::uint64_t RacineEntierePetite(std::uint64_t q) {
 class EllipseInscrite {
 public:
   EllipseInscrite(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= kPetite && h_ <= kPetite) {}
+      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= Petite && h_ <= Petite) {}
 
   // The pixels of row y: [a, b), empty when a ≥ b.
   void Ligne(std::int64_t y, std::int64_t& a, std::int64_t& b) const {
@@ -63,7 +63,7 @@ public:
 
 private:
   // Up to this size W²·(H² − v²) < 2^60 holds in 64 bits, which every ellipse on a panel does.
-  static constexpr std::int64_t kPetite = 1 << 15;
+  static constexpr std::int64_t Petite = 1 << 15;
 
   std::uint64_t DemiLargeur(std::int64_t v) const {
     const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
@@ -73,7 +73,7 @@ private:
   std::uint64_t DemiLargeurPetite(std::int64_t v) const {
     const auto w2 = static_cast<std::uint64_t>(w_ * w_), h2 = static_cast<std::uint64_t>(h_ * h_);
     const auto v2 = static_cast<std::uint64_t>(v * v);
-    return RacineEntierePetite(w2 * (h2 - v2) / h2);
+    return racineEntierePetite(w2 * (h2 - v2) / h2);
   }
 
   std::int64_t x1_, y1_, w_, h_;
@@ -85,11 +85,11 @@ private:
 void PeindreRectangle(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
   const std::int64_t e = std::max(epaisseur, 1);
   const std::int64_t haut = std::min<std::int64_t>(y1 + e, y2), bas = std::max<std::int64_t>(y2 - e, y1);
-  Remplir(raster, trait, x1, y1, x2, haut);
-  Remplir(raster, trait, x1, bas, x2, y2);
-  Remplir(raster, trait, x1, haut, std::min<std::int64_t>(x1 + e, x2), bas);
-  Remplir(raster, trait, std::max<std::int64_t>(x2 - e, x1), haut, x2, bas);
-  Remplir(raster, fond, x1 + e, y1 + e, x2 - e, y2 - e);
+  remplir(raster, trait, x1, y1, x2, haut);
+  remplir(raster, trait, x1, bas, x2, y2);
+  remplir(raster, trait, x1, haut, std::min<std::int64_t>(x1 + e, x2), bas);
+  remplir(raster, trait, std::max<std::int64_t>(x2 - e, x1), haut, x2, bas);
+  remplir(raster, fond, x1 + e, y1 + e, x2 - e, y2 - e);
 }
 
 void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int x1, int y1, int x2, int y2) {
@@ -112,8 +112,8 @@ void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int 
     // rows above and below inside it too. The rows of an ellipse are single runs, so this is a run.
     std::int64_t dedansA = std::max({ia + 1, ha, ba}), dedansB = std::min({ib - 1, hb, bb});
     if (dedansA >= dedansB) dedansA = dedansB = b;
-    Remplir(raster, trait, a, y, dedansA, y + 1);
-    Remplir(raster, fond, dedansA, y, dedansB, y + 1);
-    Remplir(raster, trait, dedansB, y, b, y + 1);
+    remplir(raster, trait, a, y, dedansA, y + 1);
+    remplir(raster, fond, dedansA, y, dedansB, y + 1);
+    remplir(raster, trait, dedansB, y, b, y + 1);
   }
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Coverage a of the ink colour over the pixel, per channel, in exact integers so that every
 // platform gives the same pixels: (fond·(255 − a) + encre·a + 127) / 255.
-Pixel Melanger(Pixel fond, Pixel encre, unsigned a) {
+Pixel melanger(Pixel fond, Pixel encre, unsigned a) {
   Pixel resultat = 0xFF000000u;
   for (int decalage = 0; decalage < 24; decalage += 8) {
     const unsigned f = (fond >> decalage) & 0xFFu, e = (encre >> decalage) & 0xFFu;
@@ -29,9 +29,9 @@ class Melanges {
 public:
   Melanges(Pixel fond, Pixel encre) : fond_(fond), encre_(encre) { surFond_[0] = fond; }
   Pixel Sur(Pixel dessous, unsigned a) {
-    if (dessous != fond_) return Melanger(dessous, encre_, a);
+    if (dessous != fond_) return melanger(dessous, encre_, a);
     Pixel& m = surFond_[a];
-    if (m == 0) m = Melanger(fond_, encre_, a);
+    if (m == 0) m = melanger(fond_, encre_, a);
     return m;
   }
 
@@ -58,7 +58,7 @@ void PeindreGlyphe(Raster& raster, const Glyphe& g, Melanges& melanges, std::int
   }
 }
 
-int VersInt(std::int64_t v) {
+int versInt(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -82,5 +82,5 @@ void TCanvas::TextOut(int x, int y, std::string_view texteUtf8) {
       plume += g.avance;
     }
   }
-  position_ = {VersInt(std::int64_t{x} + largeur), y};
+  position_ = {versInt(std::int64_t{x} + largeur), y};
 }

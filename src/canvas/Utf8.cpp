@@ -9,7 +9,7 @@ struct Forme {
 };
 
 // Lead bytes per the UTF-8 table of well-formed sequences; suite < 0 marks a byte that cannot lead.
-Forme FormeDe(unsigned char b) {
+Forme formeDe(unsigned char b) {
   if (b < 0x80) return {0, 0, 0, b};
   if (b < 0xC2) return {-1, 0, 0, 0};
   if (b < 0xE0) return {1, 0x80, 0xBF, b & 0x1Fu};
@@ -25,14 +25,14 @@ Forme FormeDe(unsigned char b) {
 }  // namespace
 
 char32_t LireUtf8(std::string_view s, std::size_t& i) {
-  const Forme f = FormeDe(static_cast<unsigned char>(s[i++]));
-  if (f.suite < 0) return kCodeInvalide;
+  const Forme f = formeDe(static_cast<unsigned char>(s[i++]));
+  if (f.suite < 0) return CodeInvalide;
   char32_t code = f.valeur;
   for (int k = 0; k < f.suite; ++k) {
-    if (i >= s.size()) return kCodeInvalide;
+    if (i >= s.size()) return CodeInvalide;
     const auto b = static_cast<unsigned char>(s[i]);
     const unsigned char bas = k == 0 ? f.bas : 0x80, haut = k == 0 ? f.haut : 0xBF;
-    if (b < bas || b > haut) return kCodeInvalide;
+    if (b < bas || b > haut) return CodeInvalide;
     code = (code << 6) | (b & 0x3Fu);
     ++i;
   }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "canvas/Colour.h"
-#include "controls/PaintBox.h"
+#include "controls/SurfaceDessin.h"
 
 using TNotifyEvent = std::function<void()>;  // the handlers ignore their sender
 
@@ -124,15 +124,15 @@ public:
   bool BevelLowered = true;
 };
 
-// A paint box as a control: its place in the layout and the raster it is drawn on.
-class TPaintBoxControl : public TControl {
+// A paint box: its place in the layout and the surface it is drawn on.
+class TPaintBox : public TControl {
 public:
-  TPaintBoxControl(int largeur, int hauteur, const Palette& palette)
+  TPaintBox(int largeur, int hauteur, const Palette& palette)
       : TControl(TypeControle::PaintBox), Boite(largeur, hauteur, palette) {
     Width = largeur;
     Height = hauteur;
   }
-  TPaintBox Boite;
+  SurfaceDessin Boite;
   TCanvas& Canvas() { return Boite.Canvas; }
   // The window calls this after drawing on the box, so a front-end can show the raster again.
   void SignalerDessin() const { signalerVue(); }

@@ -6,7 +6,7 @@ namespace {
 
 // Qt's scroll bars invert Left and Right on some styles; the window wants the minimum on the left
 // and at the top.
-bool ActionDeTouche(int touche, QAbstractSlider::SliderAction& action) {
+bool actionDeTouche(int touche, QAbstractSlider::SliderAction& action) {
   switch (touche) {
     case Qt::Key_Left:
     case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; return true;
@@ -24,7 +24,7 @@ bool ActionDeTouche(int touche, QAbstractSlider::SliderAction& action) {
 
 void BarreDefilement::keyPressEvent(QKeyEvent* event) {
   QAbstractSlider::SliderAction action{};
-  if (!ActionDeTouche(event->key(), action)) {
+  if (!actionDeTouche(event->key(), action)) {
     QScrollBar::keyPressEvent(event);
     return;
   }

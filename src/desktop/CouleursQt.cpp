@@ -2,7 +2,7 @@
 
 namespace {
 
-TColor EnTColor(const QColor& c) {
+TColor enTColor(const QColor& c) {
   return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
              static_cast<std::uint8_t>(c.blue()));
 }
@@ -11,9 +11,9 @@ TColor EnTColor(const QColor& c) {
 
 Palette PaletteDepuis(const QPalette& qt) {
   Palette p;
-  p.BtnFace = EnTColor(qt.color(QPalette::Active, QPalette::Button));
-  p.WindowText = EnTColor(qt.color(QPalette::Active, QPalette::WindowText));
-  p.Window = EnTColor(qt.color(QPalette::Active, QPalette::Base));
+  p.BtnFace = enTColor(qt.color(QPalette::Active, QPalette::Button));
+  p.WindowText = enTColor(qt.color(QPalette::Active, QPalette::WindowText));
+  p.Window = enTColor(qt.color(QPalette::Active, QPalette::Base));
   return p;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-QIcon IconeDuProgramme() {
+QIcon iconeDuProgramme() {
   // Qt reads SVG only with its SVG plugin, which a desktop may lack.
   if (QImageReader::supportedImageFormats().contains("svg")) return QIcon(QStringLiteral(":/icons/dephasage.svg"));
   return QIcon(QStringLiteral(":/icons/dephasage-48.png"));
@@ -31,7 +31,7 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
     : palette_(PaletteDepuis(QApplication::palette())), form_(plateforme, palette_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
-  setWindowIcon(IconeDuProgramme());
+  setWindowIcon(iconeDuProgramme());
   setFont(PoliceQt(TControlFont{}));
   resize(LargeurClient, HauteurClient);
 

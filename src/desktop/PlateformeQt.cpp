@@ -6,12 +6,12 @@
 
 namespace {
 
-QString EnQString(std::string_view texte) {
+QString enQString(std::string_view texte) {
   return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
 // The icon bits of the message box flags: 16 stop, 32 question, 48 exclamation, 64 information.
-QMessageBox::Icon IconeDe(int drapeaux) {
+QMessageBox::Icon iconeDe(int drapeaux) {
   switch (drapeaux & 0xF0) {
     case 0x10: return QMessageBox::Critical;
     case 0x20: return QMessageBox::Question;
@@ -25,11 +25,11 @@ QMessageBox::Icon IconeDe(int drapeaux) {
 
 // Modal: exec() runs its own loop, which goes on delivering the window's paints and timer ticks.
 void PlateformeQt::MessageBox(std::string_view texte, std::string_view titre, int drapeaux) {
-  QMessageBox boite(IconeDe(drapeaux), EnQString(titre), EnQString(texte), QMessageBox::Ok, proprietaire_);
+  QMessageBox boite(iconeDe(drapeaux), enQString(titre), enQString(texte), QMessageBox::Ok, proprietaire_);
   boite.exec();
 }
 
 // Where nothing can open the address, openUrl returns false; the window goes on all the same.
 void PlateformeQt::OuvrirAdresse(std::string_view adresse) {
-  QDesktopServices::openUrl(QUrl(EnQString(adresse)));
+  QDesktopServices::openUrl(QUrl(enQString(adresse)));
 }

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ZonePeinture::ZonePeinture(const TPaintBox& boite, QWidget* parent) : QWidget(parent), boite_(boite) {
+ZonePeinture::ZonePeinture(const SurfaceDessin& boite, QWidget* parent) : QWidget(parent), boite_(boite) {
   // Every pixel comes from the raster, so Qt need not paint the panel behind it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(boite.Width(), boite.Height());

@@ -6,12 +6,12 @@
 
 #include <QWidget>
 
-#include "controls/PaintBox.h"
+#include "controls/SurfaceDessin.h"
 
 class ZonePeinture : public QWidget {
   Q_OBJECT
 public:
-  ZonePeinture(const TPaintBox& boite, QWidget* parent);
+  ZonePeinture(const SurfaceDessin& boite, QWidget* parent);
 
   // Told after each paint of the widget (the first frame on the screen is awaited through it).
   std::function<void()> ApresPeinture;
@@ -21,5 +21,5 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
 
 private:
-  const TPaintBox& boite_;
+  const SurfaceDessin& boite_;
 };

@@ -15,13 +15,13 @@ struct Encodage {
 };
 
 // libpng reports errors by longjmp; the message goes to the caller's string first.
-void SurErreur(png_structp png, png_const_charp message) {
+void surErreur(png_structp png, png_const_charp message) {
   static_cast<Encodage*>(png_get_error_ptr(png))->cause = message;
   png_longjmp(png, 1);
 }
-void SurAvertissement(png_structp, png_const_charp) {}
+void surAvertissement(png_structp, png_const_charp) {}
 
-void Ajouter(png_structp png, png_bytep donnees, png_size_t taille) {
+void ajouter(png_structp png, png_bytep donnees, png_size_t taille) {
   auto* e = static_cast<Encodage*>(png_get_io_ptr(png));
   e->octets.insert(e->octets.end(), donnees, donnees + taille);
 }
@@ -30,8 +30,8 @@ void RienAVider(png_structp) {}
 // Encodes the raster in memory, row by row through `ligne` (3 bytes a pixel). Everything this
 // frame touches after setjmp belongs to the caller, so the longjmp back here leaves no local in
 // doubt and skips no destructor.
-bool Encoder(const Raster& raster, std::vector<png_byte>& ligne, Encodage& e) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &e, SurErreur, SurAvertissement);
+bool encoder(const Raster& raster, std::vector<png_byte>& ligne, Encodage& e) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &e, surErreur, surAvertissement);
   if (!png) {
     e.cause = "libpng could not start";
     return false;
@@ -42,7 +42,7 @@ bool Encoder(const Raster& raster, std::vector<png_byte>& ligne, Encodage& e) {
     if (e.cause.empty()) e.cause = "libpng failed";
     return false;
   }
-  png_set_write_fn(png, &e, Ajouter, RienAVider);
+  png_set_write_fn(png, &e, ajouter, RienAVider);
   png_set_IHDR(png, info, static_cast<png_uint_32>(raster.Width()), static_cast<png_uint_32>(raster.Height()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -68,7 +68,7 @@ std::string EcrirePng(const std::string& chemin, const Raster& raster) {
 
   Encodage e;
   std::vector<png_byte> ligne(3 * static_cast<std::size_t>(raster.Width()));
-  if (!Encoder(raster, ligne, e)) return "cannot write " + chemin + ": " + e.cause;
+  if (!encoder(raster, ligne, e)) return "cannot write " + chemin + ": " + e.cause;
 
   FichierEntier fichier(chemin);
   const std::string_view octets(reinterpret_cast<const char*>(e.octets.data()), e.octets.size());

@@ -12,7 +12,7 @@ namespace {
 // extended one (|θ| < 16, five roundings of 2^-53 relative), the double sine is within one ulp,
 // and the product and the sum add a few ulps of 500; so beyond this margin both rows round to the
 // same integer, in any precision.
-constexpr double kMargeDemiPixel = 1e-9;
+constexpr double MargeDemiPixel = 1e-9;
 
 double angleRapide(double pulsation, double phase, int k) {
   return ((((pulsation / 314) * 6.283185307179586) * k) / 480) + ((phase - 1) / 100);
@@ -32,7 +32,7 @@ Etendu angle(double pulsation, double phase, int k) {
 // margin of a half; there the extended computation is done as it always is.
 std::int32_t ligneSinus(double pulsation, double phase, int k, Etendu hauteur) {
   const double rapide = std::sin(angleRapide(pulsation, phase, k)) * static_cast<double>(hauteur) + 250;
-  if (std::abs(rapide - std::floor(rapide) - 0.5) > kMargeDemiPixel)
+  if (std::abs(rapide - std::floor(rapide) - 0.5) > MargeDemiPixel)
     return static_cast<std::int32_t>(std::nearbyint(rapide));
   const Etendu sinus = EnEtendu(std::sin(angle(pulsation, phase, k)));
   return ArrondiEntier(EnEtendu(EnEtendu(sinus * hauteur) + 250));
@@ -71,7 +71,7 @@ void remplirPuissance(EtatSignal& etat) {
 // Every redraw calls this, but a redraw for the cursor, a check box or a repaint changes no
 // input of the tables, and a phase slider changes the inputs of one table only: the 512 sines of
 // a table are computed again only when its own inputs changed.
-void CalculPoints(EtatSignal& etat) {
+void CalculerTables(EtatSignal& etat) {
   const EntreesSinusoide entreesV{true, etat.Amplitude, etat.PhaseV, etat.Pulsation};
   const EntreesSinusoide entreesI{true, etat.Amplitude, etat.PhaseI, etat.Pulsation};
   const bool nouvelleV = !(etat.Memo.v == entreesV), nouvelleI = !(etat.Memo.i == entreesI);

@@ -15,4 +15,4 @@
 // Fills TableV, TableI and TableP from Amplitude, PhaseV, PhaseI and Pulsation. Allocates nothing.
 // A table whose inputs match those of its last computation (EtatSignal::Memo) is left as it is.
 // The caller draws the curves afterwards (TraceEcran).
-void CalculPoints(EtatSignal& etat);
+void CalculerTables(EtatSignal& etat);

@@ -35,7 +35,7 @@ private:
 };
 
 // The inputs a sine table was last computed from. A table is a function of these alone, so
-// CalculPoints skips its sine loop when they have not changed since: the table already holds
+// CalculerTables skips its sine loop when they have not changed since: the table already holds
 // exactly what a fresh computation would give.
 struct EntreesSinusoide {
   bool calculee = false;
@@ -59,14 +59,14 @@ struct EtatSignal {
   std::int32_t XPointeV = 0, YPointeV = 0;
   std::int32_t XPointeI = 0, YPointeI = 0;
   TableEchantillons TableV, TableI, TableP;
-  MemoTables Memo;  // written by CalculPoints only, with the tables it describes
+  MemoTables Memo;  // written by CalculerTables only, with the tables it describes
 };
 
 // The range and start position of each slider-backed value; the sliders are built from these.
-struct PlageCurseur {
+struct PlageGlissiere {
   int Min, Max, Depart;
 };
-inline constexpr PlageCurseur PlageAmplitude{-250, 0, -230};
-inline constexpr PlageCurseur PlagePhase{-629, 629, 0};
-inline constexpr PlageCurseur PlagePositionT{0, 480, 0};
-inline constexpr PlageCurseur PlagePulsation{214, 414, 314};
+inline constexpr PlageGlissiere PlageAmplitude{-250, 0, -230};
+inline constexpr PlageGlissiere PlagePhase{-629, 629, 0};
+inline constexpr PlageGlissiere PlagePositionT{0, 480, 0};
+inline constexpr PlageGlissiere PlagePulsation{214, 414, 314};

@@ -59,7 +59,7 @@ ErreurArguments valeurRefusee(const OptionConnue& o, string_view valeur) {
 // point counts only when it is written as itself.
 bool unCaractereUtf8(string_view mot) {
   std::size_t fin = 0;
-  if (mot.empty() || LireUtf8(mot, fin) == kCodeInvalide) return mot == "\xEF\xBF\xBD";
+  if (mot.empty() || LireUtf8(mot, fin) == CodeInvalide) return mot == "\xEF\xBF\xBD";
   return fin == mot.size();
 }
 

@@ -57,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* dph_changements() {
   return repondre(session ? session->ChangementsJson() : "{}");
 }
 
-EMSCRIPTEN_KEEPALIVE void dph_curseur(int index, int position) {
+EMSCRIPTEN_KEEPALIVE void dph_glissiere(int index, int position) {
   if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar)) c->SetPosition(position);
 }
 
@@ -95,17 +95,17 @@ EMSCRIPTEN_KEEPALIVE void dph_separateur(const char* separateur) {
 
 // The paint box's pixels: R, G, B, 255 for each pixel, row by row, no padding.
 EMSCRIPTEN_KEEPALIVE std::uintptr_t dph_pixels(int index) {
-  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  auto* c = controle<TPaintBox>(index, TypeControle::PaintBox);
   return c ? reinterpret_cast<std::uintptr_t>(c->Boite.raster().data()) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int dph_largeur(int index) {
-  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  auto* c = controle<TPaintBox>(index, TypeControle::PaintBox);
   return c ? c->Boite.Width() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int dph_hauteur(int index) {
-  auto* c = controle<TPaintBoxControl>(index, TypeControle::PaintBox);
+  auto* c = controle<TPaintBox>(index, TypeControle::PaintBox);
   return c ? c->Boite.Height() : 0;
 }
 

@@ -70,19 +70,19 @@ constexpr LigneBouton Boutons[] = {
      "Opposition de Ph.", PoliceGroupBox2, "", 3},
 };
 
-struct LigneCurseur {
+struct LigneGlissiere {
   TScrollBar TForm1::*champ;
   std::string_view nom;
   TScrollBarKind sens;
   Cadre cadre;
-  PlageCurseur plage;
+  PlageGlissiere plage;
   std::string_view bulle;
   int ordreTab;
   std::string_view nomAccessible;  // the label beside it, without its trailing " :"
 };
 
 // A vertical slider has its minimum at the top: on ScrollBar1, −250 (the largest amplitude).
-constexpr LigneCurseur Curseurs[] = {
+constexpr LigneGlissiere Glissieres[] = {
     {&TForm1::ScrollBar1, "ScrollBar1", TScrollBarKind::sbVertical, {1176, 128, 25, 249}, PlageAmplitude,
      "Bouger le curseur pour régler l'amplitude des courbes.", 3, "Amplitude de v(t)"},
     {&TForm1::ScrollBar2, "ScrollBar2", TScrollBarKind::sbHorizontal, {62, 616, 409, 25}, PlagePhase,
@@ -151,7 +151,7 @@ constexpr LigneGroupe Groupes[] = {
 };
 
 struct LignePaintBox {
-  TPaintBoxControl TForm1::*champ;
+  TPaintBox TForm1::*champ;
   std::string_view nom;
   Cadre cadre;
 };
@@ -208,8 +208,8 @@ void placerBoutons(TForm1& f) {
   }
 }
 
-void placerCurseurs(TForm1& f) {
-  for (const auto& l : Curseurs) {
+void placerGlissieres(TForm1& f) {
+  for (const auto& l : Glissieres) {
     TScrollBar& c = f.*l.champ;
     placer(c, l.nom, nullptr, l.cadre);
     habiller(c, "", PoliceFenetre, l.ordreTab);
@@ -251,7 +251,7 @@ void placerConteneurs(TForm1& f) {
   habiller(f.Panel1, "", PoliceFenetre, OrdreTabPanel1);
   f.Panel1.BevelLowered = true;
   for (const auto& l : PaintBoxes) {
-    TPaintBoxControl& c = f.*l.champ;
+    TPaintBox& c = f.*l.champ;
     placer(c, l.nom, &f.Panel1, l.cadre);
     habiller(c, "", PoliceFenetre, -1);
   }
@@ -263,7 +263,7 @@ void TForm1::PlacerControles() {
   placerConteneurs(*this);
   placerLabels(*this);
   placerBoutons(*this);
-  placerCurseurs(*this);
+  placerGlissieres(*this);
   placerAffichages(*this);
   placerCases(*this);
   Timer1.Interval = IntervalleTimer1;

@@ -55,7 +55,7 @@ void TForm1::InitPaintBox3() {
 }
 
 void TForm1::CalculPoints() {
-  ::CalculPoints(Etat);
+  CalculerTables(Etat);
   TraceEcran();
 }
 
@@ -78,7 +78,7 @@ void TForm1::TraceCurseurTemps() {
 // only after the system's own painting of the window is over.
 void TForm1::OnPaint() {
   GardeGestionnaire garde(*this, "OnPaint");
-  CopierCurseursDansEtat();
+  CopierGlissieresDansEtat();
   Etat.RedessinEnAttente = 1;
   RedessinComplet();
 }

@@ -41,7 +41,7 @@ void TForm1::AttacherGestionnaires() {
 // tick do).
 void TForm1::FormCreate() {
   GardeGestionnaire garde(*this, "FormCreate");
-  CopierCurseursDansEtat();
+  CopierGlissieresDansEtat();
   Etat.AnimationActive = 0;
   Etat.RedessinEnAttente = 1;
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
@@ -51,7 +51,7 @@ void TForm1::FormCreate() {
   Edit5_T.SetText(std::string(TextePeriodeDepart));
 }
 
-void TForm1::CopierCurseursDansEtat() {
+void TForm1::CopierGlissieresDansEtat() {
   Etat.Amplitude = ScrollBar1.Position();
   Etat.PhaseV = ScrollBar2.Position();
   Etat.PhaseI = ScrollBar3.Position();

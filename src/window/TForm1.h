@@ -47,16 +47,16 @@ public:
   TForm1& operator=(const TForm1&) = delete;
 
   // The controls, in the order of the form's declaration.
-  TPaintBoxControl PaintBox1;
+  TPaintBox PaintBox1;
   TButton BtnTracer_Axes;
   TButton Btn_Init;
   TButton BtnTracer_Courbes;
   TPanel Panel1;
   TScrollBar ScrollBar1;
   TScrollBar ScrollBar2;
-  TPaintBoxControl PaintBox2;
+  TPaintBox PaintBox2;
   TEdit Edit1_U;
-  TPaintBoxControl PaintBox3;
+  TPaintBox PaintBox3;
   TCheckBox CheckBoxCourant;
   TCheckBox CheckBoxPuissance;
   TGroupBox GroupBox1;
@@ -132,7 +132,7 @@ public:
   void InitPaintBox1();
   void InitPaintBox2();
   void InitPaintBox3();
-  void CalculPoints();
+  void CalculPoints();  // the sample tables (CalculerTables), then the curves (TraceEcran)
   void TraceEcran();
   void CercleEtVecteur();
   void TraceCurseurTemps();  // the time-cursor overlay at ScrollBar4's position
@@ -157,7 +157,7 @@ private:
   void TracerCourbes();        // the second half
   void AvancerCurseur();       // the animation step of a tick
   void CasParticulier(int (*cible)(int phaseI));
-  void CopierCurseursDansEtat();
+  void CopierGlissieresDansEtat();
 
   TPlateforme& plateforme_;
   std::string separateur_ = ".";

@@ -13,7 +13,7 @@ std::vector<char32_t> Decoder(std::string_view s) {
   return codes;
 }
 
-constexpr char32_t X = kCodeInvalide;
+constexpr char32_t X = CodeInvalide;
 
 TEST(Utf8, DecodesTheProgramsTextsAndReplacesEachMalformedSequenceOnce) {
   struct Cas {

@@ -92,7 +92,7 @@ class TestFenetre : public QObject {
     if (!w) qFatal("no widget %s", nom);
     return *w;
   }
-  QWidget& zoneDe(const TPaintBoxControl& boite) { return widget<QWidget>(boite.Name.c_str()); }
+  QWidget& zoneDe(const TPaintBox& boite) { return widget<QWidget>(boite.Name.c_str()); }
 
   // The deferred redraw of the show has been done: from now on an idle tick draws nothing.
   void attendreLeRedessinDiffere() { QTRY_COMPARE_WITH_TIMEOUT(form().Etat.RedessinEnAttente, 0, 5000); }
@@ -358,7 +358,7 @@ private slots:
   void les_panneaux_montrent_leur_raster() {
     widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderPageStepAdd);
     QTest::qWait(10);
-    for (const TPaintBoxControl* boite : {&form().PaintBox1, &form().PaintBox2, &form().PaintBox3}) {
+    for (const TPaintBox* boite : {&form().PaintBox1, &form().PaintBox2, &form().PaintBox3}) {
       QVERIFY2(MontreLeRaster(zoneDe(*boite), boite->Boite.raster()), boite->Name.c_str());
     }
   }

@@ -20,15 +20,15 @@ namespace {
   std::abort();
 }
 
-bool dans(int valeur, const PlageCurseur& plage) { return valeur >= plage.Min && valeur <= plage.Max; }
+bool dans(int valeur, const PlageGlissiere& plage) { return valeur >= plage.Min && valeur <= plage.Max; }
 
-const PlageCurseur& plageDe(Curseur c) {
+const PlageGlissiere& plageDe(Glissiere c) {
   switch (c) {
-    case Curseur::ScrollBar1: return PlageAmplitude;
-    case Curseur::ScrollBar2:
-    case Curseur::ScrollBar3: return PlagePhase;
-    case Curseur::ScrollBar4: return PlagePositionT;
-    case Curseur::ScrollBar8: return PlagePulsation;
+    case Glissiere::ScrollBar1: return PlageAmplitude;
+    case Glissiere::ScrollBar2:
+    case Glissiere::ScrollBar3: return PlagePhase;
+    case Glissiere::ScrollBar4: return PlagePositionT;
+    case Glissiere::ScrollBar8: return PlagePulsation;
   }
   faute("a slider that does not exist");
 }
@@ -41,7 +41,7 @@ void verifierErreur(const ErreurArguments& e) {
 
 void verifierPlan(const Plan& plan) {
   for (const Action& a : plan.actions) {
-    if (const auto* p = std::get_if<PositionnerCurseur>(&a); p && !dans(p->position, plageDe(p->curseur)))
+    if (const auto* p = std::get_if<PositionnerGlissiere>(&a); p && !dans(p->position, plageDe(p->glissiere)))
       faute("a slider position outside the slider's range");
     if (const auto* t = std::get_if<Tics>(&a); t && (t->nombre < 0 || t->nombre > 100000))
       faute("a number of ticks outside 0 to 100000");

@@ -24,13 +24,13 @@ std::pair<int, int> etendue(const TableEchantillons& t) {
 }
 
 EtatSignal calcule(EtatSignal e) {
-  CalculPoints(e);
+  CalculerTables(e);
   return e;
 }
 
 }  // namespace
 
-TEST(CalculPoints, StartValues) {
+TEST(CalculerTables, StartValues) {
   const EtatSignal e = calcule(etatDeDepart());
   verifier(e.TableV,
            {{1, 249}, {2, 246}, {3, 243}, {4, 240}, {5, 237}, {6, 234}, {7, 231}, {8, 228}, {9, 225},
@@ -48,7 +48,7 @@ TEST(CalculPoints, StartValues) {
   EXPECT_EQ(etendue(e.TableP), std::make_pair(73, 250));
 }
 
-TEST(CalculPoints, PowerHalvesRoundToEven) {
+TEST(CalculerTables, PowerHalvesRoundToEven) {
   const EtatSignal e = calcule(etatDeDepart());
   // Sample 67: (75 − 250) × (192 − 250) = 10150, and 250 − 101.5 = 148.5 → 148.
   EXPECT_EQ(e.TableV[67], 75);
@@ -68,7 +68,7 @@ TEST(CalculPoints, PowerHalvesRoundToEven) {
   EXPECT_EQ(deplaces, 10);
 }
 
-TEST(CalculPoints, ZeroAmplitudeIsFlatWhateverThePhasesAndPulsation) {
+TEST(CalculerTables, ZeroAmplitudeIsFlatWhateverThePhasesAndPulsation) {
   for (double pulsation : {214.0, 314.0, 414.0}) {
     for (double phase : {-629.0, 0.0, 157.0, 629.0}) {
       EtatSignal e = etatDeDepart();
@@ -76,26 +76,26 @@ TEST(CalculPoints, ZeroAmplitudeIsFlatWhateverThePhasesAndPulsation) {
       e.Pulsation = pulsation;
       e.PhaseV = phase;
       e.PhaseI = -phase;
-      CalculPoints(e);
+      CalculerTables(e);
       for (const auto* t : {&e.TableV, &e.TableI, &e.TableP})
         EXPECT_EQ(etendue(*t), std::make_pair(250, 250)) << pulsation << " " << phase;
     }
   }
 }
 
-TEST(CalculPoints, FullAmplitudeInPhaseAndInOpposition) {
+TEST(CalculerTables, FullAmplitudeInPhaseAndInOpposition) {
   EtatSignal e = etatDeDepart();
   e.Amplitude = -250;
-  CalculPoints(e);
+  CalculerTables(e);
   EXPECT_EQ(etendue(e.TableP), std::make_pair(42, 250));  // 42.5 rounds to 42
   EXPECT_EQ(etendue(e.TableV), std::make_pair(0, 500));
 
   e.PhaseI = 314;
-  CalculPoints(e);
+  CalculerTables(e);
   EXPECT_EQ(etendue(e.TableP), std::make_pair(250, 458));
 }
 
-TEST(CalculPoints, TablesStayWithinTheirRangesAtTheExtremes) {
+TEST(CalculerTables, TablesStayWithinTheirRangesAtTheExtremes) {
   for (int amplitude : {-250, -249, -1}) {
     for (double pulsation : {214.0, 414.0}) {
       for (double phase : {-629.0, -1.0, 629.0}) {
@@ -104,7 +104,7 @@ TEST(CalculPoints, TablesStayWithinTheirRangesAtTheExtremes) {
         e.Pulsation = pulsation;
         e.PhaseV = phase;
         e.PhaseI = 314 - phase;
-        CalculPoints(e);
+        CalculerTables(e);
         const int hauteurI = static_cast<int>(std::nearbyint(-amplitude / 3.0));
         const auto [vMin, vMax] = etendue(e.TableV);
         const auto [iMin, iMax] = etendue(e.TableI);
@@ -120,14 +120,14 @@ TEST(CalculPoints, TablesStayWithinTheirRangesAtTheExtremes) {
   }
 }
 
-TEST(CalculPoints, OverwritesTheWholeTablesEachCall) {
+TEST(CalculerTables, OverwritesTheWholeTablesEachCall) {
   EtatSignal e = etatDeDepart();
-  CalculPoints(e);
+  CalculerTables(e);
   const EtatSignal premier = e;
   e.Amplitude = 0;
-  CalculPoints(e);
+  CalculerTables(e);
   e.Amplitude = -230;
-  CalculPoints(e);
+  CalculerTables(e);
   EXPECT_EQ(e.TableV, premier.TableV);
   EXPECT_EQ(e.TableI, premier.TableI);
   EXPECT_EQ(e.TableP, premier.TableP);

@@ -15,7 +15,7 @@ struct Oscillogramme : PaintBoxDeTest {
   void tracer(EtatSignal e, bool courant, bool puissance) {
     etat = e;
     InitPaintBox1(canvas());
-    CalculPoints(etat);
+    CalculerTables(etat);
     TraceEcran(canvas(), etat, courant, puissance);
   }
   EtatSignal etat;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "canvas/Canvas.h"
-#include "controls/PaintBox.h"
+#include "controls/SurfaceDessin.h"
 #include "canvas/Raster.h"
 
 inline const Palette& paletteDeTest() {
@@ -28,7 +28,7 @@ inline int largeurTexte(std::string_view texte) {
 // A paint box of the panel's size, as the system hands it over: wiped, brush clBtnFace.
 struct PaintBoxDeTest {
   PaintBoxDeTest(int largeur, int hauteur) : boite(largeur, hauteur, paletteDeTest()) {}
-  TPaintBox boite;
+  SurfaceDessin boite;
   TCanvas& canvas() { return boite.Canvas; }
   const Raster& image() const { return boite.raster(); }
 };

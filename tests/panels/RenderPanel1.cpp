@@ -16,7 +16,7 @@
 #include "export/PanelPicture.h"
 #include "panels/Phasors.h"
 #include "panels/Scale.h"
-#include "controls/PaintBox.h"
+#include "controls/SurfaceDessin.h"
 #include "export/Png.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Demande {
   bool courant = false, puissance = false, curseur = false;
 };
 
-bool lireEntier(std::string_view texte, PlageCurseur plage, int& valeur) {
+bool lireEntier(std::string_view texte, PlageGlissiere plage, int& valeur) {
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
   return erreur == std::errc{} && fin == texte.data() + texte.size() && valeur >= plage.Min &&
          valeur <= plage.Max;
@@ -43,7 +43,7 @@ std::string lireArgument(std::string_view arg, Demande& d) {
   const std::string_view texte = egal == std::string_view::npos ? "" : arg.substr(egal + 1);
   struct Champ {
     std::string_view nom;
-    PlageCurseur plage;
+    PlageGlissiere plage;
   };
   const Champ champs[] = {{"Amplitude", PlageAmplitude}, {"PhaseV", PlagePhase}, {"PhaseI", PlagePhase},
                           {"PositionT", PlagePositionT}, {"Pulsation", PlagePulsation}};
@@ -63,11 +63,11 @@ std::string lireArgument(std::string_view arg, Demande& d) {
   return "unknown argument \"" + std::string(arg) + "\"";
 }
 
-void dessiner(Demande& d, TPaintBox& pb1, TPaintBox& pb2, TPaintBox& pb3) {
+void dessiner(Demande& d, SurfaceDessin& pb1, SurfaceDessin& pb2, SurfaceDessin& pb3) {
   InitPaintBox3(pb3.Canvas);
   InitPaintBox2(pb2.Canvas);
   InitPaintBox1(pb1.Canvas);
-  CalculPoints(d.etat);
+  CalculerTables(d.etat);
   TraceEcran(pb1.Canvas, d.etat, d.courant, d.puissance);
   CercleEtVecteur(pb2.Canvas, d.etat, d.courant);
   if (d.curseur) TraceCurseurTemps(pb1.Canvas, d.etat, static_cast<int>(d.etat.PositionT), d.courant);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
 
   const Palette palette;
-  TPaintBox pb1(530, 501, palette), pb2(500, 501, palette), pb3(33, 506, palette);
+  SurfaceDessin pb1(530, 501, palette), pb2(500, 501, palette), pb3(33, 506, palette);
   dessiner(d, pb1, pb2, pb3);
   Raster panel(Panel1Largeur, Panel1Hauteur);
   ComposerPanel1(panel, pb2.raster(), pb3.raster(), pb1.raster(), palette);

@@ -1,5 +1,5 @@
 // Every slider step, tick and repaint runs a full redraw; none of them may allocate once the
-// first redraw is done, and CalculPoints allocates nothing at all.
+// first redraw is done, and CalculerTables allocates nothing at all.
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ TEST(Allocations, AnimationTickAllocatesNothing) {
   EXPECT_EQ(mesure.Allocations(), 0u);
 }
 
-TEST(Allocations, CalculPointsAllocatesNothingFromTheFirstCall) {
+TEST(Allocations, CalculerTablesAllocatesNothingFromTheFirstCall) {
   EtatSignal e;
   e.Amplitude = -230;
   e.Pulsation = 314;
   for (const Changement& c : Changements) {
     c.appliquer(e);
     const Mesure mesure;
-    CalculPoints(e);
+    CalculerTables(e);
     EXPECT_EQ(mesure.Allocations(), 0u) << c.nom;
   }
 }

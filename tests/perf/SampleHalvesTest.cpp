@@ -13,13 +13,13 @@ namespace {
 // and 5π/6, whose extended sine is exactly 0.5. With an odd amplitude the row is an exact half,
 // 250 − 123.5 = 126.5 for −247, which goes to the even 126. The double sine of 5π/6 is a hair
 // below 0.5 and would give 127.
-TEST(CalculPointsHalves, SinesLandingOnAnExactHalfRoundToEven) {
+TEST(CalculerTablesHalves, SinesLandingOnAnExactHalfRoundToEven) {
   EtatSignal e;
   e.Amplitude = -247;
   e.PhaseV = 1;
   e.PhaseI = 1;
   e.Pulsation = 314;
-  CalculPoints(e);
+  CalculerTables(e);
   EXPECT_EQ(e.TableV[40], 126);
   EXPECT_EQ(e.TableV[200], 126);
   // The peaks: sin = 1 and −1 exactly, rows 250 ∓ 247.

@@ -1,4 +1,4 @@
-// CalculPoints skips the sines of a table whose inputs did not change. Whatever the order of the
+// CalculerTables skips the sines of a table whose inputs did not change. Whatever the order of the
 // changes, the tables must be exactly those of a fresh computation from the same inputs.
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ EtatSignal calculNeuf(const EtatSignal& entrees) {
   e.PhaseV = entrees.PhaseV;
   e.PhaseI = entrees.PhaseI;
   e.Pulsation = entrees.Pulsation;
-  CalculPoints(e);
+  CalculerTables(e);
   return e;
 }
 
@@ -39,13 +39,13 @@ const Pas Sequence[] = {
     {"cursor only", [](EtatSignal& e) { e.PositionT = 240; }},
 };
 
-TEST(CalculPointsMemo, TablesMatchAFreshComputationAfterEveryChange) {
+TEST(CalculerTablesMemo, TablesMatchAFreshComputationAfterEveryChange) {
   EtatSignal e;
   e.Amplitude = -230;
   e.Pulsation = 314;
   for (const Pas& pas : Sequence) {
     pas.appliquer(e);
-    CalculPoints(e);
+    CalculerTables(e);
     const EtatSignal neuf = calculNeuf(e);
     EXPECT_EQ(e.TableV, neuf.TableV) << pas.nom;
     EXPECT_EQ(e.TableI, neuf.TableI) << pas.nom;
@@ -54,14 +54,14 @@ TEST(CalculPointsMemo, TablesMatchAFreshComputationAfterEveryChange) {
 }
 
 // A state copied with its tables carries the inputs they were computed from.
-TEST(CalculPointsMemo, ACopiedStateKeepsItsTablesConsistent) {
+TEST(CalculerTablesMemo, ACopiedStateKeepsItsTablesConsistent) {
   EtatSignal a;
   a.Amplitude = -230;
   a.Pulsation = 314;
-  CalculPoints(a);
+  CalculerTables(a);
   EtatSignal b = a;
   b.PhaseV = 300;
-  CalculPoints(b);
+  CalculerTables(b);
   EXPECT_EQ(b.TableV, calculNeuf(b).TableV);
   EXPECT_EQ(b.TableI, a.TableI);
 }

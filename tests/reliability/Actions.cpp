@@ -32,7 +32,7 @@ struct Poids {
   int poids;
 };
 constexpr Poids PoidsDesGestes[] = {
-    {Geste::Curseur, 24}, {Geste::Pas, 8},         {Geste::Case, 15},       {Geste::Bouton, 14},
+    {Geste::Glissiere, 24}, {Geste::Pas, 8},         {Geste::Case, 15},       {Geste::Bouton, 14},
     {Geste::Tics, 22},    {Geste::Repeint, 5},     {Geste::EntreeLien, 3},  {Geste::SortieLien, 3},
     {Geste::ClicLien, 1}, {Geste::APropos, 1},     {Geste::Separateur, 4},
 };
@@ -47,7 +47,7 @@ Geste tirerGeste(Hasard& h) {
 }
 
 // The ends of the range and just beyond them come often: that is where clamping has to work.
-int tirerPosition(Hasard& h, const PlageCurseur& plage) {
+int tirerPosition(Hasard& h, const PlageGlissiere& plage) {
   if (h.Sur(6)) {
     const int bords[] = {plage.Min - 1, plage.Min, plage.Max, plage.Max + 1};
     return bords[h.Entre(0, 3)];
@@ -70,12 +70,12 @@ const char* const SeparateursPossibles[] = {",", ".", "٫", ""};  // "" : the se
 Action tirerAction(Hasard& h) {
   Action a{tirerGeste(h)};
   switch (a.geste) {
-    case Geste::Curseur:
-      a.cible = h.Entre(0, int(Curseurs.size()) - 1);
-      a.valeur = tirerPosition(h, Curseurs[std::size_t(a.cible)].plage);
+    case Geste::Glissiere:
+      a.cible = h.Entre(0, int(Glissieres.size()) - 1);
+      a.valeur = tirerPosition(h, Glissieres[std::size_t(a.cible)].plage);
       break;
     case Geste::Pas:
-      a.cible = h.Entre(0, int(Curseurs.size()) - 1);
+      a.cible = h.Entre(0, int(Glissieres.size()) - 1);
       a.valeur = h.Sur(4) ? (h.Sur(2) ? 3 : -3) : (h.Sur(2) ? 1 : -1);
       break;
     case Geste::Case: a.cible = h.Entre(0, int(Cases.size()) - 1); break;
@@ -102,8 +102,8 @@ Sequence TirerSequence(std::uint64_t graine, int longueurMax) {
 std::string Decrire(const Action& a) {
   std::ostringstream o;
   switch (a.geste) {
-    case Geste::Curseur: o << Curseurs[std::size_t(a.cible)].nom << " := " << a.valeur; break;
-    case Geste::Pas: o << Curseurs[std::size_t(a.cible)].nom << (a.valeur > 0 ? " +" : " ") << a.valeur; break;
+    case Geste::Glissiere: o << Glissieres[std::size_t(a.cible)].nom << " := " << a.valeur; break;
+    case Geste::Pas: o << Glissieres[std::size_t(a.cible)].nom << (a.valeur > 0 ? " +" : " ") << a.valeur; break;
     case Geste::Case: o << "click " << Cases[std::size_t(a.cible)].nom; break;
     case Geste::Bouton: o << "click " << Boutons[std::size_t(a.cible)].nom; break;
     case Geste::Tics: o << a.valeur << (a.valeur == 1 ? " tick" : " ticks"); break;
@@ -126,9 +126,9 @@ std::string Decrire(const Sequence& s) {
 
 void Appliquer(TForm1& f, const Action& a) {
   switch (a.geste) {
-    case Geste::Curseur: (f.*Curseurs[std::size_t(a.cible)].controle).SetPosition(a.valeur); break;
+    case Geste::Glissiere: (f.*Glissieres[std::size_t(a.cible)].controle).SetPosition(a.valeur); break;
     case Geste::Pas: {
-      TScrollBar& s = f.*Curseurs[std::size_t(a.cible)].controle;
+      TScrollBar& s = f.*Glissieres[std::size_t(a.cible)].controle;
       s.SetPosition(s.Position() + a.valeur);
       break;
     }

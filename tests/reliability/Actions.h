@@ -12,7 +12,7 @@
 #include "window/TForm1.h"
 
 enum class Geste {
-  Curseur,      // a slider set to `valeur` (clamped by the slider)
+  Glissiere,      // a slider set to `valeur` (clamped by the slider)
   Pas,          // a slider moved by `valeur` from where it stands (arrow keys, dragging)
   Case,         // a click on a check box
   Bouton,       // a click on a button
@@ -27,7 +27,7 @@ enum class Geste {
 
 struct Action {
   Geste geste;
-  int cible = 0;  // index into Curseurs, Cases or Boutons
+  int cible = 0;  // index into Glissieres, Cases or Boutons
   int valeur = 0;
   std::string separateur = {};
 };
@@ -37,19 +37,19 @@ struct Sequence {
   std::vector<Action> actions;
 };
 
-struct CurseurTeste {
+struct GlissiereTestee {
   const char* nom;
   TScrollBar TForm1::*controle;
-  PlageCurseur plage;
+  PlageGlissiere plage;
 };
-inline const std::array<CurseurTeste, 5> Curseurs{{
+inline const std::array<GlissiereTestee, 5> Glissieres{{
     {"ScrollBar1", &TForm1::ScrollBar1, PlageAmplitude},
     {"ScrollBar2", &TForm1::ScrollBar2, PlagePhase},
     {"ScrollBar3", &TForm1::ScrollBar3, PlagePhase},
     {"ScrollBar4", &TForm1::ScrollBar4, PlagePositionT},
     {"ScrollBar8", &TForm1::ScrollBar8, PlagePulsation},
 }};
-enum IndiceCurseur { Amplitude1, PhaseV2, PhaseI3, Temps4, Pulsation8 };
+enum IndiceGlissiere { Amplitude1, PhaseV2, PhaseI3, Temps4, Pulsation8 };
 
 struct CaseTestee {
   const char* nom;

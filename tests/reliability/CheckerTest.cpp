@@ -76,14 +76,14 @@ TEST(Verificateur, ReportsEachPlantedFault) {
       {"a box written with another separator",
        [](FenetreSurveillee& w) {
          w.f.SetSeparateurDecimal(",");
-         w.Faire({Geste::Curseur, PhaseV2, 1});
+         w.Faire({Geste::Glissiere, PhaseV2, 1});
        },
        "Edit1_U shows \"v(t) = 230.Rac(2).sin(314.t+0,01)\", expected \"v(t) = 230.Rac(2).sin(314.t+0.01)\""},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.faute);
     FenetreSurveillee w;
-    w.Faire({Geste::Curseur, PhaseI3, 157});  // something to spoil: i shown, a phase shift
+    w.Faire({Geste::Glissiere, PhaseI3, 157});  // something to spoil: i shown, a phase shift
     ASSERT_EQ(w.Ecarts(), "");
     c.planter(w);
     const std::string ecarts = w.Ecarts();
@@ -94,12 +94,12 @@ TEST(Verificateur, ReportsEachPlantedFault) {
 TEST(Verificateur, FollowsTheSeparatorEachBoxWasWrittenWith) {
   FenetreSurveillee w;
   w.Faire({Geste::Separateur, 0, 0, ","});
-  w.Faire({Geste::Curseur, PhaseV2, -157});  // rewrites Edit1_U and Edit2_Dephasage, not Edit3_I
+  w.Faire({Geste::Glissiere, PhaseV2, -157});  // rewrites Edit1_U and Edit2_Dephasage, not Edit3_I
   EXPECT_EQ(w.f.Edit1_U.Text(), "v(t) = 230.Rac(2).sin(314.t-1,57)");
   EXPECT_EQ(w.f.Edit3_I.Text(), "i(t) = 76.7.Rac(2).sin(314.t+0)");
   EXPECT_EQ(w.Ecarts(), "");
   w.Faire({Geste::Separateur, 0, 0, ""});  // no separator in the settings means "."
-  w.Faire({Geste::Curseur, Amplitude1, -1});
+  w.Faire({Geste::Glissiere, Amplitude1, -1});
   EXPECT_EQ(w.f.Edit3_I.Text(), "i(t) = 0.3.Rac(2).sin(314.t+0)");
   EXPECT_EQ(w.f.Edit2_Dephasage.Text(), "(-1,57rad) ou (-90°)");
   EXPECT_EQ(w.Ecarts(), "");

@@ -60,7 +60,7 @@ std::string cite(const std::string& texte) { return "\"" + texte + "\""; }
 
 ModeleFenetre::ModeleFenetre(std::string separateurDepart)
     : separateur_(separateurDepart.empty() ? "." : std::move(separateurDepart)) {
-  for (std::size_t c = 0; c < Curseurs.size(); ++c) positions_[c] = Curseurs[c].plage.Depart;
+  for (std::size_t c = 0; c < Glissieres.size(); ++c) positions_[c] = Glissieres[c].plage.Depart;
 }
 
 void ModeleFenetre::Demarrage() {
@@ -71,12 +71,12 @@ void ModeleFenetre::Demarrage() {
 }
 
 // A slider clamps first; only a new position runs its handler (and what that handler sets off).
-void ModeleFenetre::positionner(int curseur, long long valeur) {
-  const PlageCurseur& plage = Curseurs[std::size_t(curseur)].plage;
+void ModeleFenetre::positionner(int glissiere, long long valeur) {
+  const PlageGlissiere& plage = Glissieres[std::size_t(glissiere)].plage;
   const int borne = int(std::clamp<long long>(valeur, plage.Min, plage.Max));
-  if (borne == positions_[std::size_t(curseur)]) return;
-  positions_[std::size_t(curseur)] = borne;
-  if (curseur == PhaseI3) cocher(Courant, true);
+  if (borne == positions_[std::size_t(glissiere)]) return;
+  positions_[std::size_t(glissiere)] = borne;
+  if (glissiere == PhaseI3) cocher(Courant, true);
 }
 
 void ModeleFenetre::cocher(int boite, bool etat) {
@@ -105,11 +105,11 @@ void ModeleFenetre::Prevoir(const Action& a) {
   pile_.clear();
   const auto c = std::size_t(a.cible);
   switch (a.geste) {
-    case Geste::Curseur:
+    case Geste::Glissiere:
     case Geste::Pas: {
       const int avant = positions_[c];
       positionner(a.cible, a.geste == Geste::Pas ? avant + static_cast<long long>(a.valeur) : a.valeur);
-      if (positions_[c] != avant) gestionnairePrevu(std::string(Curseurs[c].nom) + "Change");
+      if (positions_[c] != avant) gestionnairePrevu(std::string(Glissieres[c].nom) + "Change");
       break;
     }
     case Geste::Case:
@@ -119,7 +119,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
     case Geste::Bouton:
       gestionnairePrevu(Boutons[c].gestionnaire);
       if (a.cible == Initialisation) {
-        for (std::size_t k = 0; k < Curseurs.size(); ++k) positionner(int(k), Curseurs[k].plage.Depart);
+        for (std::size_t k = 0; k < Glissieres.size(); ++k) positionner(int(k), Glissieres[k].plage.Depart);
         cocher(Puissance, false);
         cocher(Courant, false);
         cocher(Auto, false);
@@ -188,12 +188,12 @@ void ModeleFenetre::verifierControles(const TForm1& f, std::vector<std::string>&
   const EtatSignal& e = f.Etat;
   const double variables[] = {double(e.Amplitude), e.PhaseV, e.PhaseI, e.PositionT, e.Pulsation};
   const char* const noms[] = {"Amplitude", "PhaseV", "PhaseI", "PositionT", "Pulsation"};
-  for (std::size_t c = 0; c < Curseurs.size(); ++c) {
-    const int position = (f.*Curseurs[c].controle).Position();
+  for (std::size_t c = 0; c < Glissieres.size(); ++c) {
+    const int position = (f.*Glissieres[c].controle).Position();
     if (position != positions_[c])
-      ecarts.push_back(ligne(Curseurs[c].nom, " stands at ", position, ", expected ", positions_[c]));
+      ecarts.push_back(ligne(Glissieres[c].nom, " stands at ", position, ", expected ", positions_[c]));
     if (variables[c] != position)
-      ecarts.push_back(ligne(noms[c], " is ", variables[c], " but ", Curseurs[c].nom, " stands at ", position));
+      ecarts.push_back(ligne(noms[c], " is ", variables[c], " but ", Glissieres[c].nom, " stands at ", position));
   }
   for (std::size_t b = 0; b < Cases.size(); ++b)
     if ((f.*Cases[b].controle).Checked() != coches_[b])
@@ -248,7 +248,7 @@ void ModeleFenetre::verifierTables(const TForm1& f, std::vector<std::string>& ec
   neuf.PhaseV = e.PhaseV;
   neuf.PhaseI = e.PhaseI;
   neuf.Pulsation = e.Pulsation;
-  ::CalculPoints(neuf);
+  CalculerTables(neuf);
   if (neuf.TableV != e.TableV || neuf.TableI != e.TableI || neuf.TableP != e.TableP)
     ecarts.push_back("the sample tables differ from a fresh computation from the state");
 

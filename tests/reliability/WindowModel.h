@@ -31,7 +31,7 @@ public:
   std::vector<std::string> Verifier(const TForm1& fenetre) const;
 
 private:
-  void positionner(int curseur, long long valeur);
+  void positionner(int glissiere, long long valeur);
   void cocher(int boite, bool etat);
   void tic();
   void repeint();

@@ -30,16 +30,16 @@ TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
   const std::vector<CasAction> cas = {
       {{}, {}},
       // volts become the slider's negated position
-      {{"--amplitude", "250"}, {PositionnerCurseur{Curseur::ScrollBar1, -250}}},
-      {{"--amplitude", "0"}, {PositionnerCurseur{Curseur::ScrollBar1, 0}}},
+      {{"--amplitude", "250"}, {PositionnerGlissiere{Glissiere::ScrollBar1, -250}}},
+      {{"--amplitude", "0"}, {PositionnerGlissiere{Glissiere::ScrollBar1, 0}}},
       {{"--phase-v", "-629", "--phase-i", "629"},
-       {PositionnerCurseur{Curseur::ScrollBar2, -629}, PositionnerCurseur{Curseur::ScrollBar3, 629}}},
+       {PositionnerGlissiere{Glissiere::ScrollBar2, -629}, PositionnerGlissiere{Glissiere::ScrollBar3, 629}}},
       {{"--time", "480", "--pulsation", "214", "--time", "0", "--pulsation", "414"},
-       {PositionnerCurseur{Curseur::ScrollBar4, 480}, PositionnerCurseur{Curseur::ScrollBar8, 214},
-        PositionnerCurseur{Curseur::ScrollBar4, 0}, PositionnerCurseur{Curseur::ScrollBar8, 414}}},
+       {PositionnerGlissiere{Glissiere::ScrollBar4, 480}, PositionnerGlissiere{Glissiere::ScrollBar8, 214},
+        PositionnerGlissiere{Glissiere::ScrollBar4, 0}, PositionnerGlissiere{Glissiere::ScrollBar8, 414}}},
       {{"--phase-v", "+157", "--phase-i", "-0", "--time", "007"},
-       {PositionnerCurseur{Curseur::ScrollBar2, 157}, PositionnerCurseur{Curseur::ScrollBar3, 0},
-        PositionnerCurseur{Curseur::ScrollBar4, 7}}},
+       {PositionnerGlissiere{Glissiere::ScrollBar2, 157}, PositionnerGlissiere{Glissiere::ScrollBar3, 0},
+        PositionnerGlissiere{Glissiere::ScrollBar4, 7}}},
       {{"--current", "on", "--power", "off", "--animation", "on"},
        {Cocher{Case::Courant, true}, Cocher{Case::Puissance, false}, Cocher{Case::Auto, true}}},
       {{"--click", "nettoyage", "--click", "initialisation", "--click", "tracer", "--click", "en-phase",
@@ -50,7 +50,7 @@ TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
       {{"--ticks", "0", "--ticks", "100000"}, {Tics{0}, Tics{100000}}},
       // output options may stand between actions without breaking their order
       {{"--phase-i", "-157", "--json", "-", "--click", "quadrature-av", "--ticks", "3", "--current", "off"},
-       {PositionnerCurseur{Curseur::ScrollBar3, -157}, Cliquer{Bouton::QuadratureAV}, Tics{3},
+       {PositionnerGlissiere{Glissiere::ScrollBar3, -157}, Cliquer{Bouton::QuadratureAV}, Tics{3},
         Cocher{Case::Courant, false}}},
   };
   for (const auto& c : cas) {

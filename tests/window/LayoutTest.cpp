@@ -48,7 +48,7 @@ TEST_F(FenetreTest, TabOrdersAreDistinctWithinEachParent) {
 
 // One y is one screen row in all three boxes; the strip's last column touches the oscillogram.
 TEST_F(FenetreTest, PaintBoxesShareTheirTopEdgeInPanel1) {
-  for (const TPaintBoxControl* p : {&f.PaintBox1, &f.PaintBox2, &f.PaintBox3}) {
+  for (const TPaintBox* p : {&f.PaintBox1, &f.PaintBox2, &f.PaintBox3}) {
     EXPECT_EQ(p->Parent, &f.Panel1);
     EXPECT_EQ(p->Top, 5);
     EXPECT_EQ(p->Width, p->Boite.Width()) << p->Name;

@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
-#include "controls/PaintBox.h"
+#include "controls/SurfaceDessin.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(OverlayTest, CleaningLeavesOnlyTheBackgrounds) {
   f.ScrollBar4.SetPosition(Curseur);
   f.BtnTracer_Axes.Click();
 
-  TPaintBox oscillogramme(530, 501, palette), phaseurs(500, 501, palette);
+  SurfaceDessin oscillogramme(530, 501, palette), phaseurs(500, 501, palette);
   InitPaintBox1(oscillogramme.Canvas);
   InitPaintBox2(phaseurs.Canvas);
   EXPECT_TRUE(f.PaintBox1.Boite.raster() == oscillogramme.raster());

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* Intacte = "intacte";
 
 struct CasLecture {
-  std::string curseur;
+  std::string glissiere;
   int position;
   // The five boxes in the order Edit1_U, Edit3_I, Edit2_Dephasage, Edit4_freq, Edit5_T;
   // nullopt for a box the change leaves alone.
@@ -26,7 +26,7 @@ class LectureTest : public FenetreTest, public ::testing::WithParamInterface<Cas
 protected:
   void SetUp() override { Demarrer(); }
   std::vector<TEdit*> Boites() { return {&f.Edit1_U, &f.Edit3_I, &f.Edit2_Dephasage, &f.Edit4_freq, &f.Edit5_T}; }
-  TScrollBar& Curseur(const std::string& nom) {
+  TScrollBar& Glissiere(const std::string& nom) {
     for (TScrollBar* s : {&f.ScrollBar1, &f.ScrollBar2, &f.ScrollBar3, &f.ScrollBar4, &f.ScrollBar8})
       if (s->Name == nom) return *s;
     throw std::invalid_argument(nom);
@@ -35,14 +35,14 @@ protected:
 
 TEST_P(LectureTest, SliderRewritesExactlyTheBoxesThatDependOnIt) {
   for (TEdit* e : Boites()) e->SetText(Intacte);
-  Curseur(GetParam().curseur).SetPosition(GetParam().position);
+  Glissiere(GetParam().glissiere).SetPosition(GetParam().position);
   const auto boites = Boites();
   for (std::size_t i = 0; i < boites.size(); ++i)
     EXPECT_EQ(boites[i]->Text(), GetParam().textes[i].value_or(Intacte)) << boites[i]->Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Curseurs, LectureTest,
+    Glissieres, LectureTest,
     ::testing::Values(
         CasLecture{"ScrollBar1", -100,
                    {"v(t) = 100.Rac(2).sin(314.t+0)", "i(t) = 33.3.Rac(2).sin(314.t+0)", {}, {}, {}}},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"ScrollBar8", 214,
                    {"v(t) = 230.Rac(2).sin(214.t+0)", "i(t) = 76.7.Rac(2).sin(214.t+0)", {},
                     "Fréquence f(Hz) = 34.08", "Période T(ms) = 29.35"}}),
-    [](const auto& info) { return info.param.curseur; });
+    [](const auto& info) { return info.param.glissiere; });
 
 // The boxes are written after the redraw, in the order of the columns of the readout table.
 TEST_F(FenetreTest, ReadoutsAreWrittenAfterTheRedrawInColumnOrder) {

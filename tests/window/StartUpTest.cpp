@@ -9,7 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-bool EstVierge(const TPaintBoxControl& p, const Palette& palette) {
+bool EstVierge(const TPaintBox& p, const Palette& palette) {
   const Pixel fond = PixelDe(palette.Resoudre(clBtnFace));
   const Raster& r = p.Boite.raster();
   for (int y = 0; y < r.Height(); ++y)

@@ -60,11 +60,11 @@ function bouton(c, actions) {
 }
 
 // The window's scroll bar, drawn and driven by the page (a native range input steps by its own
-// rules); `curseur` takes the positions in the order the bar passes them.
-function curseur(c, actions) {
+// rules); `glissiere` takes the positions in the order the bar passes them.
+function glissiere(c, actions) {
   const barre = creerBarreDefilement({
     vertical: c.kind === "vertical", min: c.min, max: c.max, largeur: c.width, hauteur: c.height,
-    changer: (...positions) => actions.curseur(c.index, ...positions),
+    changer: (...positions) => actions.glissiere(c.index, ...positions),
     positionPourTouche: actions.positionPourTouche,
   });
   placer(barre.element, c);
@@ -128,7 +128,7 @@ function zonePeinture(c) {
 }
 
 const fabriques = {
-  Label: etiquette, Button: bouton, ScrollBar: curseur, CheckBox: caseACocher,
+  Label: etiquette, Button: bouton, ScrollBar: glissiere, CheckBox: caseACocher,
   Edit: affichage, GroupBox: groupe, Panel: panneau, PaintBox: zonePeinture,
 };
 

@@ -54,7 +54,7 @@ const evenement = (action) => (...args) => {
 const vues = construireControles(disposition, zoneClient, {
   // A dragged thumb passes several positions in one pointer move: the window's handler runs for
   // each, and the page shows the last.
-  curseur: evenement((index, ...positions) => { for (const p of positions) fenetre.curseur(index, p); }),
+  glissiere: evenement((index, ...positions) => { for (const p of positions) fenetre.glissiere(index, p); }),
   caseACocher: evenement(fenetre.caseACocher),
   bouton: evenement(fenetre.bouton),
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),

@@ -19,7 +19,7 @@ export async function chargerFenetre() {
     separateur,
     disposition: () => JSON.parse(texte(M._dph_disposition())),
     changements: () => JSON.parse(texte(M._dph_changements())),
-    curseur: (index, position) => M._dph_curseur(index, position),
+    glissiere: (index, position) => M._dph_glissiere(index, position),
     caseACocher: (index) => M._dph_case(index),
     bouton: (index) => M._dph_bouton(index),
     etiquette: (index, evenement) => M._dph_etiquette(index, evenement),

@@ -1,18 +1,19 @@
 #pragma once
-// A paint box: a raster of its own size and the canvas that draws on it. It has no picture of its
-// own beyond the raster: whoever repaints it (the system, then the window's handlers) draws it again.
+// What a paint box draws on: a raster of its own size and the canvas over it. It has no picture of
+// its own beyond the raster: whoever repaints it (the system, then the window's handlers) draws it
+// again.
 
 #include "canvas/Canvas.h"
 #include "canvas/Raster.h"
 
-class TPaintBox {
+class SurfaceDessin {
 public:
-  TPaintBox(int largeur, int hauteur, const Palette& palette)
+  SurfaceDessin(int largeur, int hauteur, const Palette& palette)
       : raster_(largeur, hauteur), Canvas(raster_, palette) {
     RepeintParLeSysteme();
   }
-  TPaintBox(const TPaintBox&) = delete;
-  TPaintBox& operator=(const TPaintBox&) = delete;
+  SurfaceDessin(const SurfaceDessin&) = delete;
+  SurfaceDessin& operator=(const SurfaceDessin&) = delete;
 
   int Width() const { return raster_.Width(); }
   int Height() const { return raster_.Height(); }
