@@ -21,7 +21,7 @@
 
 #include "model/Extended.h"
 #include "model/SampleTables.h"
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 class PairQPainter {
 public:

@@ -17,7 +17,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/HandlerTrace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct ActionConnue {
 
 constexpr int TicsMax = 100000;
 
-// amplitude is in volts, while ScrollBar1 holds the negated volts (see SignalState.h).
+// amplitude is in volts, while ScrollBar1 holds the negated volts (see EtatSignal.h).
 constexpr std::array actions{
     ActionConnue{"amplitude", Genre::Glissiere, int(Glissiere::ScrollBar1), -PlageAmplitude.Max, -PlageAmplitude.Min},
     ActionConnue{"phase-v", Genre::Glissiere, int(Glissiere::ScrollBar2), PlagePhase.Min, PlagePhase.Max},

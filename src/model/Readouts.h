@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/NumberText.h"
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 std::string ExpressionV(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string ExpressionI(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);

@@ -10,7 +10,7 @@
 // curves lag by 0.01 rad, one step of the phase sliders. The power is built from the two rounded
 // tables, not from the sines, and produces exact halves wherever the product ends in 50.
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 // Fills TableV, TableI and TableP from Amplitude, PhaseV, PhaseI and Pulsation. Allocates nothing.
 // A table whose inputs match those of its last computation (EtatSignal::Memo) is left as it is.

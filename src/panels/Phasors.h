@@ -4,7 +4,7 @@
 // θ = ((PositionT × 628) × Pulsation) / 15072000 + Phase / 100 (628 / 15072000 = 1 / 24000 s per
 // pixel of the time axis).
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 #include "canvas/Canvas.h"
 
 // Erases the panel and draws the axes, the two legend marks with their texts and the caption.

@@ -4,7 +4,7 @@
 
 #include "actions/ApplyAction.h"
 #include "actions/ReadAction.h"
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 namespace {
 

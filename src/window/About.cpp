@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/HandlerGuard.h"
+#include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
 std::string TexteAPropos() { return "Un programme de ORVIN     " + std::string(AdressePageAuteur); }

@@ -3,8 +3,8 @@
 // control from here runs that control's handler at once, nested, and only if its value changes.
 
 #include "model/Readouts.h"
-#include "model/SignalState.h"
-#include "window/HandlerGuard.h"
+#include "model/EtatSignal.h"
+#include "window/GardeGestionnaire.h"
 #include "window/PhaseTargets.h"
 #include "window/TForm1.h"
 

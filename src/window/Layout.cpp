@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 #include "window/Disposition.h"
 #include "window/TForm1.h"
 

@@ -6,7 +6,7 @@
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
 #include "panels/Scale.h"
-#include "window/HandlerGuard.h"
+#include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
 // The full redraw is the bodies of the two drawing buttons' handlers; run from here they are

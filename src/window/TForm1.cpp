@@ -4,7 +4,7 @@
 
 #include "model/Readouts.h"
 #include "window/Disposition.h"
-#include "window/HandlerGuard.h"
+#include "window/GardeGestionnaire.h"
 
 TForm1::TForm1(TPlateforme& plateforme, const Palette& palette)
     : PaintBox1(CadrePaintBox1.Width, CadrePaintBox1.Height, palette),

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
-#include "window/HandlerTrace.h"
+#include "window/PileGestionnaires.h"
 
 // What the window asks of the desktop. The front-end provides it.
 class TPlateforme {

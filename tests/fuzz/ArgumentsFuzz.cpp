@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 #include "snapshot/Arguments.h"
 
 namespace {

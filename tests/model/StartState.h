@@ -1,5 +1,5 @@
 #pragma once
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 // The state as the window's creation handler leaves it.
 inline EtatSignal etatDeDepart() {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/SampleTables.h"
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 
 namespace {
 

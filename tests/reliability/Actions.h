@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/SignalState.h"
+#include "model/EtatSignal.h"
 #include "window/TForm1.h"
 
 enum class Geste {

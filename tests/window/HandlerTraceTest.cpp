@@ -1,4 +1,4 @@
-#include "window/HandlerTrace.h"
+#include "window/PileGestionnaires.h"
 
 #include <gtest/gtest.h>
 
