@@ -51,8 +51,7 @@ void tracerAxeEtLegendes(TCanvas& canvas) {
   canvas.TextOut(largeur - 30, 235, "angle°");
 }
 
-// The title is written at the end of every pass, as the graduation has always done: twelve times
-// at the same place, which leaves one title.
+// The twelve ticks of the time axis with their times and angles, then the title once.
 void tracerGraduation(TCanvas& canvas) {
   for (int i = 1; i <= 12; ++i) {
     const int x = 40 * i;
