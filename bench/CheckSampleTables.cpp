@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "model/EtatSignal.h"
 #include "model/Extended.h"
 #include "model/SampleTables.h"
-#include "model/EtatSignal.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ struct Bilan {
 void signaler(Bilan& bilan, const char* table, const EtatSignal& e, int k, int obtenu, int attendu) {
   if (bilan.ecarts.fetch_add(1) >= 10) return;
   const std::lock_guard<std::mutex> verrou(bilan.sortie);
-  std::printf("MISMATCH %s[%d]: %d, expected %d (Amplitude %d, Phase %g, Pulsation %g)\n", table, k, obtenu,
-              attendu, e.Amplitude, e.PhaseV, e.Pulsation);
+  std::printf("MISMATCH %s[%d]: %d, expected %d (Amplitude %d, Phase %g, Pulsation %g)\n", table, k, obtenu, attendu,
+              e.Amplitude, e.PhaseV, e.Pulsation);
 }
 
 void verifierPulsation(Bilan& bilan, double pulsation, int pas) {

@@ -51,9 +51,9 @@ struct Graduation {
   int decalageTemps;
 };
 constexpr Graduation Graduations[12] = {
-    {"30°", 7, nullptr, 0},  {"60°", 7, nullptr, 0},  {"90°", 7, "5", 3},     {"120°", 10, nullptr, 0},
-    {"150°", 10, nullptr, 0}, {"180°", 10, "10", 5},  {"210°", 10, nullptr, 0}, {"240°", 10, nullptr, 0},
-    {"270°", 10, "15", 5},   {"300°", 10, nullptr, 0}, {"330°", 10, nullptr, 0}, {"360°", 10, "20", 5},
+    {"30°", 7, nullptr, 0},   {"60°", 7, nullptr, 0},   {"90°", 7, "5", 3},       {"120°", 10, nullptr, 0},
+    {"150°", 10, nullptr, 0}, {"180°", 10, "10", 5},    {"210°", 10, nullptr, 0}, {"240°", 10, nullptr, 0},
+    {"270°", 10, "15", 5},    {"300°", 10, nullptr, 0}, {"330°", 10, nullptr, 0}, {"360°", 10, "20", 5},
 };
 
 void tracerCourbe(Peintre& p, const TableEchantillons& table, const QColor& couleur) {
@@ -70,8 +70,8 @@ struct Pointe {
 
 Pointe tracerPhaseur(Peintre& p, const EtatSignal& etat, double phase, Etendu longueur, const QColor& couleur,
                      const QString& lettre, const QFontMetrics& mesures) {
-  const Etendu theta = ((static_cast<Etendu>(etat.PositionT) * 628) * etat.Pulsation) / 15072000 +
-                       static_cast<Etendu>(phase) / 100;
+  const Etendu theta =
+      ((static_cast<Etendu>(etat.PositionT) * 628) * etat.Pulsation) / 15072000 + static_cast<Etendu>(phase) / 100;
   const Pointe t{ArrondiEntier(250 - std::cos(theta) * longueur), ArrondiEntier(std::sin(theta) * longueur + 250)};
   p.Trait(couleur, 3);
   p.drawLine(250, 250, t.x, t.y);

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Counters.h"
-#include "model/SampleTables.h"
 #include "model/EtatSignal.h"
+#include "model/SampleTables.h"
 
 namespace {
 

@@ -44,9 +44,12 @@ void AppliquerAction(TForm1& f, const Action& action) {
   std::visit(
       [&f](const auto& a) {
         using A = std::decay_t<decltype(a)>;
-        if constexpr (std::is_same_v<A, PositionnerGlissiere>) glissiere(f, a.glissiere).SetPosition(a.position);
-        else if constexpr (std::is_same_v<A, Cocher>) boite(f, a.boite).SetChecked(a.coche);
-        else if constexpr (std::is_same_v<A, Cliquer>) bouton(f, a.bouton).Click();
+        if constexpr (std::is_same_v<A, PositionnerGlissiere>)
+          glissiere(f, a.glissiere).SetPosition(a.position);
+        else if constexpr (std::is_same_v<A, Cocher>)
+          boite(f, a.boite).SetChecked(a.coche);
+        else if constexpr (std::is_same_v<A, Cliquer>)
+          bouton(f, a.bouton).Click();
         else
           for (int k = 0; k < a.nombre; ++k) f.Timer1.Tick();
       },

@@ -41,9 +41,12 @@ struct NomBouton {
   Bouton bouton;
 };
 constexpr std::array boutons{
-    NomBouton{"nettoyage", Bouton::Nettoyage},       NomBouton{"initialisation", Bouton::Initialisation},
-    NomBouton{"tracer", Bouton::Tracer},             NomBouton{"en-phase", Bouton::EnPhase},
-    NomBouton{"quadrature-av", Bouton::QuadratureAV}, NomBouton{"quadrature-ar", Bouton::QuadratureAR},
+    NomBouton{"nettoyage", Bouton::Nettoyage},
+    NomBouton{"initialisation", Bouton::Initialisation},
+    NomBouton{"tracer", Bouton::Tracer},
+    NomBouton{"en-phase", Bouton::EnPhase},
+    NomBouton{"quadrature-av", Bouton::QuadratureAV},
+    NomBouton{"quadrature-ar", Bouton::QuadratureAR},
     NomBouton{"opposition", Bouton::Opposition},
 };
 
@@ -63,8 +66,7 @@ std::string joindre(const Liste& liste) {
 std::string attendu(const ActionConnue& a) {
   switch (a.genre) {
     case Genre::Glissiere:
-    case Genre::Tics:
-      return "a whole number from " + std::to_string(a.min) + " to " + std::to_string(a.max);
+    case Genre::Tics: return "a whole number from " + std::to_string(a.min) + " to " + std::to_string(a.max);
     case Genre::Case: return "on or off";
     case Genre::Bouton: return "one of " + joindre(boutons);
   }

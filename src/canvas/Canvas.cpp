@@ -19,11 +19,11 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  PeindreRectangle(*raster_, Resolu(*palette_, Pen.Color), Resolu(*palette_, Brush.Color), Pen.Width,
-                   std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  PeindreRectangle(*raster_, Resolu(*palette_, Pen.Color), Resolu(*palette_, Brush.Color), Pen.Width, std::min(x1, x2),
+                   std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  PeindreEllipse(*raster_, Resolu(*palette_, Pen.Color), Resolu(*palette_, Brush.Color), Pen.Width,
-                 std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  PeindreEllipse(*raster_, Resolu(*palette_, Pen.Color), Resolu(*palette_, Brush.Color), Pen.Width, std::min(x1, x2),
+                 std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }

@@ -11,7 +11,7 @@ struct Glyphe {
   std::int8_t avance;        // pen advance in pixels
   std::int8_t gauche, haut;  // ink box offset from the pen position and the text box top
   std::uint8_t largeur, hauteur;
-  std::uint32_t debut;       // first coverage byte, rows top to bottom
+  std::uint32_t debut;  // first coverage byte, rows top to bottom
 };
 
 namespace police {

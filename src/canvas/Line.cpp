@@ -110,8 +110,8 @@ void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, boo
 void PeindreSegment(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                     bool avecFin) {
   if (dansLeRaster(raster, x0, y0, x1, y1)) {
-    TraitInterieur(raster, p, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                   static_cast<int>(y1), avecFin, Points.stylos[1].pixels, Points.stylos[1].nombre);
+    TraitInterieur(raster, p, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1),
+                   avecFin, Points.stylos[1].pixels, Points.stylos[1].nombre);
     return;
   }
   const Zone z = Decouper(raster, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);

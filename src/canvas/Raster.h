@@ -10,7 +10,8 @@
 class Raster {
 public:
   Raster(int largeur, int hauteur)
-      : largeur_(largeur), hauteur_(hauteur),
+      : largeur_(largeur),
+        hauteur_(hauteur),
         pixels_(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur), PixelDe(clWhite)) {}
 
   int Width() const { return largeur_; }

@@ -45,9 +45,9 @@ private:
 void PeindreGlyphe(Raster& raster, const Glyphe& g, Melanges& melanges, std::int64_t x, std::int64_t y,
                    const Zone& boite) {
   const std::int64_t gx = x + g.gauche, gy = y + g.haut;
-  const Zone z = Decouper(raster, std::max<std::int64_t>(gx, boite.x0), std::max<std::int64_t>(gy, boite.y0),
-                          std::min<std::int64_t>(gx + g.largeur, boite.x1),
-                          std::min<std::int64_t>(gy + g.hauteur, boite.y1));
+  const Zone z =
+      Decouper(raster, std::max<std::int64_t>(gx, boite.x0), std::max<std::int64_t>(gy, boite.y0),
+               std::min<std::int64_t>(gx + g.largeur, boite.x1), std::min<std::int64_t>(gy + g.hauteur, boite.y1));
   if (z.Vide()) return;
   const std::uint8_t* couverture = police::CouvertureDe(g);
   const int largeur = z.x1 - z.x0;
@@ -59,7 +59,8 @@ void PeindreGlyphe(Raster& raster, const Glyphe& g, Melanges& melanges, std::int
 }
 
 int versInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 namespace {
 
 struct Forme {
-  int suite;                 // continuation bytes after the lead byte
-  unsigned char bas, haut;   // allowed range of the second byte (excludes overlongs and surrogates)
-  char32_t valeur;           // payload bits of the lead byte
+  int suite;                // continuation bytes after the lead byte
+  unsigned char bas, haut;  // allowed range of the second byte (excludes overlongs and surrogates)
+  char32_t valeur;          // payload bits of the lead byte
 };
 
 // Lead bytes per the UTF-8 table of well-formed sequences; suite < 0 marks a byte that cannot lead.

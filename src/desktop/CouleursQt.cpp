@@ -19,8 +19,7 @@ Palette PaletteDepuis(const QPalette& qt) {
 
 QColor CouleurQt(TColor couleur, const Palette& palette) {
   const TColor c = palette.Resoudre(couleur);
-  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
-                static_cast<int>((c >> 16) & 0xFFu));
+  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu), static_cast<int>((c >> 16) & 0xFFu));
 }
 
 QFont PoliceQt(const TControlFont& police) {

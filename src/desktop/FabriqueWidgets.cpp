@@ -26,9 +26,15 @@ void roleDe(QWidget& widget, QPalette::ColorRole role, const QColor& couleur) {
 QWidget* creerEtiquette(TLabel& etiquette, QWidget* parent, const Palette& palette) {
   auto* w = new EtiquetteQt(parent);
   w->setText(enQString(etiquette.Caption));
-  w->SurEntree = [&etiquette] { if (etiquette.OnMouseEnter) etiquette.OnMouseEnter(); };
-  w->SurSortie = [&etiquette] { if (etiquette.OnMouseLeave) etiquette.OnMouseLeave(); };
-  w->SurClic = [&etiquette] { if (etiquette.OnClick) etiquette.OnClick(); };
+  w->SurEntree = [&etiquette] {
+    if (etiquette.OnMouseEnter) etiquette.OnMouseEnter();
+  };
+  w->SurSortie = [&etiquette] {
+    if (etiquette.OnMouseLeave) etiquette.OnMouseLeave();
+  };
+  w->SurClic = [&etiquette] {
+    if (etiquette.OnClick) etiquette.OnClick();
+  };
   etiquette.Vue = [&etiquette, w, &palette] {
     w->setText(enQString(etiquette.Caption));
     ColorerWidget(etiquette, *w, palette);

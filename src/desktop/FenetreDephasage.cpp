@@ -116,9 +116,7 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
 }
 
 // Only texts built from now on use the new separator; those on the screen stay as they are.
-void FenetreDephasage::LireSeparateurDecimal() {
-  form_.SetSeparateurDecimal(QLocale().decimalPoint().toStdString());
-}
+void FenetreDephasage::LireSeparateurDecimal() { form_.SetSeparateurDecimal(QLocale().decimalPoint().toStdString()); }
 
 // The panels are wiped and drawn again; each paint box then tells its widget to repaint.
 void FenetreDephasage::RepeindreSysteme() {

@@ -30,6 +30,4 @@ void PlateformeQt::MessageBox(std::string_view texte, std::string_view titre, in
 }
 
 // Where nothing can open the address, openUrl returns false; the window goes on all the same.
-void PlateformeQt::OuvrirAdresse(std::string_view adresse) {
-  QDesktopServices::openUrl(QUrl(enQString(adresse)));
-}
+void PlateformeQt::OuvrirAdresse(std::string_view adresse) { QDesktopServices::openUrl(QUrl(enQString(adresse))); }

@@ -12,7 +12,8 @@ void copier(Raster& cible, const Raster& source, const Cadre& cadre) {
                           std::int64_t{cadre.Top} + source.Height());
   if (z.Vide()) return;
   for (int y = z.y0; y < z.y1; ++y) {
-    const Pixel* ligne = source.data() + static_cast<std::size_t>(y - cadre.Top) * static_cast<std::size_t>(source.Width()) +
+    const Pixel* ligne = source.data() +
+                         static_cast<std::size_t>(y - cadre.Top) * static_cast<std::size_t>(source.Width()) +
                          (z.x0 - cadre.Left);
     std::copy(ligne, ligne + (z.x1 - z.x0), &cible.at(z.x0, y));
   }
@@ -20,8 +21,8 @@ void copier(Raster& cible, const Raster& source, const Cadre& cadre) {
 
 }  // namespace
 
-void ComposerPanel1(Raster& panel, const Raster& paintBox2, const Raster& paintBox3,
-                    const Raster& paintBox1, const Palette& palette) {
+void ComposerPanel1(Raster& panel, const Raster& paintBox2, const Raster& paintBox3, const Raster& paintBox1,
+                    const Palette& palette) {
   panel.fill(PixelDe(palette.Resoudre(clBtnFace)));
   copier(panel, paintBox2, CadrePaintBox2);
   copier(panel, paintBox3, CadrePaintBox3);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/NumberText.h"
 #include "model/EtatSignal.h"
+#include "model/NumberText.h"
 
 std::string ExpressionV(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string ExpressionI(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);

@@ -85,8 +85,7 @@ void tracerCourbe(TCanvas& canvas, const TableEchantillons& table, TColor couleu
 }
 
 // The name stands 10 pixels left of and 15 above its own curve's sample at x = xNom + 10.
-void ecrireNom(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur,
-               std::string_view nom) {
+void ecrireNom(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur, std::string_view nom) {
   canvas.Font.Color = couleur;
   canvas.TextOut(xNom, table[xNom + 10] - 15, nom);
 }

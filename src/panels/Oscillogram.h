@@ -3,8 +3,8 @@
 // Time axis and zero line of every curve: row 250. Sample k is drawn at x = k (k = 2 … 512),
 // sample 1 at x = 0. Ticks every 40 pixels: 30° each, 5 ms every third.
 
-#include "model/EtatSignal.h"
 #include "canvas/Canvas.h"
+#include "model/EtatSignal.h"
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.
 void InitPaintBox1(TCanvas& canvas);

@@ -27,15 +27,14 @@ void tracerMarqueLegende(TCanvas& canvas, int ligne, TColor couleur) {
 // The i circle's square is rounded corner by corner from the real third of the amplitude.
 void tracerCercleI(TCanvas& canvas, Etendu amplitude) {
   const Etendu tiers = amplitude / 3;
-  canvas.Ellipse(ArrondiEntier(Centre - tiers), ArrondiEntier(Centre + tiers),
-                 ArrondiEntier(Centre + tiers), ArrondiEntier(Centre - tiers));
+  canvas.Ellipse(ArrondiEntier(Centre - tiers), ArrondiEntier(Centre + tiers), ArrondiEntier(Centre + tiers),
+                 ArrondiEntier(Centre - tiers));
 }
 
 // θ = ((PositionT × 628) × Pulsation) / 15072000 + phase / 100: 628 / 15072000 is 1 / 24000 s
 // per pixel of the time axis, and the phase here has no 0.01 rad delay, unlike the curves.
 Etendu anglePhaseur(const EtatSignal& etat, double phase) {
-  return ((static_cast<Etendu>(etat.PositionT) * 628) * etat.Pulsation) / 15072000 +
-         static_cast<Etendu>(phase) / 100;
+  return ((static_cast<Etendu>(etat.PositionT) * 628) * etat.Pulsation) / 15072000 + static_cast<Etendu>(phase) / 100;
 }
 
 struct Pointe {
@@ -44,8 +43,7 @@ struct Pointe {
 
 // `longueur` carries the sign of Amplitude: 250 − cos θ × A is 250 + r cos θ.
 Pointe pointePhaseur(Etendu theta, Etendu longueur) {
-  return {ArrondiEntier(Centre - std::cos(theta) * longueur),
-          ArrondiEntier(std::sin(theta) * longueur + Centre)};
+  return {ArrondiEntier(Centre - std::cos(theta) * longueur), ArrondiEntier(std::sin(theta) * longueur + Centre)};
 }
 
 // A 10-pixel arrow pointing right, 5 rows above the tip, in the current pen colour.
@@ -68,8 +66,8 @@ bool projectionVisible(const EtatSignal& etat, double phase) {
 
 // From the centre: the vector, its arrow, its letter and then, from the end of the letter, the
 // projection line to the right edge.
-Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Etendu longueur,
-                     TColor couleur, std::string_view lettre) {
+Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Etendu longueur, TColor couleur,
+                     std::string_view lettre) {
   canvas.MoveTo(Centre, Centre);
   const Pointe p = pointePhaseur(anglePhaseur(etat, phase), longueur);
 

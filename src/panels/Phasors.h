@@ -4,8 +4,8 @@
 // θ = ((PositionT × 628) × Pulsation) / 15072000 + Phase / 100 (628 / 15072000 = 1 / 24000 s per
 // pixel of the time axis).
 
-#include "model/EtatSignal.h"
 #include "canvas/Canvas.h"
+#include "model/EtatSignal.h"
 
 // Erases the panel and draws the axes, the two legend marks with their texts and the caption.
 void InitPaintBox2(TCanvas& canvas);

@@ -46,9 +46,7 @@ std::string attendu(const OptionConnue& o) {
   return {};
 }
 
-ErreurArguments erreur(string_view option, const std::string& texte) {
-  return {std::string(option) + ": " + texte};
-}
+ErreurArguments erreur(string_view option, const std::string& texte) { return {std::string(option) + ": " + texte}; }
 
 ErreurArguments valeurRefusee(const OptionConnue& o, string_view valeur) {
   return erreur(o.nom, Citer(valeur) + " is not " + attendu(o));

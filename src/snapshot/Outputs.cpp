@@ -6,8 +6,8 @@
 
 #include "export/PanelPicture.h"
 #include "export/Png.h"
-#include "snapshot/StateJson.h"
 #include "export/WholeFile.h"
+#include "snapshot/StateJson.h"
 
 namespace {
 

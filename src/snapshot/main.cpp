@@ -9,8 +9,8 @@
 
 #include "actions/ApplyAction.h"
 #include "snapshot/Arguments.h"
-#include "window/FenetreSansAffichage.h"
 #include "snapshot/Outputs.h"
+#include "window/FenetreSansAffichage.h"
 
 namespace {
 

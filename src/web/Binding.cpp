@@ -24,7 +24,8 @@ template <class T>
 T* controle(int index, TypeControle type) {
   if (!session) return nullptr;
   const auto& liste = session->Fenetre().Controles();
-  if (index < 0 || static_cast<std::size_t>(index) >= liste.size() || liste[static_cast<std::size_t>(index)]->Type != type)
+  if (index < 0 || static_cast<std::size_t>(index) >= liste.size() ||
+      liste[static_cast<std::size_t>(index)]->Type != type)
     return nullptr;
   return static_cast<T*>(liste[static_cast<std::size_t>(index)]);
 }
@@ -49,13 +50,9 @@ EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur) {
   session = std::make_unique<Session>(separateur ? separateur : "");
 }
 
-EMSCRIPTEN_KEEPALIVE const char* dph_disposition() {
-  return repondre(session ? session->DispositionJson() : "{}");
-}
+EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? session->DispositionJson() : "{}"); }
 
-EMSCRIPTEN_KEEPALIVE const char* dph_changements() {
-  return repondre(session ? session->ChangementsJson() : "{}");
-}
+EMSCRIPTEN_KEEPALIVE const char* dph_changements() { return repondre(session ? session->ChangementsJson() : "{}"); }
 
 EMSCRIPTEN_KEEPALIVE void dph_glissiere(int index, int position) {
   if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar)) c->SetPosition(position);
@@ -72,7 +69,9 @@ EMSCRIPTEN_KEEPALIVE void dph_bouton(int index) {
 EMSCRIPTEN_KEEPALIVE void dph_etiquette(int index, int evenement) {
   auto* c = controle<TLabel>(index, TypeControle::Label);
   if (!c) return;
-  const TNotifyEvent& gestionnaire = evenement == Clic ? c->OnClick : evenement == Entree ? c->OnMouseEnter : c->OnMouseLeave;
+  const TNotifyEvent& gestionnaire = evenement == Clic     ? c->OnClick
+                                     : evenement == Entree ? c->OnMouseEnter
+                                                           : c->OnMouseLeave;
   if (gestionnaire) gestionnaire();
 }
 
@@ -115,8 +114,6 @@ EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur
   return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : ""));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* dph_adresse() {
-  return repondre(session ? ReglageEnAdresse(session->Fenetre()) : "");
-}
+EMSCRIPTEN_KEEPALIVE const char* dph_adresse() { return repondre(session ? ReglageEnAdresse(session->Fenetre()) : ""); }
 
 }  // extern "C"

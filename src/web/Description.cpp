@@ -36,8 +36,8 @@ std::string propre(const TControl& c) {
   switch (c.Type) {
     case TypeControle::ScrollBar: {
       const auto& s = static_cast<const TScrollBar&>(c);
-      return texte("kind", s.Kind == TScrollBarKind::sbVertical ? "vertical" : "horizontal") +
-             entier("min", s.Min) + entier("max", s.Max) + entier("position", s.Position());
+      return texte("kind", s.Kind == TScrollBarKind::sbVertical ? "vertical" : "horizontal") + entier("min", s.Min) +
+             entier("max", s.Max) + entier("position", s.Position());
     }
     case TypeControle::CheckBox: return booleen("checked", static_cast<const TCheckBox&>(c).Checked());
     case TypeControle::Edit: {
@@ -53,9 +53,8 @@ std::string propre(const TControl& c) {
 
 std::string DescriptionJson(const TControl& c, int index, const Palette& palette) {
   return "{\"index\":" + std::to_string(index) + texte("name", c.Name) + texte("type", nomDuType(c.Type)) +
-         texte("parent", c.Parent ? c.Parent->Name : std::string()) + entier("left", c.Left) +
-         entier("top", c.Top) + entier("width", c.Width) + entier("height", c.Height) +
-         texte("caption", c.Caption) + champ("font", police(c.Font, palette)) +
-         texte("color", CouleurCss(c.Color, palette)) + texte("hint", c.Hint) + entier("tabOrder", c.TabOrder) +
-         texte("accessibleName", c.AccessibleName) + propre(c) + "}";
+         texte("parent", c.Parent ? c.Parent->Name : std::string()) + entier("left", c.Left) + entier("top", c.Top) +
+         entier("width", c.Width) + entier("height", c.Height) + texte("caption", c.Caption) +
+         champ("font", police(c.Font, palette)) + texte("color", CouleurCss(c.Color, palette)) + texte("hint", c.Hint) +
+         entier("tabOrder", c.TabOrder) + texte("accessibleName", c.AccessibleName) + propre(c) + "}";
 }

@@ -37,9 +37,12 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
 
 std::string ReglageEnAdresse(const TForm1& f) {
   std::string requete;
-  if (f.ScrollBar1.Position() != PlageAmplitude.Depart) ajouter(requete, "amplitude", std::to_string(-f.ScrollBar1.Position()));
-  if (f.ScrollBar2.Position() != PlagePhase.Depart) ajouter(requete, "phase-v", std::to_string(f.ScrollBar2.Position()));
-  if (f.ScrollBar8.Position() != PlagePulsation.Depart) ajouter(requete, "pulsation", std::to_string(f.ScrollBar8.Position()));
+  if (f.ScrollBar1.Position() != PlageAmplitude.Depart)
+    ajouter(requete, "amplitude", std::to_string(-f.ScrollBar1.Position()));
+  if (f.ScrollBar2.Position() != PlagePhase.Depart)
+    ajouter(requete, "phase-v", std::to_string(f.ScrollBar2.Position()));
+  if (f.ScrollBar8.Position() != PlagePulsation.Depart)
+    ajouter(requete, "pulsation", std::to_string(f.ScrollBar8.Position()));
   // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)".
   bool courant = false;
   if (f.ScrollBar3.Position() != PlagePhase.Depart) {
@@ -52,6 +55,7 @@ std::string ReglageEnAdresse(const TForm1& f) {
   }
   if (f.CheckBoxCourant.Checked() != courant) ajouter(requete, "current", etat(f.CheckBoxCourant.Checked()));
   if (f.CheckBoxAuto.Checked()) ajouter(requete, "animation", "on");
-  if (f.ScrollBar4.Position() != PlagePositionT.Depart) ajouter(requete, "time", std::to_string(f.ScrollBar4.Position()));
+  if (f.ScrollBar4.Position() != PlagePositionT.Depart)
+    ajouter(requete, "time", std::to_string(f.ScrollBar4.Position()));
   return requete;
 }

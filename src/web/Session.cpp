@@ -20,10 +20,10 @@ std::string Session::DispositionJson() const {
   for (std::size_t i = 0; i < liste.size(); ++i)
     controles += (i ? "," : "") + DescriptionJson(*liste[i], static_cast<int>(i), Couleurs());
   return "{\"caption\":" + ChaineJson(LegendeFenetre) + ",\"clientWidth\":" + std::to_string(LargeurClient) +
-         ",\"clientHeight\":" + std::to_string(HauteurClient) + ",\"color\":" +
-         ChaineJson(CouleurCss(clBtnFace, Couleurs())) + ",\"timerInterval\":" +
-         std::to_string(sansAffichage_.Fenetre().Timer1.Interval) + ",\"authorPage\":" + ChaineJson(AdressePageAuteur) +
-         ",\"controls\":[" + controles + "]}";
+         ",\"clientHeight\":" + std::to_string(HauteurClient) +
+         ",\"color\":" + ChaineJson(CouleurCss(clBtnFace, Couleurs())) +
+         ",\"timerInterval\":" + std::to_string(sansAffichage_.Fenetre().Timer1.Interval) +
+         ",\"authorPage\":" + ChaineJson(AdressePageAuteur) + ",\"controls\":[" + controles + "]}";
 }
 
 std::string Session::ChangementsJson() {
@@ -37,6 +37,6 @@ std::string Session::ChangementsJson() {
     else
       controles += (controles.empty() ? "" : ",") + DescriptionJson(*liste[i], static_cast<int>(i), Couleurs());
   }
-  return "{\"controls\":[" + controles + "],\"paintBoxes\":[" + paintBoxes + "],\"requests\":" +
-         plateforme_.Retirer() + "}";
+  return "{\"controls\":[" + controles + "],\"paintBoxes\":[" + paintBoxes + "],\"requests\":" + plateforme_.Retirer() +
+         "}";
 }

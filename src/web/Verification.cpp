@@ -28,8 +28,8 @@ std::string etatJson(const TForm1& f) {
   const EtatSignal& e = f.Etat;
   return "{\"state\":{\"Dephasage\":" + reel(e.Dephasage) + ",\"XPointeV\":" + std::to_string(e.XPointeV) +
          ",\"YPointeV\":" + std::to_string(e.YPointeV) + ",\"XPointeI\":" + std::to_string(e.XPointeI) +
-         ",\"YPointeI\":" + std::to_string(e.YPointeI) + "},\"readouts\":{\"Edit1_U\":" +
-         ChaineJson(f.Edit1_U.Text()) + ",\"Edit2_Dephasage\":" + ChaineJson(f.Edit2_Dephasage.Text()) +
+         ",\"YPointeI\":" + std::to_string(e.YPointeI) + "},\"readouts\":{\"Edit1_U\":" + ChaineJson(f.Edit1_U.Text()) +
+         ",\"Edit2_Dephasage\":" + ChaineJson(f.Edit2_Dephasage.Text()) +
          ",\"Edit3_I\":" + ChaineJson(f.Edit3_I.Text()) + ",\"Edit4_freq\":" + ChaineJson(f.Edit4_freq.Text()) +
          ",\"Edit5_T\":" + ChaineJson(f.Edit5_T.Text()) + "},\"tables\":{\"TableV\":" + table(e.TableV) +
          ",\"TableI\":" + table(e.TableI) + ",\"TableP\":" + table(e.TableP) + "}}";

@@ -2,8 +2,8 @@
 // performs a full redraw and rewrites the boxes that depend on the change. Setting another
 // control from here runs that control's handler at once, nested, and only if its value changes.
 
-#include "model/Readouts.h"
 #include "model/EtatSignal.h"
+#include "model/Readouts.h"
 #include "window/GardeGestionnaire.h"
 #include "window/PhaseTargets.h"
 #include "window/TForm1.h"

@@ -14,6 +14,8 @@ namespace {
 
 enum class Conteneur { Fenetre, GroupBox1, GroupBox2, Panel1 };
 
+// The tables keep one control to a row, as they were laid out by hand.
+// clang-format off
 constexpr TControlFont PoliceFenetre{11, false, clWindowText};
 constexpr TControlFont PoliceGroupBox1{13, false, clTeal};
 constexpr TControlFont PoliceGroupBox2{13, false, clFuchsia};
@@ -165,6 +167,8 @@ constexpr LignePaintBox PaintBoxes[] = {
 constexpr int OrdreTabPanel1 = 8;
 constexpr int IntervalleTimer1 = 200;  // milliseconds
 
+// clang-format on
+
 TControl* parentDe(TForm1& f, Conteneur c) {
   switch (c) {
     case Conteneur::GroupBox1: return &f.GroupBox1;
@@ -268,12 +272,41 @@ void TForm1::PlacerControles() {
   placerCases(*this);
   Timer1.Interval = IntervalleTimer1;
   Timer1.Enabled = true;
-  controles_ = {&PaintBox1, &BtnTracer_Axes, &Btn_Init, &BtnTracer_Courbes, &Panel1,
-                &ScrollBar1, &ScrollBar2, &PaintBox2, &Edit1_U, &PaintBox3,
-                &CheckBoxCourant, &CheckBoxPuissance, &GroupBox1, &Label1, &Label3,
-                &Label2, &Label4, &ScrollBar3, &GroupBox2, &ButtonEnPhase,
-                &ButtonQuadratureAV, &ButtonQuadratureAR, &ButtonEnOppo, &ScrollBar4, &Label5,
-                &CheckBoxAuto, &Label23, &Label6, &Edit2_Dephasage, &Label7,
-                &Edit3_I, &Label8, &Label9, &ScrollBar8, &Edit4_freq,
-                &Edit5_T, &Label12};
+  controles_ = {&PaintBox1,
+                &BtnTracer_Axes,
+                &Btn_Init,
+                &BtnTracer_Courbes,
+                &Panel1,
+                &ScrollBar1,
+                &ScrollBar2,
+                &PaintBox2,
+                &Edit1_U,
+                &PaintBox3,
+                &CheckBoxCourant,
+                &CheckBoxPuissance,
+                &GroupBox1,
+                &Label1,
+                &Label3,
+                &Label2,
+                &Label4,
+                &ScrollBar3,
+                &GroupBox2,
+                &ButtonEnPhase,
+                &ButtonQuadratureAV,
+                &ButtonQuadratureAR,
+                &ButtonEnOppo,
+                &ScrollBar4,
+                &Label5,
+                &CheckBoxAuto,
+                &Label23,
+                &Label6,
+                &Edit2_Dephasage,
+                &Label7,
+                &Edit3_I,
+                &Label8,
+                &Label9,
+                &ScrollBar8,
+                &Edit4_freq,
+                &Edit5_T,
+                &Label12};
 }

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/EtatSignal.h"
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
+#include "model/EtatSignal.h"
 #include "window/PileGestionnaires.h"
 
 // What the window asks of the desktop. The front-end provides it.
@@ -103,10 +103,10 @@ public:
   // once its event loop runs. The window calls the platform back only from proposde1Click and
   // Label12Click.
   void FormCreate();
-  void OnPaint();           // the window's show and paint handler, without the wipe
+  void OnPaint();  // the window's show and paint handler, without the wipe
   void RepeintSysteme();
   void OnTimer();
-  void proposde1Click();    // a click on the window's free area
+  void proposde1Click();  // a click on the window's free area
 
   // Handlers of the controls.
   void ScrollBar1Change();
@@ -150,12 +150,12 @@ public:
 private:
   friend class GardeGestionnaire;
 
-  void PlacerControles();      // layout and start values, no handler attached yet
+  void PlacerControles();  // layout and start values, no handler attached yet
   void AttacherGestionnaires();
-  void RedessinComplet();      // BtnTracer_AxesClick then BtnTracer_CourbesClick
-  void EffacerEtTracerFonds(); // the first half
-  void TracerCourbes();        // the second half
-  void AvancerCurseur();       // the animation step of a tick
+  void RedessinComplet();       // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  void EffacerEtTracerFonds();  // the first half
+  void TracerCourbes();         // the second half
+  void AvancerCurseur();        // the animation step of a tick
   void CasParticulier(int (*cible)(int phaseI));
   void CopierGlissieresDansEtat();
 

@@ -12,9 +12,9 @@ struct Fin {
 };
 
 // Ends in all eight octants, on both axes and on the diagonals.
-const Fin kFins[] = {{9, 0},  {0, 9},  {-9, 0}, {0, -9}, {9, 4},  {4, 9},   {-4, 9},  {-9, 4},
-                     {-9, -4}, {-4, -9}, {4, -9}, {9, -4}, {6, 6},  {-6, 6},  {-6, -6}, {6, -6},
-                     {9, 1},  {1, 9},   {-9, -1}, {-1, -9}, {7, 2}, {-2, 7}};
+const Fin kFins[] = {{9, 0},   {0, 9},   {-9, 0},  {0, -9},  {9, 4}, {4, 9},  {-4, 9},  {-9, 4},
+                     {-9, -4}, {-4, -9}, {4, -9},  {9, -4},  {6, 6}, {-6, 6}, {-6, -6}, {6, -6},
+                     {9, 1},   {1, 9},   {-9, -1}, {-1, -9}, {7, 2}, {-2, 7}};
 
 // A thin line paints its start pixel and not its end pixel, one pixel per step along its longer
 // axis, each within half a pixel of the true line on the other axis.

@@ -27,7 +27,11 @@ TEST(TextWidth, AccentedTextIsTheSumOfItsLettersAdvances) {
 
 // What the face lacks, and malformed UTF-8, is drawn as a question mark.
 TEST(TextOut, UnknownCharactersAndBadBytesDrawAQuestionMark) {
-  for (std::string_view texte : {"a中b", "a\xFF" "b", "a\xE9" "b"}) {
+  for (std::string_view texte : {"a中b",
+                                 "a\xFF"
+                                 "b",
+                                 "a\xE9"
+                                 "b"}) {
     Toile t(30, 13), attendu(30, 13);
     t.canvas.TextOut(0, 0, texte);
     attendu.canvas.TextOut(0, 0, "a?b");

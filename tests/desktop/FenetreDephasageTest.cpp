@@ -155,11 +155,26 @@ private slots:
 
   // Tab order numbers count within each parent; the containers' children come in their place.
   void la_tabulation_suit_l_ordre_de_chaque_parent() {
-    const QStringList attendu{"BtnTracer_Axes",   "Btn_Init",           "BtnTracer_Courbes",  "ScrollBar1",
-                              "ScrollBar2",       "Edit1_U",            "CheckBoxPuissance",  "CheckBoxCourant",
-                              "ButtonEnPhase",    "ButtonQuadratureAV", "ButtonQuadratureAR", "ButtonEnOppo",
-                              "CheckBoxAuto",     "ScrollBar3",         "ScrollBar4",         "Edit2_Dephasage",
-                              "Edit3_I",          "ScrollBar8",         "Edit4_freq",         "Edit5_T"};
+    const QStringList attendu{"BtnTracer_Axes",
+                              "Btn_Init",
+                              "BtnTracer_Courbes",
+                              "ScrollBar1",
+                              "ScrollBar2",
+                              "Edit1_U",
+                              "CheckBoxPuissance",
+                              "CheckBoxCourant",
+                              "ButtonEnPhase",
+                              "ButtonQuadratureAV",
+                              "ButtonQuadratureAR",
+                              "ButtonEnOppo",
+                              "CheckBoxAuto",
+                              "ScrollBar3",
+                              "ScrollBar4",
+                              "Edit2_Dephasage",
+                              "Edit3_I",
+                              "ScrollBar8",
+                              "Edit4_freq",
+                              "Edit5_T"};
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     do {
@@ -215,7 +230,9 @@ private slots:
     auto& w = widget<QScrollBar>(barre.toLatin1().constData());
     QTest::keyClick(&w, Qt::Key(touche));
     QCOMPARE(w.value(), position);
-    const auto& modele = barre == "ScrollBar1" ? form().ScrollBar1 : barre == "ScrollBar2" ? form().ScrollBar2 : form().ScrollBar8;
+    const auto& modele = barre == "ScrollBar1"   ? form().ScrollBar1
+                         : barre == "ScrollBar2" ? form().ScrollBar2
+                                                 : form().ScrollBar8;
     QCOMPARE(modele.Position(), position);
   }
 
@@ -267,9 +284,9 @@ private slots:
       const char* nom;
       QPoint position;  // in the control
     } controles[] = {
-        {"Label1", {10, 5}},     {"Label8", {10, 5}},     {"GroupBox1", {140, 40}}, {"GroupBox2", {140, 10}},
-        {"Panel1", {3, 3}},      {"PaintBox1", {265, 250}}, {"PaintBox3", {5, 5}},    {"Edit4_freq", {20, 10}},
-        {"Label12", {10, 5}},
+        {"Label1", {10, 5}},      {"Label8", {10, 5}},      {"GroupBox1", {140, 40}},
+        {"GroupBox2", {140, 10}}, {"Panel1", {3, 3}},       {"PaintBox1", {265, 250}},
+        {"PaintBox3", {5, 5}},    {"Edit4_freq", {20, 10}}, {"Label12", {10, 5}},
     };
     for (const auto& c : controles) {
       QTest::mouseClick(&widget<QWidget>(c.nom), Qt::LeftButton, {}, c.position);

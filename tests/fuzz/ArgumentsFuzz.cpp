@@ -58,13 +58,17 @@ void verifierPlan(const Plan& plan) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   std::vector<std::string> mots(1);
   for (std::size_t k = 0; k < taille; ++k) {
-    if (donnees[k] == 0) mots.emplace_back();
-    else mots.back() += static_cast<char>(donnees[k]);
+    if (donnees[k] == 0)
+      mots.emplace_back();
+    else
+      mots.back() += static_cast<char>(donnees[k]);
   }
   if (taille == 0) mots.clear();
 
   const auto analyse = AnalyserArguments(mots);
-  if (const auto* e = std::get_if<ErreurArguments>(&analyse)) verifierErreur(*e);
-  else verifierPlan(std::get<Plan>(analyse));
+  if (const auto* e = std::get_if<ErreurArguments>(&analyse))
+    verifierErreur(*e);
+  else
+    verifierPlan(std::get<Plan>(analyse));
   return 0;
 }

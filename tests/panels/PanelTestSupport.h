@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "canvas/Canvas.h"
-#include "controls/SurfaceDessin.h"
 #include "canvas/Raster.h"
+#include "controls/SurfaceDessin.h"
 
 inline const Palette& paletteDeTest() {
   static const Palette palette;
@@ -43,8 +43,8 @@ inline int compter(const Raster& r, TColor c, int x1, int y1, int x2, int y2) {
 
 // The text's box, with `marge` pixels around it, looks exactly as the text written alone at
 // (x, y) on an erased panel: the right place, the right colour, an opaque clBtnFace box.
-inline ::testing::AssertionResult texteEcrit(const Raster& r, int x, int y, std::string_view texte,
-                                             TColor couleur, int marge = 1) {
+inline ::testing::AssertionResult texteEcrit(const Raster& r, int x, int y, std::string_view texte, TColor couleur,
+                                             int marge = 1) {
   Raster seul(r.Width(), r.Height());
   seul.fill(pixelDe(clBtnFace));
   TCanvas canvas(seul, paletteDeTest());
@@ -57,8 +57,7 @@ inline ::testing::AssertionResult texteEcrit(const Raster& r, int x, int y, std:
     for (int xx = std::max(0, x - marge); xx < std::min(r.Width(), x + w + marge); ++xx)
       if (r.at(xx, yy) != seul.at(xx, yy))
         return ::testing::AssertionFailure()
-               << "\"" << texte << "\" at (" << x << ", " << y << "): pixel (" << xx << ", " << yy
-               << ") differs";
+               << "\"" << texte << "\" at (" << x << ", " << y << "): pixel (" << xx << ", " << yy << ") differs";
   if (compter(seul, clBtnFace, x, y, x + w, y + TCanvas::TextHeight) == w * TCanvas::TextHeight)
     return ::testing::AssertionFailure() << "\"" << texte << "\" leaves no ink in its box";
   return ::testing::AssertionSuccess();

@@ -18,8 +18,8 @@ struct PanneauPhaseurs : PaintBoxDeTest {
 };
 
 // The projection line runs on the tip's row from the end of the letter to the right edge.
-::testing::AssertionResult projection(const PanneauPhaseurs& p, int xPointe, int yPointe,
-                                      std::string_view lettre, bool attendue) {
+::testing::AssertionResult projection(const PanneauPhaseurs& p, int xPointe, int yPointe, std::string_view lettre,
+                                      bool attendue) {
   const int debut = xPointe + largeurTexte(lettre);
   const Raster& r = p.image();
   if (!attendue) {
@@ -75,17 +75,13 @@ TEST_P(PointeV, TipAndProjectionLine) {
 }
 
 // sV = PositionT × 628 / 480 + PhaseV; the line is left out exactly at 0 and ±314.
-INSTANTIATE_TEST_SUITE_P(Cas, PointeV,
-                         ::testing::Values(CasPointeV{-230, 0, 314, 0, 480, 250, false},
-                                           CasPointeV{-230, 120, 314, 0, 250, 20, true},
-                                           CasPointeV{-230, 240, 314, 0, 20, 250, false},
-                                           CasPointeV{-230, 240, 214, 0, 126, 56, false},
-                                           CasPointeV{-230, 480, 314, 0, 480, 251, true},
-                                           CasPointeV{-230, 360, 314, -157, 20, 250, false},
-                                           CasPointeV{-230, 0, 314, 314, 20, 250, false},
-                                           CasPointeV{-230, 1, 314, 0, 480, 247, true},
-                                           CasPointeV{0, 60, 314, 0, 250, 250, true},
-                                           CasPointeV{-250, 0, 314, 0, 500, 250, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PointeV,
+    ::testing::Values(CasPointeV{-230, 0, 314, 0, 480, 250, false}, CasPointeV{-230, 120, 314, 0, 250, 20, true},
+                      CasPointeV{-230, 240, 314, 0, 20, 250, false}, CasPointeV{-230, 240, 214, 0, 126, 56, false},
+                      CasPointeV{-230, 480, 314, 0, 480, 251, true}, CasPointeV{-230, 360, 314, -157, 20, 250, false},
+                      CasPointeV{-230, 0, 314, 314, 20, 250, false}, CasPointeV{-230, 1, 314, 0, 480, 247, true},
+                      CasPointeV{0, 60, 314, 0, 250, 250, true}, CasPointeV{-250, 0, 314, 0, 500, 250, false}));
 
 TEST(CercleEtVecteur, CurrentTipAndItsProjection) {
   PanneauPhaseurs p;

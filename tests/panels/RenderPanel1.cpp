@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "controls/SurfaceDessin.h"
+#include "export/PanelPicture.h"
+#include "export/Png.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
-#include "export/PanelPicture.h"
 #include "panels/Phasors.h"
 #include "panels/Scale.h"
-#include "controls/SurfaceDessin.h"
-#include "export/Png.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ struct Demande {
 
 bool lireEntier(std::string_view texte, PlageGlissiere plage, int& valeur) {
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  return erreur == std::errc{} && fin == texte.data() + texte.size() && valeur >= plage.Min &&
-         valeur <= plage.Max;
+  return erreur == std::errc{} && fin == texte.data() + texte.size() && valeur >= plage.Min && valeur <= plage.Max;
 }
 
 // Returns an empty string, or what is wrong with the argument.
@@ -45,8 +44,11 @@ std::string lireArgument(std::string_view arg, Demande& d) {
     std::string_view nom;
     PlageGlissiere plage;
   };
-  const Champ champs[] = {{"Amplitude", PlageAmplitude}, {"PhaseV", PlagePhase}, {"PhaseI", PlagePhase},
-                          {"PositionT", PlagePositionT}, {"Pulsation", PlagePulsation}};
+  const Champ champs[] = {{"Amplitude", PlageAmplitude},
+                          {"PhaseV", PlagePhase},
+                          {"PhaseI", PlagePhase},
+                          {"PositionT", PlagePositionT},
+                          {"Pulsation", PlagePulsation}};
   for (const Champ& c : champs) {
     if (nom != c.nom) continue;
     int v = 0;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/SampleTables.h"
 #include "model/EtatSignal.h"
+#include "model/SampleTables.h"
 
 namespace {
 

@@ -32,9 +32,9 @@ struct Poids {
   int poids;
 };
 constexpr Poids PoidsDesGestes[] = {
-    {Geste::Glissiere, 24}, {Geste::Pas, 8},         {Geste::Case, 15},       {Geste::Bouton, 14},
-    {Geste::Tics, 22},    {Geste::Repeint, 5},     {Geste::EntreeLien, 3},  {Geste::SortieLien, 3},
-    {Geste::ClicLien, 1}, {Geste::APropos, 1},     {Geste::Separateur, 4},
+    {Geste::Glissiere, 24}, {Geste::Pas, 8},     {Geste::Case, 15},      {Geste::Bouton, 14},
+    {Geste::Tics, 22},      {Geste::Repeint, 5}, {Geste::EntreeLien, 3}, {Geste::SortieLien, 3},
+    {Geste::ClicLien, 1},   {Geste::APropos, 1}, {Geste::Separateur, 4},
 };
 
 Geste tirerGeste(Hasard& h) {

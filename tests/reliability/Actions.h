@@ -12,17 +12,17 @@
 #include "window/TForm1.h"
 
 enum class Geste {
-  Glissiere,      // a slider set to `valeur` (clamped by the slider)
-  Pas,          // a slider moved by `valeur` from where it stands (arrow keys, dragging)
-  Case,         // a click on a check box
-  Bouton,       // a click on a button
-  Tics,         // `valeur` ticks of the timer
-  Repeint,      // the system repaints the window
-  EntreeLien,   // the mouse enters Label12
-  SortieLien,   // the mouse leaves Label12
-  ClicLien,     // a click on Label12
-  APropos,      // the about box, open for `valeur` ticks, then closed (which repaints)
-  Separateur,   // the regional settings change their decimal separator to `separateur`
+  Glissiere,   // a slider set to `valeur` (clamped by the slider)
+  Pas,         // a slider moved by `valeur` from where it stands (arrow keys, dragging)
+  Case,        // a click on a check box
+  Bouton,      // a click on a button
+  Tics,        // `valeur` ticks of the timer
+  Repeint,     // the system repaints the window
+  EntreeLien,  // the mouse enters Label12
+  SortieLien,  // the mouse leaves Label12
+  ClicLien,    // a click on Label12
+  APropos,     // the about box, open for `valeur` ticks, then closed (which repaints)
+  Separateur,  // the regional settings change their decimal separator to `separateur`
 };
 
 struct Action {

@@ -40,9 +40,9 @@ bool fenetreSaine(const TForm1& f) {
   bool sain = f.ReentreesDetectees() == 0 && f.ProfondeurMaximale() <= 3;
   sain = sain && e.PositionT == f.ScrollBar4.Position() && e.AnimationActive == (f.CheckBoxAuto.Checked() ? 1 : 0);
   if (!sain)
-    std::fprintf(stderr, "dephasage_soak: the window went wrong (re-entries %d, depth %d, cursor %d/%g, animation %d)\n",
-                 f.ReentreesDetectees(), f.ProfondeurMaximale(), f.ScrollBar4.Position(), e.PositionT,
-                 int(e.AnimationActive));
+    std::fprintf(
+        stderr, "dephasage_soak: the window went wrong (re-entries %d, depth %d, cursor %d/%g, animation %d)\n",
+        f.ReentreesDetectees(), f.ProfondeurMaximale(), f.ScrollBar4.Position(), e.PositionT, int(e.AnimationActive));
   return sain;
 }
 
@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
   }
   const long fin = residentKo();
   const long croissance = fin - apres1000;
-  std::printf("dephasage_soak: %ld ticks, %d full redraws; VmRSS %ld kB after 1000 ticks, %ld kB at the end, "
-              "growth %ld kB (limit %ld kB)\n",
-              tics, f.RedessinsComplets(), apres1000, fin, croissance, limiteKo);
+  std::printf(
+      "dephasage_soak: %ld ticks, %d full redraws; VmRSS %ld kB after 1000 ticks, %ld kB at the end, "
+      "growth %ld kB (limit %ld kB)\n",
+      tics, f.RedessinsComplets(), apres1000, fin, croissance, limiteKo);
   if (!fenetreSaine(f)) return 1;
   if (apres1000 < 0 || fin < 0) {
     std::fprintf(stderr, "dephasage_soak: cannot read VmRSS from /proc/self/status\n");

@@ -17,7 +17,8 @@ struct BoiteTestee {
 const std::array<BoiteTestee, NombreDeBoites> Boites{{
     {"Edit1_U", &TForm1::Edit1_U, [](EtatSignal e, const std::string& s) { return ExpressionV(e, s); }},
     {"Edit3_I", &TForm1::Edit3_I, [](EtatSignal e, const std::string& s) { return ExpressionI(e, s); }},
-    {"Edit2_Dephasage", &TForm1::Edit2_Dephasage, [](EtatSignal e, const std::string& s) { return TexteDephasage(e, s); }},
+    {"Edit2_Dephasage", &TForm1::Edit2_Dephasage,
+     [](EtatSignal e, const std::string& s) { return TexteDephasage(e, s); }},
     {"Edit4_freq", &TForm1::Edit4_freq, [](EtatSignal e, const std::string& s) { return TexteFrequence(e, s); }},
     {"Edit5_T", &TForm1::Edit5_T, [](EtatSignal e, const std::string& s) { return TextePeriode(e, s); }},
 }};
@@ -29,10 +30,8 @@ struct Ecriture {
   std::array<bool, NombreDeBoites> boites;  // in the order of IndiceBoite
 };
 constexpr Ecriture Ecritures[] = {
-    {"FormCreate", {true, true, true, true, true}},
-    {"ScrollBar1Change", {true, true, false, false, false}},
-    {"ScrollBar2Change", {true, false, true, false, false}},
-    {"ScrollBar3Change", {false, true, true, false, false}},
+    {"FormCreate", {true, true, true, true, true}},          {"ScrollBar1Change", {true, true, false, false, false}},
+    {"ScrollBar2Change", {true, false, true, false, false}}, {"ScrollBar3Change", {false, true, true, false, false}},
     {"ScrollBar8Change", {true, true, false, true, true}},
 };
 
@@ -197,7 +196,8 @@ void ModeleFenetre::verifierControles(const TForm1& f, std::vector<std::string>&
   }
   for (std::size_t b = 0; b < Cases.size(); ++b)
     if ((f.*Cases[b].controle).Checked() != coches_[b])
-      ecarts.push_back(ligne(Cases[b].nom, coches_[b] ? " is unchecked, expected checked" : " is checked, expected unchecked"));
+      ecarts.push_back(
+          ligne(Cases[b].nom, coches_[b] ? " is unchecked, expected checked" : " is checked, expected unchecked"));
   if (e.AnimationActive != (f.CheckBoxAuto.Checked() ? 1 : 0))
     ecarts.push_back(ligne("AnimationActive is ", int(e.AnimationActive), " while CheckBoxAuto is ",
                            f.CheckBoxAuto.Checked() ? "checked" : "unchecked"));
@@ -217,8 +217,7 @@ void ModeleFenetre::verifierBoites(const TForm1& f, std::vector<std::string>& ec
       ecarts.push_back(ligne(Boites[b].nom, " shows ", cite(montre), ", expected ", cite(attendu),
                              " (written with separator ", cite(separateurDesBoites_[b]), ")"));
   }
-  const double dephasage =
-      static_cast<double>(((static_cast<long double>(f.Etat.PhaseV) - f.Etat.PhaseI) * 180) / 314);
+  const double dephasage = static_cast<double>(((static_cast<long double>(f.Etat.PhaseV) - f.Etat.PhaseI) * 180) / 314);
   if (f.Etat.Dephasage != dephasage)
     ecarts.push_back(ligne("Dephasage is ", f.Etat.Dephasage, ", expected ", dephasage, " from the phases"));
 }

@@ -53,7 +53,7 @@ private:
 
   // Seen, for the action under way.
   std::array<std::string, NombreDeBoites> separateurDesBoites_;
-  std::vector<std::string> pile_;     // the handlers running now, outermost first
+  std::vector<std::string> pile_;      // the handlers running now, outermost first
   std::vector<std::string> premiers_;  // the outermost handlers entered
   std::vector<std::string> fautesDeNid_;
 };

@@ -42,11 +42,10 @@ TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
         PositionnerGlissiere{Glissiere::ScrollBar4, 7}}},
       {{"--current", "on", "--power", "off", "--animation", "on"},
        {Cocher{Case::Courant, true}, Cocher{Case::Puissance, false}, Cocher{Case::Auto, true}}},
-      {{"--click", "nettoyage", "--click", "initialisation", "--click", "tracer", "--click", "en-phase",
-        "--click", "quadrature-av", "--click", "quadrature-ar", "--click", "opposition"},
-       {Cliquer{Bouton::Nettoyage}, Cliquer{Bouton::Initialisation}, Cliquer{Bouton::Tracer},
-        Cliquer{Bouton::EnPhase}, Cliquer{Bouton::QuadratureAV}, Cliquer{Bouton::QuadratureAR},
-        Cliquer{Bouton::Opposition}}},
+      {{"--click", "nettoyage", "--click", "initialisation", "--click", "tracer", "--click", "en-phase", "--click",
+        "quadrature-av", "--click", "quadrature-ar", "--click", "opposition"},
+       {Cliquer{Bouton::Nettoyage}, Cliquer{Bouton::Initialisation}, Cliquer{Bouton::Tracer}, Cliquer{Bouton::EnPhase},
+        Cliquer{Bouton::QuadratureAV}, Cliquer{Bouton::QuadratureAR}, Cliquer{Bouton::Opposition}}},
       {{"--ticks", "0", "--ticks", "100000"}, {Tics{0}, Tics{100000}}},
       // output options may stand between actions without breaking their order
       {{"--phase-i", "-157", "--json", "-", "--click", "quadrature-av", "--ticks", "3", "--current", "off"},
@@ -69,7 +68,7 @@ TEST(Arguments, OutputOptions) {
   EXPECT_EQ(p.png, "-panels.png");  // a single dash starts a file name, not an option
 
   EXPECT_EQ(planDe({"--decimal-separator", ","}).separateur, ",");
-  EXPECT_EQ(planDe({"--decimal-separator", "€"}).separateur, "€");       // three bytes
+  EXPECT_EQ(planDe({"--decimal-separator", "€"}).separateur, "€");                    // three bytes
   EXPECT_EQ(planDe({"--decimal-separator", "\U0001D7CE"}).separateur, "\U0001D7CE");  // four bytes
   EXPECT_TRUE(planDe({"--help", "--phase-v", "3"}).aide);
   EXPECT_TRUE(planDe({"--version"}).version);
@@ -90,8 +89,9 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--phase-v", "1", "2"}, "\"2\": unexpected argument (every value follows its option; see --help)"},
       // missing values
       {{"--phase-v"}, "--phase-v: missing value (a whole number from -629 to 629)"},
-      {{"--click"}, "--click: missing value (one of nettoyage, initialisation, tracer, en-phase, "
-                    "quadrature-av, quadrature-ar, opposition)"},
+      {{"--click"},
+       "--click: missing value (one of nettoyage, initialisation, tracer, en-phase, "
+       "quadrature-av, quadrature-ar, opposition)"},
       {{"--json", "--png", "x.png"}, "--json: missing value (a file path, or - for standard output)"},
       {{"--png"}, "--png: missing value (a file path)"},
       // malformed whole numbers
@@ -118,16 +118,16 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--current", "maybe"}, "--current: \"maybe\" is not on or off"},
       {{"--power", "ON"}, "--power: \"ON\" is not on or off"},
       {{"--animation", ""}, "--animation: \"\" is not on or off"},
-      {{"--click", "Nettoyage"}, "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
-                                 "en-phase, quadrature-av, quadrature-ar, opposition"},
+      {{"--click", "Nettoyage"},
+       "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
+       "en-phase, quadrature-av, quadrature-ar, opposition"},
       // the separator: one well-formed UTF-8 character
       {{"--decimal-separator", ""}, "--decimal-separator: \"\" is not one character"},
       {{"--decimal-separator", ",,"}, "--decimal-separator: \",,\" is not one character"},
       {{"--decimal-separator", "\xC3"}, "--decimal-separator: \"\xC3\" is not one character"},
       {{"--decimal-separator", "\xC0\xAC"}, "--decimal-separator: \"\xC0\xAC\" is not one character"},
       {{"--decimal-separator", "\xED\xA0\x80"}, "--decimal-separator: \"\xED\xA0\x80\" is not one character"},
-      {{"--decimal-separator", "\xF4\x90\x80\x80"},
-       "--decimal-separator: \"\xF4\x90\x80\x80\" is not one character"},
+      {{"--decimal-separator", "\xF4\x90\x80\x80"}, "--decimal-separator: \"\xF4\x90\x80\x80\" is not one character"},
       // outputs
       {{"--json", "a", "--json", "b"}, "--json: given twice (give it once)"},
       {{"--png", "a", "--png", "a"}, "--png: given twice (give it once)"},
@@ -149,8 +149,8 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
 TEST(Arguments, HelpShowsOneExamplePerKindOfAction) {
   const std::string aide = TexteAide();
   for (const char* exemple : {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414",
-                              "--current on", "--power on", "--animation on", "--click quadrature-av",
-                              "--ticks 160", "--decimal-separator", "--json", "--png"})
+                              "--current on", "--power on", "--animation on", "--click quadrature-av", "--ticks 160",
+                              "--decimal-separator", "--json", "--png"})
     EXPECT_NE(aide.find(exemple), std::string::npos) << exemple;
 }
 

@@ -35,9 +35,9 @@ std::vector<std::string> cles(const ordered_json& objet) {
 TEST(Snapshot, StartStateAsJsonOnStandardOutput) {
   const ordered_json j = jsonDe({});
   EXPECT_EQ(cles(j), (Mots{"state", "controls", "readouts", "tables"}));
-  EXPECT_EQ(cles(j["state"]), (Mots{"Amplitude", "PhaseV", "PhaseI", "PositionT", "Pulsation", "Dephasage",
-                                    "RedessinEnAttente", "AnimationActive", "XPointeV", "YPointeV", "XPointeI",
-                                    "YPointeI"}));
+  EXPECT_EQ(cles(j["state"]),
+            (Mots{"Amplitude", "PhaseV", "PhaseI", "PositionT", "Pulsation", "Dephasage", "RedessinEnAttente",
+                  "AnimationActive", "XPointeV", "YPointeV", "XPointeI", "YPointeI"}));
   EXPECT_EQ(cles(j["controls"]), (Mots{"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar8",
                                        "CheckBoxCourant", "CheckBoxPuissance", "CheckBoxAuto"}));
 
@@ -103,8 +103,8 @@ TEST(Snapshot, TimerTicksMoveTheCursorAndWrapAtTheEndOfThePeriod) {
       {{"--time", "477", "--animation", "on", "--ticks", "1"}, 0},  // 480, then 0, within the one tick
       {{"--time", "479", "--animation", "on", "--ticks", "1"}, 0},  // the step is clamped to 480
       {{"--time", "5", "--animation", "on", "--ticks", "2"}, 11},   // the remainder of 5 by 3 is kept
-      {{"--animation", "on", "--ticks", "160"}, 0},                  // one sweep of the period
-      {{"--time", "30", "--ticks", "5"}, 30},                        // animation off: ticks do nothing
+      {{"--animation", "on", "--ticks", "160"}, 0},                 // one sweep of the period
+      {{"--time", "30", "--ticks", "5"}, 30},                       // animation off: ticks do nothing
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::PrintToString(c.mots));
@@ -258,7 +258,7 @@ TEST(Snapshot, PictureOfPanel1AsTheLastActionLeftIt) {
   EXPECT_EQ(avec.pixel(x1 + 100, y1 + 250), noir);  // the time axis
   EXPECT_EQ(avec.pixel(x1 + 120, y1 + 400), noir);  // the cursor line of the overlay
   EXPECT_EQ(avec.pixel(x1 + 300, y1 + 400), fond);
-  EXPECT_EQ(avec.pixel(0, 0), fond);                // the panel around the paint boxes
+  EXPECT_EQ(avec.pixel(0, 0), fond);  // the panel around the paint boxes
 
   // "Nettoyage" after the cursor moved: the overlay is gone with the curves.
   ASSERT_EQ(LancerOutil({"--time", "120", "--click", "nettoyage", "--png", dossier / "nettoye.png"}).statut, 0);

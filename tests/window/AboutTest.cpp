@@ -31,10 +31,10 @@ TEST_F(FenetreTest, AnimationRunsOnBehindTheAboutBox) {
   Enregistrer();
   f.proposde1Click();
   EXPECT_EQ(f.ScrollBar4.Position(), 6);
-  EXPECT_THAT(appels, ::testing::ElementsAre(Appel{"proposde1Click", 1, 0}, Appel{"OnTimer", 2, 0},
-                                             Appel{"ScrollBar4Change", 3, 0}, Appel{"OnPaint", 2, 1},
-                                             Appel{"OnTimer", 2, 2}, Appel{"OnTimer", 2, 3},
-                                             Appel{"ScrollBar4Change", 3, 3}));
+  EXPECT_THAT(appels,
+              ::testing::ElementsAre(Appel{"proposde1Click", 1, 0}, Appel{"OnTimer", 2, 0},
+                                     Appel{"ScrollBar4Change", 3, 0}, Appel{"OnPaint", 2, 1}, Appel{"OnTimer", 2, 2},
+                                     Appel{"OnTimer", 2, 3}, Appel{"ScrollBar4Change", 3, 3}));
   EXPECT_EQ(f.ReentreesDetectees(), 0);
 }
 

@@ -49,8 +49,8 @@ TEST_F(HandlersTest, InitialisationFromABusyStateRunsEveryHandlerOnce) {
   EXPECT_THAT(appels, ElementsAre(Appel{"Btn_InitClick", 1, 0}, Appel{"ScrollBar1Change", 2, 0},
                                   Appel{"ScrollBar2Change", 2, 1}, Appel{"ScrollBar3Change", 2, 2},
                                   Appel{"ScrollBar4Change", 2, 3}, Appel{"ScrollBar8Change", 2, 4},
-                                  Appel{"CheckBoxPuissanceClick", 2, 5},
-                                  Appel{"CheckBoxCourantClick", 2, 6}, Appel{"CheckBoxAutoClick", 2, 7}));
+                                  Appel{"CheckBoxPuissanceClick", 2, 5}, Appel{"CheckBoxCourantClick", 2, 6},
+                                  Appel{"CheckBoxAutoClick", 2, 7}));
   EXPECT_EQ(Redessins(), 8);
   ExpectStartValues();
 }
@@ -64,8 +64,7 @@ TEST_F(HandlersTest, InitialisationNestsThreeDeepThroughThePhaseOfI) {
   f.Btn_Init.Click();
 
   EXPECT_THAT(appels, ElementsAre(Appel{"Btn_InitClick", 1, 0}, Appel{"ScrollBar3Change", 2, 0},
-                                  Appel{"CheckBoxCourantClick", 3, 0},
-                                  Appel{"CheckBoxCourantClick", 2, 2}));
+                                  Appel{"CheckBoxCourantClick", 3, 0}, Appel{"CheckBoxCourantClick", 2, 2}));
   EXPECT_EQ(Redessins(), 4);
   EXPECT_EQ(f.ProfondeurMaximale(), 3);
   EXPECT_EQ(f.ReentreesDetectees(), 0);
@@ -79,8 +78,7 @@ TEST_F(HandlersTest, InitialisationNestsThreeDeepThroughThePower) {
   f.Btn_Init.Click();
 
   EXPECT_THAT(appels, ElementsAre(Appel{"Btn_InitClick", 1, 0}, Appel{"CheckBoxPuissanceClick", 2, 0},
-                                  Appel{"CheckBoxCourantClick", 3, 0},
-                                  Appel{"CheckBoxCourantClick", 2, 2}));
+                                  Appel{"CheckBoxCourantClick", 3, 0}, Appel{"CheckBoxCourantClick", 2, 2}));
   EXPECT_EQ(Redessins(), 4);
   EXPECT_EQ(f.ProfondeurMaximale(), 3);
   ExpectStartValues();
@@ -125,18 +123,19 @@ TEST_P(CasParticulierTest, SetsThePhaseOfVFromThatOfI) {
 }
 
 // A turn is 628; a sum beyond it is brought back by one turn, exactly ±628 stays.
-INSTANTIATE_TEST_SUITE_P(
-    Cibles, CasParticulierTest,
-    ::testing::Values(CasParticulier{"EnPhase", -629, -629}, CasParticulier{"EnPhase", 300, 300},
-                      CasParticulier{"QuadratureAV", 471, 628}, CasParticulier{"QuadratureAV", 472, 1},
-                      CasParticulier{"QuadratureAV", -629, -472},
-                      CasParticulier{"QuadratureAR", -471, -628}, CasParticulier{"QuadratureAR", -472, -1},
-                      CasParticulier{"QuadratureAR", 629, 472}, CasParticulier{"EnOppo", 314, 628},
-                      CasParticulier{"EnOppo", 315, 1}, CasParticulier{"EnOppo", -629, -315}),
-    [](const auto& info) {
-      const int p = info.param.phaseI;
-      return info.param.bouton + (p < 0 ? "_moins" : "_") + std::to_string(p < 0 ? -p : p);
-    });
+INSTANTIATE_TEST_SUITE_P(Cibles, CasParticulierTest,
+                         ::testing::Values(CasParticulier{"EnPhase", -629, -629}, CasParticulier{"EnPhase", 300, 300},
+                                           CasParticulier{"QuadratureAV", 471, 628},
+                                           CasParticulier{"QuadratureAV", 472, 1},
+                                           CasParticulier{"QuadratureAV", -629, -472},
+                                           CasParticulier{"QuadratureAR", -471, -628},
+                                           CasParticulier{"QuadratureAR", -472, -1},
+                                           CasParticulier{"QuadratureAR", 629, 472}, CasParticulier{"EnOppo", 314, 628},
+                                           CasParticulier{"EnOppo", 315, 1}, CasParticulier{"EnOppo", -629, -315}),
+                         [](const auto& info) {
+                           const int p = info.param.phaseI;
+                           return info.param.bouton + (p < 0 ? "_moins" : "_") + std::to_string(p < 0 ? -p : p);
+                         });
 
 TEST_F(HandlersTest, SpecialCaseMovesCursorThenCurrentThenPhaseThenRedraws) {
   f.ScrollBar4.SetPosition(90);
@@ -216,8 +215,8 @@ TEST_F(HandlersTest, DrawingButtonsAreHalvesNotFullRedraws) {
 
 TEST_F(HandlersTest, NoHandlerEverRunsInsideItself) {
   Occuper();
-  for (TButton* b : {&f.ButtonEnPhase, &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo,
-                     &f.Btn_Init, &f.BtnTracer_Axes, &f.BtnTracer_Courbes})
+  for (TButton* b : {&f.ButtonEnPhase, &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo, &f.Btn_Init,
+                     &f.BtnTracer_Axes, &f.BtnTracer_Courbes})
     b->Click();
   EXPECT_EQ(f.ReentreesDetectees(), 0);
   EXPECT_LE(f.ProfondeurMaximale(), 3);

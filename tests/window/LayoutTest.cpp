@@ -101,8 +101,8 @@ TEST_F(FenetreTest, HintsOnlyWhereTheLayoutGivesThem) {
   std::set<std::string> avecBulle;
   for (const TControl* c : f.Controles())
     if (!c->Hint.empty()) avecBulle.insert(c->Name);
-  EXPECT_EQ(avecBulle, (std::set<std::string>{"BtnTracer_Axes", "Btn_Init", "BtnTracer_Courbes",
-                                              "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"}));
+  EXPECT_EQ(avecBulle, (std::set<std::string>{"BtnTracer_Axes", "Btn_Init", "BtnTracer_Courbes", "ScrollBar1",
+                                              "ScrollBar2", "ScrollBar3", "ScrollBar4"}));
   EXPECT_EQ(f.BtnTracer_Axes.Hint, "Efface les écrans et trace les axes ");
 }
 

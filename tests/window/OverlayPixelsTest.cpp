@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "controls/SurfaceDessin.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
-#include "controls/SurfaceDessin.h"
 
 namespace {
 
 class OverlayTest : public FenetreTest {
 protected:
-  static constexpr int Curseur = 210;  // between two ticks of the time axis
+  static constexpr int Curseur = 210;     // between two ticks of the time axis
   static constexpr int LigneLibre = 100;  // a row that nothing black crosses at that column
 
   void SetUp() override {
@@ -29,9 +29,7 @@ protected:
   }
 };
 
-TEST_F(OverlayTest, CursorColumnIsBlackFromTopToBottom) {
-  EXPECT_EQ(NoirsDansLaColonne(), f.PaintBox1.Height);
-}
+TEST_F(OverlayTest, CursorColumnIsBlackFromTopToBottom) { EXPECT_EQ(NoirsDansLaColonne(), f.PaintBox1.Height); }
 
 TEST_F(OverlayTest, NextFullRedrawErasesTheOverlay) {
   f.RepeintSysteme();

@@ -44,14 +44,18 @@ TEST_P(LectureTest, SliderRewritesExactlyTheBoxesThatDependOnIt) {
 INSTANTIATE_TEST_SUITE_P(
     Glissieres, LectureTest,
     ::testing::Values(
-        CasLecture{"ScrollBar1", -100,
-                   {"v(t) = 100.Rac(2).sin(314.t+0)", "i(t) = 33.3.Rac(2).sin(314.t+0)", {}, {}, {}}},
+        CasLecture{
+            "ScrollBar1", -100, {"v(t) = 100.Rac(2).sin(314.t+0)", "i(t) = 33.3.Rac(2).sin(314.t+0)", {}, {}, {}}},
         CasLecture{"ScrollBar2", 157, {"v(t) = 230.Rac(2).sin(314.t+1.57)", {}, "(1.57rad) ou (90°)", {}, {}}},
         CasLecture{"ScrollBar3", -157, {{}, "i(t) = 76.7.Rac(2).sin(314.t-1.57)", "(1.57rad) ou (90°)", {}, {}}},
         CasLecture{"ScrollBar4", 100, {}},
-        CasLecture{"ScrollBar8", 214,
-                   {"v(t) = 230.Rac(2).sin(214.t+0)", "i(t) = 76.7.Rac(2).sin(214.t+0)", {},
-                    "Fréquence f(Hz) = 34.08", "Période T(ms) = 29.35"}}),
+        CasLecture{"ScrollBar8",
+                   214,
+                   {"v(t) = 230.Rac(2).sin(214.t+0)",
+                    "i(t) = 76.7.Rac(2).sin(214.t+0)",
+                    {},
+                    "Fréquence f(Hz) = 34.08",
+                    "Période T(ms) = 29.35"}}),
     [](const auto& info) { return info.param.glissiere; });
 
 // The boxes are written after the redraw, in the order of the columns of the readout table.

@@ -37,8 +37,7 @@ struct Appel {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Appel& a) {
-  return os << "{" << a.nom << ", depth " << a.profondeur << ", after " << a.redessinsAvant
-            << " redraws}";
+  return os << "{" << a.nom << ", depth " << a.profondeur << ", after " << a.redessinsAvant << " redraws}";
 }
 
 class FenetreTest : public ::testing::Test {
