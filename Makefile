@@ -38,15 +38,16 @@ bench: deps
 	./scripts/bench.sh
 
 # The page in a web browser: the core in WebAssembly (Debian's emscripten) and the static files,
-# gathered in web/dist. Its tests compare it with the native snapshot tool, so they build it too.
+# gathered in web/dist, with the single file and the service worker (made with esbuild from npm).
+# Its tests compare it with the native snapshot tool, so they build it too.
 web: deps
+	cd web && npm ci --no-audit --no-fund
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build/web -G Ninja -DDEPHASAGE_WERROR=ON
 	NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
 
 test-web: web
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	cd web && npm ci --no-audit --no-fund
 	./web/run-tests.sh
 
 # The Debian package, build/package/dephasage_<version>_<arch>.deb.

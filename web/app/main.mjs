@@ -6,7 +6,9 @@
 import { positionPourTouche } from "./clavier.mjs";
 import { construireControles } from "./controles.mjs";
 import { appliquerRequete, suivreAdresse } from "./adresse.mjs";
+import { suivreEcran } from "./ajustement.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
+import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
 
 const fenetre = await chargerFenetre();
@@ -19,7 +21,8 @@ const bandeau = document.getElementById("messages");
 const mesures = (window.dephasage = { premiereImage: null, pretes: false });
 
 document.title = disposition.caption;
-document.getElementById("barre-titre").textContent = disposition.caption;
+const barreTitre = document.getElementById("barre-titre");
+barreTitre.textContent = disposition.caption;
 zoneClient.style.width = `${disposition.clientWidth}px`;
 zoneClient.style.height = `${disposition.clientHeight}px`;
 zoneClient.style.backgroundColor = disposition.color;
@@ -60,6 +63,9 @@ const vues = construireControles(disposition, zoneClient, {
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),
   positionPourTouche,
 });
+
+suivreEcran(document.getElementById("fenetre"), document.getElementById("scene"));
+suivrePleinEcran(barreTitre);
 
 // The window's click is a press and a release both on the client area's own free space. The
 // browser sends a click to the common ancestor of where the press and the release were, which

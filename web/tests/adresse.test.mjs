@@ -5,11 +5,11 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 const coche = (page, nom) => page.locator(`[data-controle="${nom}"] input`).isChecked();
 const curseurs = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar8"];

@@ -5,13 +5,13 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { controle, fermer, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 const AdresseAuteur = "https://orvin.example/";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 const boite = (page) => page.locator("dialog#boite-message");
 

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { controle, fermer, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 const Legende = "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - V2.3 - ORVIN";
 
@@ -13,25 +13,25 @@ before(async () => {
   navigateur = await lancerNavigateur();
   page = await ouvrir(navigateur);
 });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 test("the caption is the page's title and its title bar", async () => {
   assert.equal(await page.title(), Legende);
   assert.equal(await page.locator(".fenetre > .barre-titre").textContent(), Legende);
 });
 
-// Places relative to the client area's top-left corner.
+// Places relative to the client area's top-left corner, in the window's own pixels.
 async function cadre(nom) {
   return page.evaluate((n) => {
+    const s = Number(document.getElementById("fenetre").dataset.echelle);
     const zone = document.getElementById("zone-client").getBoundingClientRect();
-    const r = document.querySelector(`[data-controle="${n}"]`).getBoundingClientRect();
-    return [r.left - zone.left, r.top - zone.top, r.width, r.height];
+    const r = n ? document.querySelector(`[data-controle="${n}"]`).getBoundingClientRect() : zone;
+    return [r.left - zone.left, r.top - zone.top, r.width, r.height].map((v) => Math.round(v / s * 1000) / 1000);
   }, nom);
 }
 
 test("controls stand at their places, nested ones offset by their parents", async () => {
-  const zone = await page.locator("#zone-client").boundingBox();
-  assert.deepEqual([zone.width, zone.height], [1267, 717]);
+  assert.deepEqual(await cadre(""), [0, 0, 1267, 717]);
   assert.deepEqual(await cadre("ScrollBar1"), [1176, 128, 25, 249]);
   assert.deepEqual(await cadre("Edit2_Dephasage"), [288, 552, 185, 28]);
   assert.deepEqual(await cadre("CheckBoxAuto"), [1112 + 16, 392 + 88, 121, 17]);

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { fermer, imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 
 const reglages = [
@@ -19,7 +19,7 @@ const reglages = [
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 function premiereDifference(a, b) {
   for (let i = 0; i < a.pixels.length; ++i)

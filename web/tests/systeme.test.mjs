@@ -5,12 +5,12 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { controle, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 // "Nettoyage" then "Tracer-courbe(s)" is a full redraw: the panels of a repaint.
 const repeinte = (requete) => imageInstantane(`${requete}&click=nettoyage&click=tracer`);

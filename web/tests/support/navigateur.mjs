@@ -1,6 +1,8 @@
 // Debian's chromium driven by playwright-core; the page is served by the test runner's script,
-// which gives its address in DEPHASAGE_WEB_URL.
+// which gives its address in DEPHASAGE_WEB_URL. Every page opened here is watched for breaches
+// of its Content-Security-Policy, and closing the browser fails if any page saw one.
 
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
@@ -20,17 +22,42 @@ export async function lancerNavigateur() {
   });
 }
 
+const violations = [];
+
+export async function fermer(navigateur) {
+  await navigateur?.close();
+  assert.deepEqual(violations, [], "securitypolicyviolation events");
+}
+
+// A context whose pages report each securitypolicyviolation event, in the order they fire.
+export async function nouveauContexte(navigateur, options = {}) {
+  const contexte = await navigateur.newContext(options);
+  await contexte.exposeBinding("signalerViolation", ({ page }, v) => violations.push({ page: page.url(), ...v }));
+  await contexte.addInitScript(() => {
+    document.addEventListener("securitypolicyviolation", (e) =>
+      window.signalerViolation({ directive: e.effectiveDirective, bloque: e.blockedURI, source: e.sourceFile }));
+  });
+  return contexte;
+}
+
+export const attendreFenetre = (page) => page.waitForFunction(() => window.dephasage?.pretes === true);
+
+// The viewport where the window is shown at 1:1: its width and the margin on each side.
+export const VueUnParUn = { width: 1275 + 2 * 4, height: 900 };
+
 // A new page at the given query, once the window has started and applied the query.
 export async function ouvrir(navigateur, requete = "", options = {}) {
-  const contexte = await navigateur.newContext({ viewport: { width: 1400, height: 900 }, ...options });
+  const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn, ...options });
   const page = await contexte.newPage();
   const erreurs = [];
   page.on("pageerror", (e) => erreurs.push(e.message));
   await page.goto(new URL(requete, adresseDuSite).href);
-  await page.waitForFunction(() => window.dephasage?.pretes === true);
+  await attendreFenetre(page);
   page.erreurs = erreurs;
   return page;
 }
+
+export const echelleDe = (page) => page.evaluate(() => Number(document.getElementById("fenetre").dataset.echelle));
 
 // The element of a control, by the window's name for it.
 export const controle = (page, nom) => page.locator(`[data-controle="${nom}"]`);

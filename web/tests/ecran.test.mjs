@@ -1,0 +1,142 @@
+// The window fitted to the screen: at the sizes schools use, it is wholly visible, nothing
+// scrolls, it fills the width or the height, its panels hold the snapshot tool's picture, and
+// wherever a raster pixel covers at least one device pixel the screen shows each raster pixel as
+// whole device pixels (no smoothing, no fringe, no seam between panels that touch). It is fitted
+// again on a rotation, and full screen comes and goes from the title bar and F11.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { attendreFenetre, echelleDe, fermer, imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { imageInstantane } from "./support/instantane.mjs";
+import { lirePng } from "./support/png.mjs";
+
+const Reglage = "power=on&current=on&phase-i=-100&time=120";
+
+const ecrans = [
+  { nom: "a Chromebook under its browser's bars", viewport: { width: 1366, height: 650 } },
+  { nom: "a small laptop", viewport: { width: 1280, height: 640 } },
+  { nom: "a tablet", viewport: { width: 1024, height: 700 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+  { nom: "a phone held sideways", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { nom: "a projector", viewport: { width: 1920, height: 1000 } },
+  { nom: "a laptop at 200 % zoom", viewport: { width: 640, height: 450 } },
+];
+
+let navigateur, attendue;
+before(async () => {
+  navigateur = await lancerNavigateur();
+  attendue = imageInstantane(Reglage);
+});
+after(() => fermer(navigateur));
+
+const cadreFenetre = (page) => page.evaluate(() => {
+  const r = document.getElementById("fenetre").getBoundingClientRect();
+  return { gauche: r.left, haut: r.top, droite: r.right, bas: r.bottom };
+});
+
+async function defilement(page) {
+  return page.evaluate(() => {
+    const d = document.documentElement;
+    window.scrollBy(300, 300);
+    return { debord: [d.scrollWidth - d.clientWidth, d.scrollHeight - d.clientHeight], position: [scrollX, scrollY] };
+  });
+}
+
+// Each canvas: its place on the screen in device pixels, and its raster.
+const toiles = (page, ratio) => page.$$eval("canvas", (cs, ratio) => cs.map((c) => {
+  const r = c.getBoundingClientRect();
+  const octets = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+  let texte = "";
+  for (let i = 0; i < octets.length; i += 0x8000) texte += String.fromCharCode(...octets.subarray(i, i + 0x8000));
+  return { id: c.id, gauche: r.left * ratio, haut: r.top * ratio, droite: r.right * ratio, bas: r.bottom * ratio,
+    largeur: c.width, hauteur: c.height, raster: btoa(texte) };
+}), ratio);
+
+// The device pixels whose centres fall in a canvas, each against the raster pixel under that
+// centre; a centre within a hair of a raster pixel's edge may show either neighbour. The canvas's
+// own edges must lie on device pixel boundaries, or they blend with what lies beside.
+function ecartsAuRaster(capture, toile) {
+  const raster = Buffer.from(toile.raster, "base64");
+  const Marge = 0.02;
+  for (const bord of ["gauche", "haut", "droite", "bas"])
+    if (Math.abs(toile[bord] - Math.round(toile[bord])) > 1e-3) return { ecarts: 1, premier: `${toile.id}: edge at ${toile[bord]}` };
+  const pasX = (toile.droite - toile.gauche) / toile.largeur, pasY = (toile.bas - toile.haut) / toile.hauteur;
+  const sources = (centre, origine, pas, n) => {
+    const u = (centre - origine) / pas, k = Math.floor(u);
+    if (u - k < Marge || k + 1 - u < Marge) return null;
+    return k >= 0 && k < n ? k : null;
+  };
+  let ecarts = 0, premier = "";
+  for (let y = Math.round(toile.haut); y < Math.round(toile.bas) && y < capture.hauteur; ++y) {
+    const j = sources(y + 0.5, toile.haut, pasY, toile.hauteur);
+    if (j === null) continue;
+    for (let x = Math.round(toile.gauche); x < Math.round(toile.droite) && x < capture.largeur; ++x) {
+      const i = sources(x + 0.5, toile.gauche, pasX, toile.largeur);
+      if (i === null) continue;
+      const e = (y * capture.largeur + x) * 4, r = (j * toile.largeur + i) * 4;
+      if (capture.pixels[e] !== raster[r] || capture.pixels[e + 1] !== raster[r + 1] || capture.pixels[e + 2] !== raster[r + 2]) {
+        if (!ecarts++) premier = `${toile.id}: device (${x}, ${y}) shows ${[...capture.pixels.subarray(e, e + 3)]}, raster (${i}, ${j}) is ${[...raster.subarray(r, r + 3)]}`;
+      }
+    }
+  }
+  return { ecarts, premier };
+}
+
+for (const e of ecrans) {
+  const { width, height } = e.viewport;
+  const ratio = e.deviceScaleFactor ?? 1;
+  test(`${width} × ${height} at ratio ${ratio}, ${e.nom}: the window fits, nothing scrolls, the panels are the window's`, async () => {
+    const { nom, ...options } = e;
+    const page = await ouvrir(navigateur, `?${Reglage}`, options);
+    const f = await cadreFenetre(page);
+    assert.ok(f.gauche >= 0 && f.haut >= 0 && f.droite <= width && f.bas <= height, `window at ${JSON.stringify(f)}`);
+    const remplit = Math.max((f.droite - f.gauche) / width, (f.bas - f.haut) / height);
+    assert.ok(remplit >= 0.9, `fills ${remplit}`);
+    assert.deepEqual(await defilement(page), { debord: [0, 0], position: [0, 0] });
+    assert.equal(await page.evaluate(() => visualViewport.scale), 1);
+
+    const vue = await imagePanel1(page);
+    assert.ok(vue.pixels.equals(attendue.pixels), "Panel1 differs from the snapshot tool's picture");
+
+    const pas = (await echelleDe(page)) * ratio;
+    if (pas >= 1) {
+      const capture = lirePng(await page.screenshot({ scale: "device" }));
+      for (const t of await toiles(page, ratio)) {
+        const { ecarts, premier } = ecartsAuRaster(capture, t);
+        assert.equal(ecarts, 0, premier);
+      }
+    }
+    assert.deepEqual(page.erreurs, []);
+    await page.context().close();
+  });
+}
+
+test("a rotation and a new size fit the window again", async () => {
+  const page = await ouvrir(navigateur, "", { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  for (const [largeur, hauteur] of [[390, 844], [1600, 900]]) {
+    await page.setViewportSize({ width: largeur, height: hauteur });
+    await page.waitForFunction(([l, h]) => {
+      const r = document.getElementById("fenetre").getBoundingClientRect();
+      return r.right <= l && r.bottom <= h && Math.max(r.width / l, r.height / h) >= 0.9;
+    }, [largeur, hauteur]);
+  }
+  await page.context().close();
+});
+
+test("a double click on the title bar and F11 toggle full screen, without the download link", async () => {
+  const page = await ouvrir(navigateur);
+  const pleinEcran = () => page.evaluate(() => document.fullscreenElement === document.documentElement);
+  await page.locator("#barre-titre").dblclick();
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.equal(await page.locator(".pied").isHidden(), true);
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.equal(await page.locator(".pied a").isVisible(), true);
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.equal(await pleinEcran(), true);
+  await page.locator("#barre-titre").dblclick();
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await attendreFenetre(page);
+  await page.context().close();
+});
