@@ -6,8 +6,10 @@ const Version = "@VERSION@";
 const Fichiers = ["@FICHIERS@"];
 const Cache = `dephasage-${Version}`;
 
+// Straight from the server: the browser's HTTP cache may still hold the previous build's files.
 self.addEventListener("install", (ev) => {
-  ev.waitUntil(caches.open(Cache).then((c) => c.addAll(["./", ...Fichiers])).then(() => self.skipWaiting()));
+  const requetes = ["./", ...Fichiers].map((f) => new Request(f, { cache: "reload" }));
+  ev.waitUntil(caches.open(Cache).then((c) => c.addAll(requetes)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (ev) => {
