@@ -5,13 +5,13 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { adresseDuSite, controle, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { adresseDuSite, controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 import { Pointeurs, taper } from "./support/pointeurs.mjs";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
-after(async () => { await navigateur?.close(); });
+after(() => fermer(navigateur));
 
 // A point of a bar: `le` pixels along it from its start (negative: from its end), across its middle.
 async function point(page, nom, le) {

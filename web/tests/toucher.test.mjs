@@ -1,6 +1,6 @@
-// Touch and pointers on a scaled window (a phone held sideways shows it at about half size): a
-// tap hits the control under the finger and does what a click does on the desktop, and a
-// pointer's position maps back to the window's own coordinates.
+// Touch and pointers on a scaled window (a phone held sideways shows it at about half size, a
+// projector at 1.3 times): a tap or a click hits the control under it and does what a click does
+// on the desktop, and a pointer's position maps back to the window's own coordinates.
 
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -8,6 +8,7 @@ import { after, before, test } from "node:test";
 import { controle, echelleDe, fermer, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 const Telephone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const Projecteur = { viewport: { width: 1920, height: 1000 } };
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
@@ -30,6 +31,32 @@ test("a tap on \"Quadrature AV\" moves the phase slider of v as a click does on 
     ["257", "0", true]);
   await page.context().close();
 });
+
+// The arrows are 17 of the window's pixels long: their centres lie 8.5 pixels from the bar's ends.
+const Fleches = [
+  { nom: "ScrollBar2", le: 8.5, attendu: "-1" },
+  { nom: "ScrollBar2", le: -8.5, attendu: "1" },
+  { nom: "ScrollBar1", le: 8.5, attendu: "-231" },
+  { nom: "ScrollBar1", le: -8.5, attendu: "-229" },
+];
+for (const [ecran, options, appuyer] of [
+  ["a phone, by a tap", Telephone, (page, x, y) => page.touchscreen.tap(x, y)],
+  ["a projector, by a click", Projecteur, (page, x, y) => page.mouse.click(x, y)],
+]) {
+  test(`on ${ecran}, the centre of a scroll bar's arrow moves that slider by 1`, async () => {
+    for (const f of Fleches) {
+      const page = await ouvrir(navigateur, "", options);
+      const s = await echelleDe(page);
+      assert.ok(Math.abs(s - 1) > 0.2);
+      const r = await controle(page, f.nom).boundingBox();
+      const vertical = r.height > r.width;
+      const le = (f.le < 0 ? (vertical ? r.height : r.width) : 0) + f.le * s;
+      await appuyer(page, ...(vertical ? [r.x + r.width / 2, r.y + le] : [r.x + le, r.y + r.height / 2]));
+      assert.equal(await valeur(page, f.nom), f.attendu, `${f.nom} at ${f.le}`);
+      await page.context().close();
+    }
+  });
+}
 
 test("taps on a check box, the free area, the about box's button and the link", async () => {
   const page = await ouvrir(navigateur, "", Telephone);
