@@ -6,9 +6,10 @@ const Version = "@VERSION@";
 const Fichiers = ["@FICHIERS@"];
 const Cache = `dephasage-${Version}`;
 
-// Straight from the server: the browser's HTTP cache may still hold the previous build's files.
+// Checked with the server: the browser's HTTP cache may still hold the previous build's files,
+// while those the page has just loaded come back as "not modified" instead of a second time.
 self.addEventListener("install", (ev) => {
-  const requetes = ["./", ...Fichiers].map((f) => new Request(f, { cache: "reload" }));
+  const requetes = ["./", ...Fichiers].map((f) => new Request(f, { cache: "no-cache" }));
   ev.waitUntil(caches.open(Cache).then((c) => c.addAll(requetes)).then(() => self.skipWaiting()));
 });
 
