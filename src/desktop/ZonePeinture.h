@@ -1,9 +1,12 @@
 #pragma once
-// A paint box on the screen: shows its raster pixel for pixel and nothing else. It never draws;
-// the window's handlers draw on the raster and then ask it to repaint.
+// A paint box on the screen: shows its raster, filling its box exactly at any device pixel ratio,
+// and nothing else. It never draws; the window's handlers draw on the raster and then ask it to
+// repaint.
 
 #include <functional>
+#include <vector>
 
+#include <QImage>
 #include <QWidget>
 
 #include "controls/SurfaceDessin.h"
@@ -22,4 +25,6 @@ protected:
 
 private:
   const SurfaceDessin& boite_;
+  QImage agrandie_;           // the raster at the device size, away from a ratio of 1
+  std::vector<int> colonnes_;  // the raster column of each of its device columns
 };

@@ -40,16 +40,18 @@ public:
 
 QString Q(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
 
-// The widget shows the raster exactly: each raster pixel as one square of whole screen pixels
-// (one at a device pixel ratio of 1, two by two at 2), with the same bytes R, G, B, 0xFF.
+// The widget's device image is the raster scaled by nearest neighbour to its device size: device
+// pixel (x, y) shows the raster pixel under its centre, with the same bytes R, G, B, 0xFF (at a
+// ratio of 1 pixel for pixel, at 2 two by two, at 1.5 one or two across).
 bool MontreLeRaster(QWidget& zone, const Raster& raster) {
   const QImage image = zone.grab().toImage().convertToFormat(QImage::Format_RGBX8888);
-  const int f = std::max(1, static_cast<int>(zone.devicePixelRatioF()));
-  if (image.size() != QSize(raster.Width() * f, raster.Height() * f)) return false;
+  const QSize attendue = (QSizeF(raster.Width(), raster.Height()) * zone.devicePixelRatioF()).toSize();
+  if (image.size() != attendue) return false;
   for (int y = 0; y < image.height(); ++y) {
     const auto* ligne = reinterpret_cast<const Pixel*>(image.constScanLine(y));
+    const int ry = static_cast<int>((y + 0.5) * raster.Height() / image.height());
     for (int x = 0; x < image.width(); ++x) {
-      if (ligne[x] != raster.at(x / f, y / f)) return false;
+      if (ligne[x] != raster.at(static_cast<int>((x + 0.5) * raster.Width() / image.width()), ry)) return false;
     }
   }
   return true;
@@ -371,12 +373,40 @@ private slots:
     QCOMPARE(widget<QWidget>("ScrollBar8").pos(), QPoint(896, 616));
   }
 
-  // Also run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2): the lines stay sharp.
+  // Also run at device pixel ratios of 1.25, 1.5, 2 and 2.5 (QT_SCALE_FACTOR): each panel fills
+  // its box, its lines sharp.
   void les_panneaux_montrent_leur_raster() {
     widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderPageStepAdd);
     QTest::qWait(10);
     for (const TPaintBox* boite : {&form().PaintBox1, &form().PaintBox2, &form().PaintBox3}) {
       QVERIFY2(MontreLeRaster(zoneDe(*boite), boite->Boite.raster()), boite->Name.c_str());
+    }
+  }
+
+  // The strip and the oscillogram touch in the layout (x = 545 in the panel): on the screen the
+  // strip's last column and the oscillogram's first are neighbours, no face between them, at
+  // every ratio. Both columns are marked so that a gap in the face colour would show.
+  void le_bandeau_touche_l_oscillogramme() {
+    attendreLeRedessinDiffere();
+    Raster& bandeau = form().PaintBox3.Boite.Canvas.raster();
+    Raster& oscillogramme = form().PaintBox1.Boite.Canvas.raster();
+    const Pixel rouge = PixelDe(RGB(255, 0, 0)), bleu = PixelDe(RGB(0, 0, 255));
+    for (int y = 0; y < oscillogramme.Height(); ++y) {
+      bandeau.at(bandeau.Width() - 1, y) = rouge;
+      oscillogramme.at(0, y) = bleu;
+    }
+    zoneDe(form().PaintBox3).update();
+    zoneDe(form().PaintBox1).update();
+    QTest::qWait(10);
+
+    const qreal ratio = fenetre_->devicePixelRatioF();
+    const QImage image = fenetre_->grab().toImage().convertToFormat(QImage::Format_RGBX8888);
+    const QPoint bord = zoneDe(form().PaintBox1).mapTo(fenetre_.get(), QPoint(0, 0));
+    const int colonne = qRound(bord.x() * ratio);
+    const int haut = qRound(bord.y() * ratio), bas = qRound((bord.y() + oscillogramme.Height()) * ratio);
+    for (int y = haut; y < bas; ++y) {
+      const auto* ligne = reinterpret_cast<const Pixel*>(image.constScanLine(y));
+      QVERIFY2(ligne[colonne - 1] == rouge && ligne[colonne] == bleu, qPrintable(QStringLiteral("row %1").arg(y)));
     }
   }
 
