@@ -1,5 +1,7 @@
 #include "CouleursQt.h"
 
+#include "PolicesDuProgramme.h"
+
 namespace {
 
 TColor enTColor(const QColor& c) {
@@ -24,8 +26,9 @@ QColor CouleurQt(TColor couleur, const Palette& palette) {
 
 QFont PoliceQt(const TControlFont& police) {
   QFont f;
-  // Liberation Sans has the widths the layout was made for; any sans face will do otherwise.
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+  // The program's own face has the widths the layout was made for; the others stand in only if
+  // it could not be loaded.
+  f.setFamilies({FamilleDuProgramme, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(police.Height);
   f.setBold(police.Bold);

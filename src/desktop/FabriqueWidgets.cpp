@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "BarreDefilement.h"
+#include "BoutonPoussoir.h"
 #include "CouleursQt.h"
 #include "EtiquetteQt.h"
 #include "ZonePeinture.h"
@@ -44,8 +44,7 @@ QWidget* creerEtiquette(TLabel& etiquette, QWidget* parent, const Palette& palet
 }
 
 QWidget* creerBouton(TButton& bouton, QWidget* parent) {
-  auto* w = new QPushButton(enQString(bouton.Caption), parent);
-  w->setAutoDefault(false);
+  auto* w = new BoutonPoussoir(enQString(bouton.Caption), parent);
   QObject::connect(w, &QPushButton::clicked, w, [&bouton] { bouton.Click(); });
   return w;
 }

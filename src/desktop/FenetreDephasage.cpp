@@ -106,6 +106,7 @@ void FenetreDephasage::OrdonnerTabulation() {
 void FenetreDephasage::AppliquerPaletteDuBureau() {
   if (appliquePalette_) return;  // our own setPalette calls announce changes too
   appliquePalette_ = true;
+  const Palette avant = palette_;
   palette_ = PaletteDepuis(QApplication::palette());
   QPalette p = palette();
   p.setColor(QPalette::Window, CouleurQt(clBtnFace, palette_));
@@ -113,6 +114,11 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   setPalette(p);
   for (const auto& w : widgets_) ColorerWidget(*w.controle, *w.widget, palette_);
   appliquePalette_ = false;
+  // A change of the system colours repaints every window on the screen: the panels are wiped to
+  // the new face and drawn again at once. Before the show, the show's repaint does it.
+  const bool change = avant.BtnFace != palette_.BtnFace || avant.WindowText != palette_.WindowText ||
+                      avant.Window != palette_.Window;
+  if (change && isVisible()) RepeindreSysteme();
 }
 
 // Only texts built from now on use the new separator; those on the screen stay as they are.

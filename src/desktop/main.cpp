@@ -1,16 +1,29 @@
 // The desktop program: one window, the event loop, nothing read or saved.
 
+#include <cstdio>
+
 #include <QApplication>
 
+#include "Affichage.h"
 #include "FenetreDephasage.h"
 #include "PlateformeQt.h"
+#include "PolicesDuProgramme.h"
 #include "PremiereImage.h"
+#include "Traductions.h"
 
 int main(int argc, char** argv) {
+  // Qt would abort without a display; say so plainly, before it starts.
+  if (const auto absence = AbsenceDAffichage(DemandeDepuis(argc, argv))) {
+    std::fputs(absence->c_str(), stderr);
+    return 1;
+  }
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dephasage"));
   // The menu entry's name, so a Wayland desktop matches the window with its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.Dephasage"));
+  if (!ChargerPolicesDuProgramme()) std::fputs("dephasage: the built-in faces could not be loaded\n", stderr);
+  ChargerTraductionsDuToolkit(QLocale());
 
   PlateformeQt plateforme;
   FenetreDephasage fenetre(plateforme);

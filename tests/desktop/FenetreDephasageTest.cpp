@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include "FenetreDephasage.h"
+#include "PolicesDuProgramme.h"
 #include "ZonePeinture.h"
 
 namespace {
@@ -69,6 +71,47 @@ QRect PouceDe(QScrollBar& barre) {
   option.singleStep = barre.singleStep();
   option.pageStep = barre.pageStep();
   return barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &barre);
+}
+
+// How much of a control's text shows, in pixels, against the text's own width in its face; where
+// the first is smaller the text is cut (centred in a button, at the right in a box).
+struct Place {
+  int disponible, texte;
+};
+
+Place PlaceDuTexte(QWidget& w) {
+  const QFontMetrics mesure(w.font());
+  if (auto* bouton = qobject_cast<QPushButton*>(&w)) {
+    QStyleOptionButton option;
+    option.initFrom(bouton);
+    option.text = bouton->text();
+    return {w.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &w).width(),
+            mesure.horizontalAdvance(bouton->text())};
+  }
+  if (auto* boite = qobject_cast<QCheckBox*>(&w)) {
+    QStyleOptionButton option;
+    option.initFrom(boite);
+    option.text = boite->text();
+    const QRect texte = w.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &w);
+    return {w.width() - texte.left(), mesure.horizontalAdvance(boite->text())};
+  }
+  if (auto* edition = qobject_cast<QLineEdit*>(&w)) {
+    QStyleOptionFrame option;
+    option.initFrom(edition);
+    option.lineWidth = w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &w);
+    const QRect texte = w.style()->subElementRect(QStyle::SE_LineEditContents, &option, &w) - edition->textMargins();
+    return {texte.width() - 2 * 2, mesure.horizontalAdvance(edition->text())};  // a line edit keeps 2 pixels each side
+  }
+  if (auto* groupe = qobject_cast<QGroupBox*>(&w)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(groupe);
+    option.text = groupe->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = groupe->alignment();
+    const QRect titre = w.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &w);
+    return {w.width() - titre.left(), mesure.horizontalAdvance(groupe->title())};
+  }
+  return {0, 0};
 }
 
 void CliquerLaCase(QCheckBox& boite) {
@@ -184,6 +227,67 @@ private slots:
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));
     QCOMPARE(chaine, attendu);
+  }
+
+  // Every caption and readout shows whole on one line, at the start and with the widest texts
+  // (also run with the machine's fonts limited to DejaVu, as on a fresh machine, where only the
+  // program's own face has the widths the layout was made for).
+  void les_textes_tiennent_dans_leurs_controles_data() {
+    QTest::addColumn<QList<int>>("positions");  // amplitude, phase of v, phase of i, pulsation sliders
+    QTest::newRow("start") << QList<int>{-230, 0, 0, 314};
+    QTest::newRow("250 V, v at -629, i at 629, 214") << QList<int>{-250, -629, 629, 214};
+    QTest::newRow("250 V, v at 629, i at -629, 414") << QList<int>{-250, 629, -629, 414};
+    QTest::newRow("250 V, both at -629, 414") << QList<int>{-250, -629, -629, 414};
+  }
+  void les_textes_tiennent_dans_leurs_controles() {
+    QFETCH(QList<int>, positions);
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+      QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")), "the fonts are not limited");
+    }
+    const char* barres[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar8"};
+    for (int i = 0; i < 4; ++i) widget<QScrollBar>(barres[i]).setValue(positions[i]);
+    QCOMPARE(widget<QScrollBar>("ScrollBar8").value(), positions[3]);
+
+    for (const TControl* c : form().Controles()) {
+      QWidget& w = widget<QWidget>(c->Name.c_str());
+      QCOMPARE(QFontInfo(w.font()).family(), FamilleDuProgramme);
+      if (c->Type == TypeControle::Label) {
+        // A label takes its caption's size: one line, and no wider than the place the layout gives
+        // it (the link's caption holds the author's address, whose length the layout cannot know).
+        const QString texte = static_cast<QLabel&>(w).text();
+        QVERIFY(w.height() < 2 * QFontMetrics(w.font()).lineSpacing());
+        QVERIFY2(w.width() <= c->Width || texte.startsWith(QStringLiteral("Cliquez")),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(texte).arg(w.width()).arg(c->Width)));
+        continue;
+      }
+      const Place place = PlaceDuTexte(w);
+      QVERIFY2(place.texte <= place.disponible,
+               qPrintable(QStringLiteral("%1: %2 pixels of text in %3").arg(w.objectName()).arg(place.texte).arg(place.disponible)));
+    }
+  }
+
+  // Enter and Return click the focused button as Space does, once per key press.
+  void entree_clique_le_bouton_qui_a_le_focus_data() {
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void entree_clique_le_bouton_qui_a_le_focus() {
+    QFETCH(int, touche);
+    auto& bouton = widget<QPushButton>("ButtonEnOppo");
+    bouton.setFocus();
+    gestionnaires_.clear();
+    const Qt::KeyboardModifiers pave = touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(&bouton, Qt::Key(touche), pave);
+    QCOMPARE(gestionnaires_, std::vector<std::string>{"ButtonEnOppoClick"});
+
+    // A held key repeats its press: no further click.
+    gestionnaires_.clear();
+    QKeyEvent repetition(QEvent::KeyPress, touche, pave, QString(), true);
+    QCoreApplication::sendEvent(&bouton, &repetition);
+    QTest::keyRelease(&bouton, Qt::Key(touche), pave);
+    QVERIFY(gestionnaires_.empty());
   }
 
   // One move of the thumb is one new position: the handler runs once, the readouts and the
@@ -433,9 +537,10 @@ private slots:
     QCOMPARE(widget<QLineEdit>("Edit3_I").text(), QStringLiteral("i(t) = 76,7.Rac(2).sin(314.t+0)"));
   }
 
-  // A change of the desktop's colours shows in the widgets at once and in the panels at their
-  // next drawing.
+  // A change of the desktop's colours repaints the window as the system does: the widgets and the
+  // panels take the new face at once, without waiting for another repaint.
   void les_couleurs_systeme_suivent_le_bureau() {
+    attendreLeRedessinDiffere();
     const QPalette avant = QApplication::palette();
     QPalette p = avant;
     p.setColor(QPalette::Button, QColor(200, 100, 50));
@@ -444,9 +549,10 @@ private slots:
     QTRY_COMPARE(fenetre_->palette().color(QPalette::Window), QColor(200, 100, 50));
     QCOMPARE(widget<QLineEdit>("Edit1_U").palette().color(QPalette::Base), QColor(250, 250, 200));
     QCOMPARE(widget<QLineEdit>("Edit1_U").palette().color(QPalette::Text), QColor(0, 0, 255));
-    envoyerExpose();
     const Raster& echelle = form().PaintBox3.Boite.raster();
     QCOMPARE(echelle.at(0, echelle.Height() - 1), PixelDe(RGB(200, 100, 50)));
+    QTest::qWait(10);
+    QVERIFY(MontreLeRaster(zoneDe(form().PaintBox3), echelle));
     QApplication::setPalette(avant);
     QTRY_COMPARE(fenetre_->palette().color(QPalette::Window), avant.color(QPalette::Button));
   }

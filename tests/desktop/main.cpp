@@ -6,11 +6,14 @@
 
 #include <QApplication>
 
+#include "PolicesDuProgramme.h"
+
 int LancerTestsFenetre(int argc, char** argv);
 int LancerTestsPlateforme(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  ChargerPolicesDuProgramme();
   const char* classe = argc > 1 ? argv[1] : "";
   const bool choisie = std::strcmp(classe, "window") == 0 || std::strcmp(classe, "platform") == 0;
   std::vector<char*> options(argv, argv + argc);

@@ -1,0 +1,11 @@
+#include "PolicesDuProgramme.h"
+
+#include <QFontDatabase>
+
+bool ChargerPolicesDuProgramme() {
+  bool toutes = true;
+  for (const char* fichier : {":/fonts/DephasageSans-Regular.ttf", ":/fonts/DephasageSans-Bold.ttf"}) {
+    toutes = QFontDatabase::addApplicationFont(QString::fromLatin1(fichier)) >= 0 && toutes;
+  }
+  return toutes;
+}

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Makes the program's own faces, data/fonts/DephasageSans-{Regular,Bold}.{ttf,woff2}, from
+Liberation Sans 2 (Debian's fonts-liberation2).
+
+The window's layout was made for Liberation Sans's widths; a machine without it falls back to a
+wider face and cuts captions. The program therefore carries the two faces it uses: the desktop
+embeds the TTF files as resources, the page serves the WOFF2 files. They are subsets (Latin-1 and
+the few signs French typography adds) with the hinting, the kerning and every other layout table
+of the original kept, so text is drawn as where Liberation Sans is installed. The subset is a
+Modified Version under the SIL Open Font License, whose Reserved Font Name "Liberation" it may
+not carry: the family is renamed "Dephasage Sans".
+
+Needs python3-fonttools and python3-brotli; the normal build uses the committed output.
+    tools/fonts/subset-fonts.py [FONT_FOLDER [OUTPUT_FOLDER]]
+"""
+
+import pathlib
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+FAMILLE = "Dephasage Sans"
+STYLES = ("Regular", "Bold")
+
+# Printable Latin-1, then the French signs outside it: Œ œ Ÿ, the dashes, the curly quotes, the
+# ellipsis, the narrow no-break space, the euro sign, the minus sign, ≤ and ≥.
+CARACTERES = (
+    list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
+    + [0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x202F,
+       0x20AC, 0x2212, 0x2264, 0x2265]
+)
+
+
+def Options():
+    options = subset.Options()
+    options.layout_features = ["*"]  # kerning, ligatures...: the same shaping as the original
+    options.legacy_kern = True       # the old kern table too, for renderers that read only it
+    options.name_IDs = ["*"]         # keeps the copyright, licence and its address
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.glyph_names = False
+    options.hinting = True
+    options.drop_tables += ["FFTM"]  # the font editor's timestamps
+    return options
+
+
+# Family, full name, PostScript name, unique identifier: "Liberation" appears nowhere in them.
+def Renommer(police, style):
+    noms = police["name"]
+    for enregistrement in list(noms.names):
+        if enregistrement.nameID in (16, 17, 21, 22):
+            noms.removeNames(nameID=enregistrement.nameID)
+    pleins = FAMILLE if style == "Regular" else f"{FAMILLE} {style}"
+    for nameID, texte in ((1, FAMILLE), (2, style), (3, f"{FAMILLE} {style} (subset of Liberation Sans 2)"),
+                          (4, pleins), (6, f"{FAMILLE.replace(' ', '')}-{style}")):
+        noms.setName(texte, nameID, 3, 1, 0x409)
+        noms.setName(texte, nameID, 1, 0, 0)
+
+
+def Produire(source, sortie, style):
+    # Timestamps as in the original, so a rerun on the same input gives the same bytes.
+    police = TTFont(source, recalcTimestamp=False)
+    sousEnsemble = subset.Subsetter(Options())
+    sousEnsemble.populate(unicodes=CARACTERES)
+    sousEnsemble.subset(police)
+    Renommer(police, style)
+    base = sortie / f"{FAMILLE.replace(' ', '')}-{style}"
+    police.flavor = None
+    police.save(f"{base}.ttf")
+    police.flavor = "woff2"
+    police.save(f"{base}.woff2")
+    print(f"{base}.ttf, {base}.woff2")
+
+
+def main():
+    dossier = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/fonts/truetype/liberation2")
+    sortie = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else pathlib.Path(__file__).resolve().parents[2] / "data/fonts")
+    for style in STYLES:
+        source = dossier / f"LiberationSans-{style}.ttf"
+        if not source.is_file():
+            sys.exit(f"subset-fonts: {source} is missing (Debian package fonts-liberation2)")
+        Produire(source, sortie, style)
+
+
+if __name__ == "__main__":
+    main()
