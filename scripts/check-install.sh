@@ -56,6 +56,8 @@ check_contents() {
   [ -z "$strangers" ] || fail "files not owned by root:"$'\n'"$strangers"
   # Nothing starts without the toolkit: the dependencies found by dpkg-shlibdeps must name it.
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(dpkg-deb -f "$deb" Depends)"
+  # The toolkit's own texts in French come from Qt's translations.
+  dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks qt6-translations-l10n"
 }
 
 check_metadata() {

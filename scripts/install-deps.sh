@@ -8,8 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev nlohmann-json3-dev libcli11-dev
-  # the desktop window
-  qt6-base-dev libxkbcommon-dev
+  # the desktop window, its check for an X display, the toolkit's translations of its own texts
+  qt6-base-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
   # start-up time and peak memory of the window (scripts/bench-startup.sh)

@@ -3,7 +3,8 @@
 // desktop's language, from the translations Qt installs (Debian's qt6-translations-l10n).
 
 #include <QLocale>
+#include <QTranslator>
 
-// Installs Qt's translation for `langue` in the application. False where there is none (English,
-// or a language Qt does not translate, or the package missing): the texts then stay English.
-bool ChargerTraductionsDuToolkit(const QLocale& langue);
+// Installs Qt's translation for `langue` in the application, which owns it. Null where there is
+// none (English, a language Qt does not translate, the package missing): the texts stay English.
+QTranslator* ChargerTraductionsDuToolkit(const QLocale& langue);

@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
+#include "BarreDefilement.h"
 #include "PlateformeQt.h"
+#include "Traductions.h"
 
 class ReceveurAdresses : public QObject {
   Q_OBJECT
@@ -48,6 +52,41 @@ private slots:
     QCOMPARE(icone, QMessageBox::Information);
     QCOMPARE(boutons, 1);
     QVERIFY2(tics >= 5, qPrintable(QString::number(tics)));
+  }
+
+  // Under a French locale the toolkit's own texts are French: a scroll bar's context menu, the
+  // buttons of the desktop's dialogs. Under an English one they stay English.
+  void les_textes_du_toolkit_suivent_la_langue_data() {
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("defilerIci");
+    QTest::addColumn<QString>("annuler");
+    QTest::newRow("fr_FR") << "fr_FR" << QStringLiteral("Défiler jusqu'ici") << QStringLiteral("Annuler");
+    QTest::newRow("fr_CA") << "fr_CA" << QStringLiteral("Défiler jusqu'ici") << QStringLiteral("Annuler");
+    QTest::newRow("en_GB") << "en_GB" << QStringLiteral("Scroll here") << QStringLiteral("Cancel");
+  }
+  void les_textes_du_toolkit_suivent_la_langue() {
+    QFETCH(QString, langue);
+    QFETCH(QString, defilerIci);
+    QFETCH(QString, annuler);
+    QTranslator* traduction = ChargerTraductionsDuToolkit(QLocale(langue));
+    if (langue.startsWith(QStringLiteral("fr"))) QVERIFY(traduction);
+
+    BarreDefilement barre(Qt::Horizontal, nullptr);
+    barre.resize(200, 20);
+    QStringList entrees;
+    QTimer::singleShot(100, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (const QAction* a : menu->actions()) entrees << a->text();
+      menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(50, 10), QPoint(50, 10));
+    QCoreApplication::sendEvent(&barre, &clic);
+    QVERIFY2(!entrees.isEmpty() && entrees[0] == defilerIci, qPrintable(entrees.join(QStringLiteral(", "))));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
+
+    if (traduction) QCoreApplication::removeTranslator(traduction);
+    delete traduction;
   }
 
   void l_adresse_va_au_bureau() {
