@@ -13,12 +13,14 @@ function cheminChromium() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-export async function lancerNavigateur() {
+// `options` go to Playwright's launch, e.g. { env } for the browser's environment.
+export async function lancerNavigateur(options = {}) {
   return chromium.launch({
     executablePath: cheminChromium(),
     headless: true,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
+    ...options,
   });
 }
 
