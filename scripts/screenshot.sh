@@ -3,6 +3,9 @@
 # window is its client area alone), cropped to the window.
 #   scripts/screenshot.sh [program [output.png]]
 # The program defaults to build/dev/src/desktop/dephasage (make build), the output to docs/window.png.
+# The machine's fonts are limited to DejaVu, all a fresh Debian has, so the picture shows what
+# users see there and does not depend on the fonts of the machine it was taken on. With
+# QT_SCALE_FACTOR set (1.5 for a 150 % desktop) the screen is made large enough for the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=lib/virtual-display.sh
@@ -25,9 +28,22 @@ finish() {
 }
 trap finish EXIT
 
-start_virtual_display "$runtime" screenshot
+screen=1600x900
+if [ -n "${QT_SCALE_FACTOR:-}" ]; then
+  screen=$(awk -v f="$QT_SCALE_FACTOR" 'BEGIN { printf "%dx%d", 1600 * f, 900 * f }')
+fi
+start_virtual_display "$runtime" screenshot "$screen"
 
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$program" &
+cat >"$runtime/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$runtime/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+
+FONTCONFIG_FILE=$runtime/fonts.conf XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 window=$(wait_for_window screenshot) || exit 1
 sleep 1  # the show, the first paint and the first tick (200 ms) have all drawn by then

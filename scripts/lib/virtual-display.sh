@@ -1,14 +1,14 @@
 # Sourced by the scripts that run the desktop program on a virtual X server.
 #
-#   start_virtual_display WORKDIR NAME
-# starts Xvfb (1600×900, 24 bits, no TCP) on a display it picks itself (-displayfd), so that runs
+#   start_virtual_display WORKDIR NAME [WIDTHxHEIGHT]
+# starts Xvfb (1600×900 unless told, 24 bits, no TCP) on a display it picks itself (-displayfd), so that runs
 # of these scripts and other virtual servers on the machine do not collide; exports DISPLAY and
 # sets xvfb_pid for the caller's cleanup. Exits with a message naming NAME if the server does not
 # come up.
 start_virtual_display() {
-  local work=$1 name=$2
+  local work=$1 name=$2 screen=${3:-1600x900}
   command -v Xvfb >/dev/null || { echo "$name: Xvfb is missing (package xvfb)" >&2; exit 1; }
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   if [ ! -s "$work/display" ]; then
