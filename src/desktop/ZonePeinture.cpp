@@ -28,9 +28,12 @@ int SousLeCentre(int i, int n, int taille) {
 // the next while the size stays.
 void AuPlusProche(const Raster& r, QImage& image, std::vector<int>& colonnes) {
   colonnes.resize(static_cast<std::size_t>(image.width()));
-  for (int x = 0; x < image.width(); ++x) colonnes[static_cast<std::size_t>(x)] = SousLeCentre(x, image.width(), r.Width());
+  for (int x = 0; x < image.width(); ++x) {
+    colonnes[static_cast<std::size_t>(x)] = SousLeCentre(x, image.width(), r.Width());
+  }
   for (int y = 0; y < image.height(); ++y) {
-    const Pixel* source = r.data() + static_cast<std::size_t>(SousLeCentre(y, image.height(), r.Height())) * r.Width();
+    const auto rangee = static_cast<std::size_t>(SousLeCentre(y, image.height(), r.Height()));
+    const Pixel* source = r.data() + rangee * static_cast<std::size_t>(r.Width());
     auto* ligne = reinterpret_cast<Pixel*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) ligne[x] = source[colonnes[static_cast<std::size_t>(x)]];
   }

@@ -73,8 +73,8 @@ QRect PouceDe(QScrollBar& barre) {
   return barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &barre);
 }
 
-// How much of a control's text shows, in pixels, against the text's own width in its face; where
-// the first is smaller the text is cut (centred in a button, at the right in a box).
+// The width a control gives its text, and the width the text takes in its face: where it takes
+// more, it is cut (at both ends in a button, at the right in a box).
 struct Place {
   int disponible, texte;
 };
@@ -100,7 +100,8 @@ Place PlaceDuTexte(QWidget& w) {
     option.initFrom(edition);
     option.lineWidth = w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &w);
     const QRect texte = w.style()->subElementRect(QStyle::SE_LineEditContents, &option, &w) - edition->textMargins();
-    return {texte.width() - 2 * 2, mesure.horizontalAdvance(edition->text())};  // a line edit keeps 2 pixels each side
+    // A line edit keeps 2 pixels free on each side of its text.
+    return {texte.width() - 2 * 2, mesure.horizontalAdvance(edition->text())};
   }
   if (auto* groupe = qobject_cast<QGroupBox*>(&w)) {
     QStyleOptionGroupBox option;
@@ -261,8 +262,8 @@ private slots:
         continue;
       }
       const Place place = PlaceDuTexte(w);
-      QVERIFY2(place.texte <= place.disponible,
-               qPrintable(QStringLiteral("%1: %2 pixels of text in %3").arg(w.objectName()).arg(place.texte).arg(place.disponible)));
+      const QString ecart = QStringLiteral("%1: %2 pixels of text in %3").arg(w.objectName()).arg(place.texte);
+      QVERIFY2(place.texte <= place.disponible, qPrintable(ecart.arg(place.disponible)));
     }
   }
 
