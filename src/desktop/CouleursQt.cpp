@@ -1,6 +1,6 @@
 #include "CouleursQt.h"
 
-#include "PolicesDuProgramme.h"
+#include "Fonts.h"
 
 namespace {
 

@@ -116,8 +116,8 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   appliquePalette_ = false;
   // A change of the system colours repaints every window on the screen: the panels are wiped to
   // the new face and drawn again at once. Before the show, the show's repaint does it.
-  const bool change = avant.BtnFace != palette_.BtnFace || avant.WindowText != palette_.WindowText ||
-                      avant.Window != palette_.Window;
+  const bool change =
+      avant.BtnFace != palette_.BtnFace || avant.WindowText != palette_.WindowText || avant.Window != palette_.Window;
   if (change && isVisible()) RepeindreSysteme();
 }
 

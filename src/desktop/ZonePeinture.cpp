@@ -11,7 +11,7 @@ namespace {
 
 // Where a logical rectangle lands in device pixels: each edge rounded on its own, so two boxes
 // that share an edge in the layout share a device column or row, whatever the scale.
-QRect RectangleSurLEcran(const QTransform& versEcran, const QRect& rectangle) {
+QRect rectangleSurLEcran(const QTransform& versEcran, const QRect& rectangle) {
   const QRectF exact = versEcran.mapRect(QRectF(rectangle));
   const QPoint hautGauche(qRound(exact.left()), qRound(exact.top()));
   const QPoint basDroite(qRound(exact.right()), qRound(exact.bottom()));
@@ -20,26 +20,26 @@ QRect RectangleSurLEcran(const QTransform& versEcran, const QRect& rectangle) {
 
 // The source pixel under the centre of device pixel `i` of `n`, for a raster `taille` wide:
 // floor((i + ½) × taille / n), in integers so that every row and column agrees exactly.
-int SousLeCentre(int i, int n, int taille) {
+int sousLeCentre(int i, int n, int taille) {
   return static_cast<int>((2 * static_cast<long long>(i) + 1) * taille / (2 * static_cast<long long>(n)));
 }
 
 // Nearest neighbour from the raster to `image`'s size, which keeps its memory from one paint to
 // the next while the size stays.
-void AuPlusProche(const Raster& r, QImage& image, std::vector<int>& colonnes) {
+void auPlusProche(const Raster& r, QImage& image, std::vector<int>& colonnes) {
   colonnes.resize(static_cast<std::size_t>(image.width()));
   for (int x = 0; x < image.width(); ++x) {
-    colonnes[static_cast<std::size_t>(x)] = SousLeCentre(x, image.width(), r.Width());
+    colonnes[static_cast<std::size_t>(x)] = sousLeCentre(x, image.width(), r.Width());
   }
   for (int y = 0; y < image.height(); ++y) {
-    const auto rangee = static_cast<std::size_t>(SousLeCentre(y, image.height(), r.Height()));
+    const auto rangee = static_cast<std::size_t>(sousLeCentre(y, image.height(), r.Height()));
     const Pixel* source = r.data() + rangee * static_cast<std::size_t>(r.Width());
     auto* ligne = reinterpret_cast<Pixel*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) ligne[x] = source[colonnes[static_cast<std::size_t>(x)]];
   }
 }
 
-bool EnPixelsEntiers(const QTransform& versEcran) {
+bool enPixelsEntiers(const QTransform& versEcran) {
   return versEcran.type() <= QTransform::TxTranslate && versEcran.dx() == std::round(versEcran.dx()) &&
          versEcran.dy() == std::round(versEcran.dy());
 }
@@ -62,13 +62,13 @@ void ZonePeinture::paintEvent(QPaintEvent*) {
                      QImage::Format_RGBX8888);
   QPainter peintre(this);
   const QTransform versEcran = peintre.deviceTransform();
-  if (EnPixelsEntiers(versEcran)) {
+  if (enPixelsEntiers(versEcran)) {
     peintre.drawImage(QPoint(0, 0), image);
   } else {
-    const QRect cible = RectangleSurLEcran(versEcran, QRect(0, 0, r.Width(), r.Height()));
+    const QRect cible = rectangleSurLEcran(versEcran, QRect(0, 0, r.Width(), r.Height()));
     peintre.setTransform(versEcran.inverted(), true);  // from here on, device pixels
     if (agrandie_.size() != cible.size()) agrandie_ = QImage(cible.size(), QImage::Format_RGBX8888);
-    AuPlusProche(r, agrandie_, colonnes_);
+    auPlusProche(r, agrandie_, colonnes_);
     peintre.drawImage(cible.topLeft(), agrandie_);
   }
   peintre.end();

@@ -25,6 +25,6 @@ protected:
 
 private:
   const SurfaceDessin& boite_;
-  QImage agrandie_;           // the raster at the device size, away from a ratio of 1
+  QImage agrandie_;            // the raster at the device size, away from a ratio of 1
   std::vector<int> colonnes_;  // the raster column of each of its device columns
 };

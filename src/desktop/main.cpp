@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "Affichage.h"
+#include "DemandeAffichage.h"
 #include "FenetreDephasage.h"
+#include "Fonts.h"
 #include "PlateformeQt.h"
-#include "PolicesDuProgramme.h"
 #include "PremiereImage.h"
-#include "Traductions.h"
+#include "Translations.h"
 
 int main(int argc, char** argv) {
   // Qt would abort without a display; say so plainly, before it starts.

@@ -20,7 +20,7 @@
 #include <QWindow>
 
 #include "FenetreDephasage.h"
-#include "PolicesDuProgramme.h"
+#include "Fonts.h"
 #include "ZonePeinture.h"
 
 namespace {

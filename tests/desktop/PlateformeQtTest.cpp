@@ -2,8 +2,8 @@
 // from a timer, the address goes to a URL handler of the test's own.
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 #include "BarreDefilement.h"
 #include "PlateformeQt.h"
-#include "Traductions.h"
+#include "Translations.h"
 
 class ReceveurAdresses : public QObject {
   Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "PolicesDuProgramme.h"
+#include "Fonts.h"
 
 int LancerTestsFenetre(int argc, char** argv);
 int LancerTestsPlateforme(int argc, char** argv);

@@ -1,4 +1,4 @@
-#include "Traductions.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

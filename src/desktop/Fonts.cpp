@@ -1,4 +1,4 @@
-#include "PolicesDuProgramme.h"
+#include "Fonts.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "Affichage.h"
+#include "DemandeAffichage.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -7,14 +7,14 @@
 
 namespace {
 
-std::optional<std::string> Variable(const char* nom) {
+std::optional<std::string> variable(const char* nom) {
   const char* valeur = std::getenv(nom);
   if (!valeur) return std::nullopt;
   return std::string(valeur);
 }
 
 // Qt takes its options with one dash or two, each followed by its value.
-std::optional<std::string> Option(int argc, char** argv, std::string_view nom) {
+std::optional<std::string> option(int argc, char** argv, std::string_view nom) {
   for (int i = 1; i + 1 < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg.starts_with("--")) arg.remove_prefix(1);
@@ -24,9 +24,9 @@ std::optional<std::string> Option(int argc, char** argv, std::string_view nom) {
 }
 
 // "xcb" or "xcb:option=value"
-bool EstX11(std::string_view plateforme) { return plateforme.substr(0, plateforme.find(':')) == "xcb"; }
+bool estX11(std::string_view plateforme) { return plateforme.substr(0, plateforme.find(':')) == "xcb"; }
 
-bool Joignable(const std::optional<std::string>& display) {
+bool joignable(const std::optional<std::string>& display) {
   xcb_connection_t* connexion = xcb_connect(display ? display->c_str() : nullptr, nullptr);
   const bool ouverte = xcb_connection_has_error(connexion) == 0;
   xcb_disconnect(connexion);
@@ -37,10 +37,10 @@ bool Joignable(const std::optional<std::string>& display) {
 
 DemandeAffichage DemandeDepuis(int argc, char** argv) {
   DemandeAffichage d;
-  d.plateforme = Option(argc, argv, "-platform").value_or(Variable("QT_QPA_PLATFORM").value_or(""));
-  d.display = Option(argc, argv, "-display");
-  if (!d.display) d.display = Variable("DISPLAY");
-  d.typeSession = Variable("XDG_SESSION_TYPE").value_or("");
+  d.plateforme = option(argc, argv, "-platform").value_or(variable("QT_QPA_PLATFORM").value_or(""));
+  d.display = option(argc, argv, "-display");
+  if (!d.display) d.display = variable("DISPLAY");
+  d.typeSession = variable("XDG_SESSION_TYPE").value_or("");
   return d;
 }
 
@@ -49,7 +49,7 @@ bool SeulementX11(const DemandeAffichage& d) {
   std::string_view reste = d.plateforme;
   while (true) {
     const auto fin = reste.find(';');
-    if (!EstX11(reste.substr(0, fin))) return false;
+    if (!estX11(reste.substr(0, fin))) return false;
     if (fin == std::string_view::npos) return true;
     reste.remove_prefix(fin + 1);
   }
@@ -58,7 +58,7 @@ bool SeulementX11(const DemandeAffichage& d) {
 std::optional<std::string> AbsenceDAffichage(const DemandeAffichage& d) {
   if (!SeulementX11(d)) return std::nullopt;
   const bool videOuAbsent = !d.display || d.display->empty();
-  if (!videOuAbsent && Joignable(d.display)) return std::nullopt;
+  if (!videOuAbsent && joignable(d.display)) return std::nullopt;
   const std::string cause = videOuAbsent ? "DISPLAY is not set" : "cannot open display \"" + *d.display + "\"";
   return "dephasage: no display found (" + cause +
          ").\n"

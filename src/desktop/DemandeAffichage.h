@@ -8,9 +8,9 @@
 
 // How the program was asked to start, from its arguments and environment.
 struct DemandeAffichage {
-  std::string plateforme;  // -platform, else QT_QPA_PLATFORM; empty for Qt's default
+  std::string plateforme;              // -platform, else QT_QPA_PLATFORM; empty for Qt's default
   std::optional<std::string> display;  // -display, else DISPLAY; none if neither is set
-  std::string typeSession;  // XDG_SESSION_TYPE
+  std::string typeSession;             // XDG_SESSION_TYPE
 };
 
 DemandeAffichage DemandeDepuis(int argc, char** argv);
