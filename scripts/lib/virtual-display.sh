@@ -1,9 +1,9 @@
 # Sourced by the scripts that run the desktop program on a virtual X server.
 #
 #   start_virtual_display WORKDIR NAME [WIDTHxHEIGHT]
-# starts Xvfb (1600×900 unless told, 24 bits, no TCP) on a display it picks itself (-displayfd), so that runs
-# of these scripts and other virtual servers on the machine do not collide; exports DISPLAY and
-# sets xvfb_pid for the caller's cleanup. Exits with a message naming NAME if the server does not
+# starts Xvfb (1600×900 unless told, 24 bits, no TCP) on a display it picks itself (-displayfd),
+# so that runs of these scripts and other virtual servers on the machine do not collide; exports
+# DISPLAY and sets xvfb_pid for the caller's cleanup. Exits with a message naming NAME if the server does not
 # come up.
 start_virtual_display() {
   local work=$1 name=$2 screen=${3:-1600x900}
