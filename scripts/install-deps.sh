@@ -7,13 +7,16 @@ packages=(
   # build and tests
   g++ cmake ninja-build pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev nlohmann-json3-dev libcli11-dev
+  libisal-dev zlib1g-dev libpng-dev nlohmann-json3-dev libcli11-dev
+  # a second check of the PNG files the tests write
+  pngcheck
   # the desktop window, its check for an X display, the toolkit's translations of its own texts
   qt6-base-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
-  # start-up time and peak memory of the window (scripts/bench-startup.sh)
-  time
+  # start-up time and peak memory of the window (scripts/bench-startup.sh), and the worksheet
+  # picture against its matplotlib peer (scripts/bench-worksheet.sh)
+  time hyperfine python3-matplotlib
   # the browser build and its tests
   emscripten nodejs npm chromium python3
   # install checks

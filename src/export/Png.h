@@ -1,10 +1,14 @@
 #pragma once
-// Writing a raster as an 8-bit RGB PNG. The file appears whole or not at all: the image is written
-// to a temporary file beside it, which is renamed over the target only once complete.
+// A raster as an 8-bit RGB PNG, made fast for the panels' pictures: few colours, long runs of
+// the face colour, rows that mostly repeat the row above.
 
 #include <string>
 
 #include "canvas/Raster.h"
 
-// Returns an empty string on success, else a message naming the file and the cause.
+// Encodes the raster into `octets`. Returns "" on success, else the cause.
+std::string EncoderPng(const Raster& raster, std::string& octets);
+
+// Encodes the raster and writes it to `chemin`, whole or not at all (see WholeFile.h). Returns
+// "" on success, else a message naming the file and the cause.
 std::string EcrirePng(const std::string& chemin, const Raster& raster);

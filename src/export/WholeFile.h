@@ -1,15 +1,21 @@
 #pragma once
-// A file that appears whole or not at all: the contents go to a temporary
-// file beside the target, which is renamed over it only when told. Until then the target is
-// untouched, and a temporary file that is never put in place is removed.
+// Writing an output file the way users of command-line tools expect.
+//
+// A regular file (reached through any symbolic links) appears whole or not at all: the contents
+// go to a temporary file of a short fixed name beside it, which takes the old file's mode and is
+// renamed over it only when told. Until then the file is untouched, and a temporary file that is
+// never put in place is removed. Renaming gives the name a new file: other hard links to the old
+// one keep the old contents.
+//
+// Anything else that exists (a device such as /dev/null, a FIFO, an open descriptor such as
+// /dev/stdout) is opened and written to, never renamed over: renaming would replace it rather
+// than write into it.
+//
+// A target the user may not write is refused, although the folder's permission would let a
+// rename replace it.
 
 #include <string>
 #include <string_view>
-
-// Renaming over a device, a pipe or a directory would replace it rather than write into it (over
-// /dev/null, as root, that swaps the device for a plain file). Returns "" when `cible` is absent
-// or a regular file (or a link to one), else a message naming it.
-std::string VerifierCibleOrdinaire(const std::string& cible);
 
 class FichierEntier {
 public:
@@ -18,13 +24,18 @@ public:
   FichierEntier& operator=(const FichierEntier&) = delete;
   ~FichierEntier();
 
-  // Checks the target (above), then writes the contents into the temporary file. Returns "" on
-  // success, else a message naming the target and the cause.
+  // Checks the target, then writes the contents into the temporary file (for a target written
+  // directly, keeps them for Valider). Returns "" on success, else a message naming the target
+  // and the cause.
   std::string Preparer(std::string_view contenu);
-  // Renames the prepared file over the target; same answer as Preparer.
+  // Puts the prepared contents in place; same answer as Preparer.
   std::string Valider();
 
 private:
   std::string cible_;
+  std::string final_;       // the file the rename replaces, links followed
   std::string temporaire_;  // empty when there is none left to remove
+  bool direct_ = false;     // written through open(), never renamed over
+  int fd_ = -1;             // a direct target, opened by Preparer
+  std::string differe_;     // what it receives at Valider
 };

@@ -41,7 +41,7 @@ std::string attendu(const OptionConnue& o) {
     case Genre::Action: return ValeurAttendue(o.nom.substr(2));
     case Genre::Separateur: return "one character";
     case Genre::Json: return "a file path, or - for standard output";
-    case Genre::Png: return "a file path";
+    case Genre::Png: return "a file path, or - for standard output";
   }
   return {};
 }
@@ -65,8 +65,6 @@ std::optional<ErreurArguments> lireChemin(const OptionConnue& o, string_view val
                                           std::optional<std::string>& chemin) {
   if (chemin) return erreur(o.nom, "given twice (give it once)");
   if (valeur.empty()) return valeurRefusee(o, valeur);
-  // A PNG has no place on a terminal or in a pipe of text; only the JSON may go to standard output.
-  if (o.genre == Genre::Png && valeur == SortieStandard) return valeurRefusee(o, valeur);
   chemin = std::string(valeur);
   return std::nullopt;
 }
@@ -116,6 +114,8 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
       return erreur(option->nom, "missing value (" + attendu(*option) + ")");
     if (auto e = lireValeur(*option, arguments[++i], plan)) return *e;
   }
+  if (plan.json && plan.png && *plan.json == SortieStandard && *plan.png == SortieStandard)
+    return erreur("--png", "standard output already receives the JSON (give a file path to --json or --png)");
   if (plan.json && plan.png && *plan.json == *plan.png)
     return erreur("--png", Citer(*plan.png) + " is also the --json path (give two different files)");
   return plan;
@@ -145,7 +145,12 @@ Output:
   --decimal-separator C  the decimal separator of the readouts, one character (default ".")
   --json PATH          the state, the controls, the readouts and the sample tables as JSON
                        (- for standard output; the default when no --png is given)
-  --png PATH           the picture of the three panels, 1097 x 513 pixels
+  --png PATH           the picture of the three panels, 1097 x 513 pixels, as PNG
+                       (- for standard output; the JSON is then written only to a --json PATH)
+
+An output file is replaced whole or not at all, keeping its mode; a symbolic link is followed to
+the file it names. A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written to as it is.
+A file you may not write is refused and left as it is.
   --help               this text
   --version            the version
 

@@ -14,7 +14,7 @@
 
 #include "actions/Action.h"
 
-// "-" as the JSON path means standard output.
+// "-" as the path of the JSON or of the PNG (not both) means standard output.
 inline constexpr const char* SortieStandard = "-";
 
 struct Plan {

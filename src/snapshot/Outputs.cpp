@@ -11,32 +11,36 @@
 
 namespace {
 
-std::string ecrireSortieStandard(const std::string& texte, std::FILE* sortie) {
-  if (std::fwrite(texte.data(), 1, texte.size(), sortie) != texte.size() || std::fflush(sortie) != 0)
+std::string ecrireSortieStandard(std::string_view octets, std::FILE* sortie) {
+  if (std::fwrite(octets.data(), 1, octets.size(), sortie) != octets.size() || std::fflush(sortie) != 0)
     return std::string("cannot write to standard output: ") + std::strerror(errno);
   return {};
 }
 
 }  // namespace
 
-// The JSON file is prepared first and put in place last, so a PNG that cannot be written leaves
-// neither file behind.
+// Every output is made and every file prepared before any is put in place, so one that cannot be
+// written leaves the others as they were; standard output, which cannot be taken back, comes last.
 std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre, std::FILE* sortieStandard) {
   const bool jsonDemande = plan.json || !plan.png;
   const bool jsonSurSortie = jsonDemande && (!plan.json || *plan.json == SortieStandard);
+  const bool pngSurSortie = plan.png && *plan.png == SortieStandard;
   const std::string json = jsonDemande ? EtatEnJson(fenetre.Fenetre()).dump() + "\n" : std::string();
+  std::string png;
+  if (plan.png)
+    if (auto e = EncoderPng(ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs()), png); !e.empty()) return "cannot write " + *plan.png + ": " + e;
 
-  // The PNG writer renames too; its target is checked before anything is written.
-  if (plan.png)
-    if (auto e = VerifierCibleOrdinaire(*plan.png); !e.empty()) return e;
-  std::optional<FichierEntier> fichierJson;
-  if (jsonDemande && !jsonSurSortie) {
-    fichierJson.emplace(*plan.json);
-    if (auto e = fichierJson->Preparer(json); !e.empty()) return e;
-  }
-  if (plan.png)
-    if (auto e = EcrirePng(*plan.png, ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs())); !e.empty()) return e;
-  if (fichierJson) return fichierJson->Valider();
+  std::optional<FichierEntier> fichierJson, fichierPng;
+  if (jsonDemande && !jsonSurSortie)
+    if (auto e = fichierJson.emplace(*plan.json).Preparer(json); !e.empty()) return e;
+  if (plan.png && !pngSurSortie)
+    if (auto e = fichierPng.emplace(*plan.png).Preparer(png); !e.empty()) return e;
+
+  if (fichierPng)
+    if (auto e = fichierPng->Valider(); !e.empty()) return e;
+  if (fichierJson)
+    if (auto e = fichierJson->Valider(); !e.empty()) return e;
   if (jsonSurSortie) return ecrireSortieStandard(json, sortieStandard);
+  if (pngSurSortie) return ecrireSortieStandard(png, sortieStandard);
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Writes what the run produced where the plan asks: the JSON (to a file or standard output) and
-// the picture of Panel1. With neither asked for, the JSON goes to standard output.
+// Writes what the run produced where the plan asks: the JSON and the picture of Panel1, each to a
+// file or to standard output (at most one of them there). With neither asked for, the JSON goes
+// to standard output.
 
 #include <cstdio>
 #include <string>

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -51,14 +52,42 @@ Raster Lire(const fs::path& chemin, bool& rgb8) {
   return r;
 }
 
-TEST_F(Png, RoundTripKeepsEveryPixel) {
-  const Raster original = Degrade();
-  const fs::path chemin = dossier_ / "image.png";
-  EXPECT_EQ(EcrirePng(chemin.string(), original), "");
-  bool rgb8 = false;
-  EXPECT_EQ(Lire(chemin, rgb8), original);
-  EXPECT_TRUE(rgb8);
-  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});  // no temporary file left
+// Noise that no compressor can shrink: its stream spans several of the encoder's output blocks.
+Raster Bruit(int largeur, int hauteur) {
+  Raster r(largeur, hauteur);
+  std::uint32_t graine = 12345;
+  for (int i = 0; i < largeur * hauteur; ++i) {
+    graine = graine * 1664525u + 1013904223u;
+    r.data()[i] = 0xFF000000u | (graine >> 8);
+  }
+  return r;
+}
+
+// A panel-like picture: the face colour, long lines and a few rows repeated, at Panel1's size.
+Raster Panneau() {
+  Raster r(1097, 513);
+  r.fill(PixelDe(RGB(240, 240, 240)));
+  for (int x = 0; x < r.Width(); ++x) r.at(x, 250) = PixelDe(RGB(0, 0, 0));
+  for (int y = 0; y < r.Height(); ++y) r.at(530 + y % 7, y) = PixelDe(RGB(255, 0, 0));
+  return r;
+}
+
+// Another decoder and a checker of every chunk, CRC and the zlib stream.
+TEST_F(Png, EveryPixelComesBackAndTheFileIsValid) {
+  const std::vector<std::pair<const char*, Raster>> cas = {
+      {"gradient", Degrade()}, {"one pixel", Raster(1, 1)},        {"one column", Bruit(1, 100)},
+      {"noise", Bruit(300, 300)}, {"panel", Panneau()},
+  };
+  for (const auto& [quoi, original] : cas) {
+    SCOPED_TRACE(quoi);
+    const fs::path chemin = dossier_ / "image.png";
+    ASSERT_EQ(EcrirePng(chemin.string(), original), "");
+    bool rgb8 = false;
+    EXPECT_EQ(Lire(chemin, rgb8), original);
+    EXPECT_TRUE(rgb8);
+    EXPECT_EQ(std::system(("pngcheck -q " + chemin.string() + " >/dev/null").c_str()), 0) << "pngcheck refused it";
+    EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});  // no temporary file left
+  }
 }
 
 TEST_F(Png, ReplacesAnExistingFile) {
@@ -85,16 +114,6 @@ TEST_F(Png, TargetThatIsAFolderIsLeftAlone) {
   EXPECT_NE(message.find(chemin.string()), std::string::npos) << message;
   EXPECT_EQ(Fichiers(), std::vector<fs::path>{"image.png"});
   EXPECT_TRUE(fs::exists(chemin / "inside"));
-}
-
-// Renaming over a pipe or a device would replace it with a plain file (as root, /dev/null too).
-TEST_F(Png, TargetThatIsAPipeStaysAPipe) {
-  const fs::path chemin = dossier_ / "tube";
-  ASSERT_EQ(mkfifo(chemin.c_str(), 0600), 0);
-  const std::string message = EcrirePng(chemin.string(), Degrade());
-  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
-  EXPECT_TRUE(fs::is_fifo(chemin));
-  EXPECT_EQ(Fichiers(), std::vector<fs::path>{"tube"});
 }
 
 TEST_F(Png, DashIsAnOrdinaryFileName) {

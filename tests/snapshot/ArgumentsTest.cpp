@@ -66,6 +66,7 @@ TEST(Arguments, OutputOptions) {
   EXPECT_EQ(p.separateur, "٫");
   EXPECT_EQ(p.json, "-");
   EXPECT_EQ(p.png, "-panels.png");  // a single dash starts a file name, not an option
+  EXPECT_EQ(planDe({"--json", "etat.json", "--png", "-"}).png, "-");
 
   EXPECT_EQ(planDe({"--decimal-separator", ","}).separateur, ",");
   EXPECT_EQ(planDe({"--decimal-separator", "€"}).separateur, "€");                    // three bytes
@@ -93,7 +94,7 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
        "--click: missing value (one of nettoyage, initialisation, tracer, en-phase, "
        "quadrature-av, quadrature-ar, opposition)"},
       {{"--json", "--png", "x.png"}, "--json: missing value (a file path, or - for standard output)"},
-      {{"--png"}, "--png: missing value (a file path)"},
+      {{"--png"}, "--png: missing value (a file path, or - for standard output)"},
       // malformed whole numbers
       {{"--phase-v", "1.5"}, "--phase-v: \"1.5\"" + phase},
       {{"--time", "abc"}, "--time: \"abc\" is not a whole number from 0 to 480"},
@@ -133,7 +134,9 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--png", "a", "--png", "a"}, "--png: given twice (give it once)"},
       {{"--decimal-separator", ",", "--decimal-separator", ","}, "--decimal-separator: given twice (give it once)"},
       {{"--json", ""}, "--json: \"\" is not a file path, or - for standard output"},
-      {{"--png", "-"}, "--png: \"-\" is not a file path"},
+      {{"--png", ""}, "--png: \"\" is not a file path, or - for standard output"},
+      {{"--json", "-", "--png", "-"},
+       "--png: standard output already receives the JSON (give a file path to --json or --png)"},
       {{"--json", "out", "--png", "out"}, "--png: \"out\" is also the --json path (give two different files)"},
       // a value is quoted so that nothing in it can break the message's one line
       {{"--phase-v", "1\n2\"\\"}, "--phase-v: \"1\\x0A2\\\"\\\\\"" + phase},

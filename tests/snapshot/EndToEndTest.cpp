@@ -203,23 +203,6 @@ TEST(Snapshot, UnwritableOutputExitsWithStatus1AndLeavesNoFile) {
   }
 }
 
-TEST(Snapshot, OutputOverSomethingOtherThanAFileIsRefusedAndLeftAlone) {
-  // A pipe stands for any device: renaming a finished file over it would replace it.
-  const DossierTemporaire dossier;
-  const std::string tube = dossier / "tube";
-  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
-  for (const char* option : {"--json", "--png"}) {
-    SCOPED_TRACE(option);
-    const ResultatOutil r = LancerOutil({option, tube});
-    EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, "dephasage-snapshot: cannot write " + tube + ": it exists and is not a regular file\n");
-    struct stat s {};
-    ASSERT_EQ(lstat(tube.c_str(), &s), 0);
-    EXPECT_TRUE(S_ISFIFO(s.st_mode));
-    EXPECT_EQ(dossier.Contenu(), Mots{"tube"});
-  }
-}
-
 // A PNG read back as RGB, with its size.
 struct Image {
   int largeur = 0, hauteur = 0;

@@ -1,10 +1,13 @@
 #include "RunTool.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,8 +46,9 @@ std::vector<std::string> DossierTemporaire::Contenu() const {
   return noms;
 }
 
-// The tool's output goes to files rather than pipes, so a long JSON cannot fill a pipe and stall.
-ResultatOutil LancerOutil(const std::vector<std::string>& arguments) {
+// Standard error goes to a file, and so does standard output unless a pipe is asked for, which is
+// read until the tool closes it, so a long output can neither fill it nor stall the tool.
+ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lancement& lancement) {
   const DossierTemporaire captures;
   const std::string sortie = captures / "stdout", erreurs = captures / "stderr";
 
@@ -53,21 +57,44 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (auto& m : mots) argv.push_back(m.data());
   argv.push_back(nullptr);
+  gid_t groupe = 0;
+  if (lancement.utilisateur) {
+    const passwd* compte = getpwuid(*lancement.utilisateur);
+    if (!compte) throw std::runtime_error("no such user");
+    groupe = compte->pw_gid;
+  }
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int echec = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (echec != 0) throw std::runtime_error("cannot start " + mots[0]);
+  int tube[2] = {-1, -1};
+  if (lancement.sortieParTube && pipe2(tube, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {  // only async-signal-safe calls from here to exec
+    const int fdSortie = lancement.sortieParTube ? tube[1] : open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fdErreurs = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fdSortie < 0 || fdErreurs < 0 || dup2(fdSortie, 1) < 0 || dup2(fdErreurs, 2) < 0) _exit(126);
+    if (lancement.utilisateur &&
+        (setgroups(0, nullptr) != 0 || setgid(groupe) != 0 || setuid(*lancement.utilisateur) != 0))
+      _exit(126);
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
 
+  ResultatOutil r;
+  if (lancement.sortieParTube) {
+    close(tube[1]);
+    char bloc[65536];
+    for (ssize_t n; (n = read(tube[0], bloc, sizeof bloc)) != 0;) {
+      if (n > 0)
+        r.sortie.append(bloc, static_cast<std::size_t>(n));
+      else if (errno != EINTR)
+        break;
+    }
+    close(tube[0]);
+  }
   int etat = 0;
   waitpid(pid, &etat, 0);
-  ResultatOutil r;
   r.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  r.sortie = lire(sortie);
+  if (!lancement.sortieParTube) r.sortie = lire(sortie);
   r.erreurs = lire(erreurs);
   return r;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Runs the built dephasage-snapshot with the given arguments and collects what it printed.
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,12 @@ struct ResultatOutil {
   std::string sortie, erreurs;
 };
 
-ResultatOutil LancerOutil(const std::vector<std::string>& arguments);
+struct Lancement {
+  std::optional<uid_t> utilisateur;  // run as this user, in its own group (the test must be root)
+  bool sortieParTube = false;        // standard output a pipe rather than a file
+};
+
+ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lancement& lancement = {});
 
 // A fresh empty folder, removed with its contents at the end of the test.
 class DossierTemporaire {
