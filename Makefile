@@ -31,11 +31,13 @@ test-memcheck: build
 	./scripts/memcheck.sh build/dev
 
 # The redraw benchmarks in a Release build: medians of repeated runs, their ratios to the floor
-# (the three panels filled once) and to the QPainter peer, allocations per iteration.
+# (the three panels filled once) and to the QPainter peer, allocations per iteration; then the
+# worksheet picture, whole process, against its matplotlib peer.
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./scripts/bench.sh
+	./scripts/bench-worksheet.sh
 
 # The page in a web browser: the core in WebAssembly (Debian's emscripten) and the static files,
 # gathered in web/dist, with the single file and the service worker (made with esbuild from npm).

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Reads the JSON of one run of dephasage_bench (with repetitions) and prints the medians, the
-ratios the speed targets are stated in, and the allocations per iteration.
+ratios the speed targets are stated in, and the allocations per iteration. The floor is the
+faster of the two fills the compiler makes best (a plain loop and std::fill, built alone at
+-O3 -march=native); every ratio is taken to it.
 
     scripts/bench-summary.py results.json
 """
@@ -9,14 +11,17 @@ import platform
 import subprocess
 import sys
 
-FLOOR = "BM_Plancher"
+FLOORS = ("BM_Plancher", "BM_PlancherStdFill")
+PNG = "BM_EncodagePng"
 TICK = "BM_TopAnimation"
 STEP = "BM_PasScrollBar2"
 CURVES = {0: "v", 1: "v, i", 2: "v, i, p"}
 
 # (label, benchmark, target ratio, "max" or "min", what the ratio compares)
 ROWS = [
-    ("floor: fill the three rasters once", FLOOR),
+    ("fill of the three rasters, plain loop", "BM_Plancher"),
+    ("fill of the three rasters, std::fill", "BM_PlancherStdFill"),
+    ("fill of the three rasters, Raster::fill", "BM_RemplissageRaster"),
     *[(f"CalculPoints, new inputs, {w} rad/s", f"BM_CalculPoints/pulsation:{w}") for w in (314, 214, 414)],
     ("CalculPoints, phase of v changed", "BM_CalculPointsPhaseV"),
     ("CalculPoints, inputs unchanged", "BM_CalculPointsInchange"),
@@ -25,7 +30,9 @@ ROWS = [
     ("ScrollBar2 moved by one (handler)", STEP),
     ("animation tick (OnTimer)", TICK),
     *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
+    ("PNG of the worksheet picture", PNG),
 ]
+PNG_TARGET_MS = 5
 
 
 def fail(message):
@@ -79,17 +86,18 @@ def main():
     if missing:
         fail("these cases are missing from the results: " + ", ".join(missing))
     ns = {name: nanoseconds(medians[name]) for _, name in ROWS}
-    repetitions = medians[FLOOR].get("repetitions", 1)
+    floor_name = min(FLOORS, key=lambda name: ns[name])
+    floor = ns[floor_name]
+    repetitions = medians[floor_name].get("repetitions", 1)
 
     print(f"Machine: {machine()}; load average at start {context.get('load_avg', ['?'])[0]}")
-    print(f"Medians of {repetitions} repetitions, one run:")
+    print(f"Medians of {repetitions} repetitions, one run; the floor is {floor_name} ({floor / 1000:.1f} µs):")
     print(f"  {'case':<44} {'time/iter':>12} {'x floor':>8} {'allocs/iter':>12}")
     for label, name in ROWS:
         allocs = medians[name].get("allocs/iter")
         allocs_text = "" if allocs is None else f"{allocs:.4g}"
-        print(f"  {label:<44} {ns[name] / 1000:>9.1f} µs {ns[name] / ns[FLOOR]:>8.2f} {allocs_text:>12}")
+        print(f"  {label:<44} {ns[name] / 1000:>9.1f} µs {ns[name] / floor:>8.2f} {allocs_text:>12}")
 
-    floor = ns[FLOOR]
     print("\nTargets:")
     checks = [
         ("animation tick / floor", ns[TICK] / floor, 2, "max"),
@@ -98,6 +106,7 @@ def main():
     for c in CURVES:
         checks.append((f"QPainter peer / full redraw ({CURVES[c]})",
                        ns[f"BM_PairQPainter/courbes:{c}"] / ns[f"BM_RedessinComplet/courbes:{c}"], 3, "min"))
+    checks.append(("PNG of the worksheet picture, ms", ns[PNG] / 1e6, PNG_TARGET_MS, "max"))
     for label, value, target, sense in checks:
         sign = "≤" if sense == "max" else "≥"
         print(f"  {label:<44} {value:>6.2f}   (target {sign} {target})   {verdict(value, target, sense)}")
@@ -108,7 +117,10 @@ def main():
 
     print("\nFor a user:")
     print(f"  a dragged phase slider can follow {1e9 / ns[STEP]:,.0f} positions a second;")
-    print(f"  an animation tick takes {ns[TICK] / 2e6:.3f} % of its 200 ms period.")
+    print(f"  an animation tick takes {ns[TICK] / 2e6:.3f} % of its 200 ms period;")
+    size = medians[PNG].get("bytes")
+    size_text = "" if size is None else f" for a file of {size / 1000:.1f} kB"
+    print(f"  the worksheet picture is encoded in {ns[PNG] / 1e6:.2f} ms{size_text}.")
 
 
 if __name__ == "__main__":

@@ -143,7 +143,9 @@ std::string FichierEntier::Preparer(std::string_view contenu) {
                                       : fchmod(fd, modeDeFichierOrdinaire()) == 0;
     if (!mode) probleme = cause("cannot set its mode");
   }
-  if (probleme.empty() && fsync(fd) != 0) probleme = cause("write failed");
+  // Replacing a file puts its old contents at stake if the system stops before the new ones reach
+  // the disk; a new file has nothing to lose, and is spared the wait.
+  if (probleme.empty() && cible->existant && fsync(fd) != 0) probleme = cause("write failed");
   if (close(fd) != 0 && probleme.empty()) probleme = cause("write failed");
   return probleme.empty() ? std::string() : echec + probleme;
 }

@@ -3,8 +3,8 @@
 //
 // A regular file (reached through any symbolic links) appears whole or not at all: the contents
 // go to a temporary file of a short fixed name beside it, which takes the old file's mode and is
-// renamed over it only when told. Until then the file is untouched, and a temporary file that is
-// never put in place is removed. Renaming gives the name a new file: other hard links to the old
+// renamed over it only when told, once on the disk. Until then the file is untouched, and a
+// temporary file that is never put in place is removed. Renaming gives the name a new file: other hard links to the old
 // one keep the old contents.
 //
 // Anything else that exists (a device such as /dev/null, a FIFO, an open descriptor such as
