@@ -30,7 +30,9 @@ void mesurerPlancher(benchmark::State& state, Remplir remplir) {
   CompterPixels(state, PixelsDesTroisPanneaux);
 }
 
-std::size_t taille(const Raster& r) { return static_cast<std::size_t>(r.Width()) * static_cast<std::size_t>(r.Height()); }
+std::size_t taille(const Raster& r) {
+  return static_cast<std::size_t>(r.Width()) * static_cast<std::size_t>(r.Height());
+}
 
 void BM_Plancher(benchmark::State& state) {
   mesurerPlancher(state, [](Raster& r, Pixel p) { RemplirParBoucle(r.data(), taille(r), p); });

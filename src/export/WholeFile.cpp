@@ -34,7 +34,7 @@ bool surProcfs(const std::string& dossier) {
 }
 
 struct Cible {
-  std::string chemin;           // links of the last component followed
+  std::string chemin;                   // links of the last component followed
   std::optional<struct stat> existant;  // absent: a new file
   bool direct = false;
 };
@@ -98,8 +98,7 @@ bool toutEcrire(int fd, std::string_view contenu) {
 // them (another user's file, or a group we are not in, keeps ours), then the same permissions,
 // set last as a change of owner clears the set-id bits.
 bool reprendreLeMode(int fd, const struct stat& ancien) {
-  if (fchown(fd, ancien.st_uid, ancien.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), ancien.st_gid) != 0) {
-  }
+  if (fchown(fd, ancien.st_uid, ancien.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), ancien.st_gid) != 0) {}
   return fchmod(fd, ancien.st_mode & 07777) == 0;
 }
 
@@ -139,8 +138,8 @@ std::string FichierEntier::Preparer(std::string_view contenu) {
   if (!toutEcrire(fd, contenu)) probleme = cause("write failed");
   if (probleme.empty()) {
     // mkstemp makes the file private to its owner; the result is an ordinary document.
-    const bool mode = cible->existant ? reprendreLeMode(fd, *cible->existant)
-                                      : fchmod(fd, modeDeFichierOrdinaire()) == 0;
+    const bool mode =
+        cible->existant ? reprendreLeMode(fd, *cible->existant) : fchmod(fd, modeDeFichierOrdinaire()) == 0;
     if (!mode) probleme = cause("cannot set its mode");
   }
   // Replacing a file puts its old contents at stake if the system stops before the new ones reach

@@ -28,7 +28,8 @@ std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre,
   const std::string json = jsonDemande ? EtatEnJson(fenetre.Fenetre()).dump() + "\n" : std::string();
   std::string png;
   if (plan.png)
-    if (auto e = EncoderPng(ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs()), png); !e.empty()) return "cannot write " + *plan.png + ": " + e;
+    if (auto e = EncoderPng(ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs()), png); !e.empty())
+      return "cannot write " + *plan.png + ": " + e;
 
   std::optional<FichierEntier> fichierJson, fichierPng;
   if (jsonDemande && !jsonSurSortie)

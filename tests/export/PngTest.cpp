@@ -75,7 +75,7 @@ Raster Panneau() {
 // Another decoder and a checker of every chunk, CRC and the zlib stream.
 TEST_F(Png, EveryPixelComesBackAndTheFileIsValid) {
   const std::vector<std::pair<const char*, Raster>> cas = {
-      {"gradient", Degrade()}, {"one pixel", Raster(1, 1)},        {"one column", Bruit(1, 100)},
+      {"gradient", Degrade()},    {"one pixel", Raster(1, 1)}, {"one column", Bruit(1, 100)},
       {"noise", Bruit(300, 300)}, {"panel", Panneau()},
   };
   for (const auto& [quoi, original] : cas) {

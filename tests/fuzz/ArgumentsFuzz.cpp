@@ -48,8 +48,8 @@ void verifierPlan(const Plan& plan) {
   }
   if (plan.separateur && (plan.separateur->empty() || plan.separateur->size() > 4))
     faute("a decimal separator that is not one character");
-  if ((plan.json && plan.json->empty()) || (plan.png && (plan.png->empty() || *plan.png == "-")))
-    faute("an output path that is empty, or standard output for the picture");
+  if ((plan.json && plan.json->empty()) || (plan.png && plan.png->empty())) faute("an output path that is empty");
+  // "-" for both would send the JSON and the picture to standard output together.
   if (plan.json && plan.png && *plan.json == *plan.png) faute("the same path for both outputs");
 }
 

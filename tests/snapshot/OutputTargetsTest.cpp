@@ -103,7 +103,12 @@ struct CasCible {
 TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
   const std::string ancien = "last lesson";
   const std::vector<CasCible> cas = {
-      {"a new file", [](Lieu& l) { return Mots{"--png", l / "nouveau.png"}; }, {}, 0,
+      {"a new file",
+       [](Lieu& l) {
+         return Mots{"--png", l / "nouveau.png"};
+       },
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{"nouveau.png"});
          EXPECT_EQ(contenu(l / "nouveau.png"), Photo());
@@ -114,7 +119,8 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          ecrire(l / "prive.json", ancien, 0600);
          return Mots{"--json", l / "prive.json"};
        },
-       {}, 0,
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{"prive.json"});
          EXPECT_EQ(contenu(l / "prive.json"), Json());
@@ -127,7 +133,8 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          fs::create_hard_link(l / "cible.png", l / "autre.png");
          return Mots{"--png", l / "cible.png"};
        },
-       {}, 0,
+       {},
+       0,
        [&](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(contenu(l / "cible.png"), Photo());
          EXPECT_EQ(contenu(l / "autre.png"), ancien);
@@ -139,7 +146,8 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          fs::create_symlink("vrai/cible.png", l / "lien.png");
          return Mots{"--png", l / "lien.png"};
        },
-       {}, 0,
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(texteDuLien(l / "lien.png"), "vrai/cible.png");
          EXPECT_EQ(contenu(l / "vrai/cible.png"), Photo());
@@ -153,7 +161,8 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          fs::create_symlink(l / "cible.json", l / "suite");
          return Mots{"--json", l / "lien.json"};
        },
-       {}, 0,
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), (Mots{"cible.json", "lien.json", "suite"}));
          EXPECT_EQ(contenu(l / "cible.json"), Json());
@@ -165,13 +174,26 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          fs::create_symlink("boucle", l / "boucle");
          return Mots{"--png", l / "boucle"};
        },
-       {}, 1,
+       {},
+       1,
        [](Lieu& l, const ResultatOutil& r) {
          EXPECT_NE(r.erreurs.find("Too many levels of symbolic links"), std::string::npos) << r.erreurs;
          EXPECT_EQ(l.dossier.Contenu(), Mots{"boucle"});
        }},
-      {"/dev/null for the JSON", [](Lieu&) { return Mots{"--json", "/dev/null"}; }, {}, 0, {}},
-      {"/dev/null for the picture", [](Lieu&) { return Mots{"--png", "/dev/null"}; }, {}, 0, {}},
+      {"/dev/null for the JSON",
+       [](Lieu&) {
+         return Mots{"--json", "/dev/null"};
+       },
+       {},
+       0,
+       {}},
+      {"/dev/null for the picture",
+       [](Lieu&) {
+         return Mots{"--png", "/dev/null"};
+       },
+       {},
+       0,
+       {}},
       {"a FIFO",
        [](Lieu& l) {
          EXPECT_EQ(mkfifo((l / "tube").c_str(), 0600), 0);
@@ -179,27 +201,44 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
          EXPECT_GE(fcntl(l.lecteur, F_SETPIPE_SZ, 1 << 20), 1 << 20);  // room for the whole picture
          return Mots{"--png", l / "tube"};
        },
-       {}, 0,
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(toutLire(l.lecteur), Photo());
          EXPECT_TRUE(S_ISFIFO(etat(l / "tube").st_mode));
          EXPECT_EQ(l.dossier.Contenu(), Mots{"tube"});
        }},
       {"standard output through a pipe, and the JSON to a file",
-       [](Lieu& l) { return Mots{"--png", "-", "--json", l / "etat.json"}; }, ParTube(), 0,
+       [](Lieu& l) {
+         return Mots{"--png", "-", "--json", l / "etat.json"};
+       },
+       ParTube(), 0,
        [](Lieu& l, const ResultatOutil& r) {
          EXPECT_EQ(r.sortie, Photo());
          EXPECT_EQ(contenu(l / "etat.json"), Json());
          EXPECT_EQ(l.dossier.Contenu(), Mots{"etat.json"});
        }},
-      {"/dev/stdout through a pipe", [](Lieu&) { return Mots{"--json", "/dev/stdout"}; }, ParTube(),
-       0, [](Lieu&, const ResultatOutil& r) { EXPECT_EQ(r.sortie, Json()); }},
-      {"a missing folder", [](Lieu& l) { return Mots{"--png", l / "absent/image.png"}; }, {}, 1,
+      {"/dev/stdout through a pipe",
+       [](Lieu&) {
+         return Mots{"--json", "/dev/stdout"};
+       },
+       ParTube(), 0, [](Lieu&, const ResultatOutil& r) { EXPECT_EQ(r.sortie, Json()); }},
+      {"a missing folder",
+       [](Lieu& l) {
+         return Mots{"--png", l / "absent/image.png"};
+       },
+       {},
+       1,
        [](Lieu& l, const ResultatOutil& r) {
          EXPECT_NE(r.erreurs.find("No such file or directory"), std::string::npos) << r.erreurs;
          EXPECT_EQ(l.dossier.Contenu(), Mots{});
        }},
-      {"a name of 255 bytes", [](Lieu& l) { return Mots{"--png", l / (std::string(251, 'n') + ".png")}; }, {}, 0,
+      {"a name of 255 bytes",
+       [](Lieu& l) {
+         return Mots{"--png", l / (std::string(251, 'n') + ".png")};
+       },
+       {},
+       0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{std::string(251, 'n') + ".png"});
          EXPECT_EQ(contenu(l / (std::string(251, 'n') + ".png")), Photo());
