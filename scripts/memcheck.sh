@@ -47,6 +47,8 @@ lesson=(
 run start-state 0
 run start-state-file 0 --json "$out/start.json"
 run lesson-with-png 0 "${lesson[@]}" --json "$out/lesson.json" --png "$out/lesson.png"
+run png-to-stdout 0 --power on --png - --json "$out/lesson.json"
+run png-over-a-file 0 --png "$out/lesson.png"
 run bad-value 2 --phase-v 157 --amplitude 251 --png "$out/never.png"
 run bad-option 2 --json "$out/never.json" --bogus
 run missing-value 2 --click
