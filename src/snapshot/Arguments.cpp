@@ -147,12 +147,12 @@ Output:
                        (- for standard output; the default when no --png is given)
   --png PATH           the picture of the three panels, 1097 x 513 pixels, as PNG
                        (- for standard output; the JSON is then written only to a --json PATH)
+  --help               this text
+  --version            the version
 
 An output file is replaced whole or not at all, keeping its mode; a symbolic link is followed to
 the file it names. A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written to as it is.
 A file you may not write is refused and left as it is.
-  --help               this text
-  --version            the version
 
 Exit status: 0 on success, 1 when an output file cannot be written, 2 for bad arguments.
 
