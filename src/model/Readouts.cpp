@@ -32,9 +32,14 @@ std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
   return expression("i(t)", ArrondiDecimal(d, -1), etat.Pulsation, etat.PhaseI, sep);
 }
 
+double CalculerDephasage(const EtatSignal& etat) {
+  const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
+  return static_cast<double>((ecart * 180) / 314);
+}
+
 std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
-  etat.Dephasage = static_cast<double>((ecart * 180) / 314);
+  etat.Dephasage = CalculerDephasage(etat);
   std::string texte = "(";
   texte += ReelEnTexte(ecart / 100, sep);
   texte += "rad) ou (";

@@ -12,6 +12,9 @@
 std::string ExpressionV(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string ExpressionI(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 
+// ((PhaseV − PhaseI) × 180) / 314, in degrees: the value the phase-shift box stores in Dephasage.
+double CalculerDephasage(const EtatSignal& etat);
+
 // Recomputes Dephasage first: this is the one place where it is written.
 std::string TexteDephasage(EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 

@@ -44,7 +44,7 @@ void tracerAxeEtLegendes(TCanvas& canvas) {
   canvas.Font.Color = clRed;
   canvas.TextOut(10, 15, "i(t) en (mA)");
   canvas.Font.Color = clGreen;
-  canvas.TextOut(360, 0, "Puissance instantanée p(t) en (W)");
+  canvas.TextOut(XLegendePuissance, 0, LegendePuissance);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, "t (ms)");

@@ -3,8 +3,14 @@
 // Time axis and zero line of every curve: row 250. Sample k is drawn at x = k (k = 2 … 512),
 // sample 1 at x = 0. Ticks every 40 pixels: 30° each, 5 ms every third.
 
+#include <string_view>
+
 #include "canvas/Canvas.h"
 #include "model/EtatSignal.h"
+
+// The power's legend, at the top right; the option "Puissances" aligns its lines with it.
+inline constexpr std::string_view LegendePuissance = "Puissance instantanée p(t) en (W)";
+inline constexpr int XLegendePuissance = 360;
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.
 void InitPaintBox1(TCanvas& canvas);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/Powers.h"
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -63,6 +65,22 @@ ordered_json tables(const EtatSignal& e) {
   return j;
 }
 
+// Unrounded, as the model computes them; present whether the option is on or not.
+ordered_json puissances(const TForm1& f) {
+  const Puissances p = CalculerPuissances(f.Etat);
+  ordered_json j;
+  j["meanPower"] = f.Options().Puissances;
+  j["U"] = p.U;
+  j["I"] = p.I;
+  j["phiDegrees"] = p.PhiDegres;
+  j["cosPhi"] = p.CosPhi;
+  j["P"] = p.P;
+  j["Q"] = p.Q;
+  j["S"] = p.S;
+  j["meanRow"] = p.LigneMoyenne;
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -71,5 +89,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["controls"] = controles(fenetre);
   j["readouts"] = lectures(fenetre);
   j["tables"] = tables(fenetre.Etat);
+  j["powers"] = puissances(fenetre);
   return j;
 }

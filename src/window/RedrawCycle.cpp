@@ -5,6 +5,7 @@
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
+#include "panels/PowerLines.h"
 #include "panels/Scale.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
@@ -61,6 +62,7 @@ void TForm1::CalculPoints() {
 
 void TForm1::TraceEcran() {
   ::TraceEcran(PaintBox1.Canvas(), Etat, CheckBoxCourant.Checked(), CheckBoxPuissance.Checked());
+  if (options_.Puissances) TracePuissances(PaintBox1.Canvas(), Etat, CheckBoxPuissance.Checked(), separateur_);
   PaintBox1.SignalerDessin();
 }
 

@@ -13,6 +13,7 @@
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
 #include "model/EtatSignal.h"
+#include "window/DisplayOptions.h"
 #include "window/PileGestionnaires.h"
 
 // What the window asks of the desktop. The front-end provides it.
@@ -92,6 +93,13 @@ public:
   // The signal state, owned by the window.
   EtatSignal Etat;
 
+  // The display options beyond the original, all off at start. Changing one redraws the panels,
+  // as a check box does, then tells VueOptions (the front-ends' menu items and toggles follow
+  // it); setting an option to the value it has does nothing.
+  const OptionsAffichage& Options() const { return options_; }
+  void ChangerOption(OptionAffichage option, bool active);
+  std::function<void()> VueOptions;
+
   // The user's decimal separator (one character, UTF-8). Texts built after a change use it; the
   // texts already shown keep theirs.
   void SetSeparateurDecimal(std::string separateur);
@@ -161,6 +169,7 @@ private:
 
   TPlateforme& plateforme_;
   std::string separateur_ = ".";
+  OptionsAffichage options_;
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   PileGestionnaires pile_;

@@ -1,0 +1,63 @@
+#include "model/Powers.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/Extended.h"
+#include "model/Readouts.h"
+#include "model/Rounding.h"
+
+namespace {
+
+// cos φ and sin φ of an angle in degrees. On the multiples of 90° (where the special-case
+// buttons put the phase shift) the values are exact: P must read 0 in quadrature, not 6E-17.
+void cosSinDegres(double degres, double& c, double& s) {
+  const double quarts = degres / 90;
+  if (quarts == std::trunc(quarts) && std::fabs(quarts) < 1e9) {
+    constexpr double cosinus[] = {1, 0, -1, 0}, sinus[] = {0, 1, 0, -1};
+    const auto q = static_cast<std::size_t>(((static_cast<long long>(quarts) % 4) + 4) % 4);
+    c = cosinus[q];
+    s = sinus[q];
+    return;
+  }
+  const double radians = degres * std::numbers::pi / 180;
+  c = std::cos(radians);
+  s = std::sin(radians);
+}
+
+// Each step rounded as an extended operation stores it, so the page's WebAssembly finds the
+// same row as the desktop.
+std::int32_t ligneMoyenne(std::int32_t amplitude, double cosPhi) {
+  const Etendu a = std::abs(amplitude);
+  const Etendu produit = EnEtendu(EnEtendu(a * EnEtendu(a / 3)) * static_cast<Etendu>(cosPhi));
+  return ArrondiEntier(EnEtendu(250 - EnEtendu(produit / 200)));
+}
+
+std::string enTexte(double x, int decimales, std::string_view sep) {
+  return ReelEnTexte(ArrondiDecimal(x, -decimales), sep);
+}
+
+}  // namespace
+
+Puissances CalculerPuissances(const EtatSignal& etat) {
+  Puissances p;
+  p.U = std::abs(etat.Amplitude);
+  p.I = p.U / 3;
+  p.PhiDegres = CalculerDephasage(etat);
+  cosSinDegres(p.PhiDegres, p.CosPhi, p.SinPhi);
+  const double ui = p.U * p.I;
+  p.P = ui * p.CosPhi / 1000;
+  p.Q = ui * p.SinPhi / 1000;
+  p.S = ui / 1000;
+  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, p.CosPhi);
+  return p;
+}
+
+std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
+  return {
+      "P = U.I.cos φ = " + enTexte(p.P, 2, sep) + " W",
+      "Q = U.I.sin φ = " + enTexte(p.Q, 2, sep) + " var",
+      "S = U.I = " + enTexte(p.S, 2, sep) + " VA",
+      "cos φ = " + enTexte(p.CosPhi, 3, sep),
+  };
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The powers of the sinusoidal regime the window shows, for the option "Puissances":
+//
+//   U = |Amplitude| volts RMS,  I = |Amplitude| / 3 milliamperes RMS,  φ = Dephasage in degrees
+//   P = U·I·cos φ / 1000 (W),   Q = U·I·sin φ / 1000 (var),   S = U·I / 1000 (VA)
+//
+// and the row of the oscillogram where the mean of the drawn p(t) lies. The power table puts
+// p = v·i at 250 − (v − 250)(i − 250) / 100, and the mean of sin θ · sin(θ + φ) over a period is
+// cos φ / 2, so the mean of the curve is at 250 − |A| · (|A| / 3) · cos φ / 200.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/NumberText.h"
+#include "model/EtatSignal.h"
+
+struct Puissances {
+  double U = 0, I = 0;
+  double PhiDegres = 0, CosPhi = 1, SinPhi = 0;
+  double P = 0, Q = 0, S = 0;
+  std::int32_t LigneMoyenne = 250;
+};
+
+// φ is computed from PhaseV and PhaseI as the phase-shift box computes Dephasage, so the figures
+// agree with the box also while a handler is between its redraw and the box's new text.
+Puissances CalculerPuissances(const EtatSignal& etat);
+
+// "P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0 var", "S = U.I = 17.63 VA", "cos φ = 1": P, Q
+// and S to hundredths, cos φ to thousandths, with the decimal separator.
+std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view separateur = SeparateurParDefaut);

@@ -1,0 +1,20 @@
+#pragma once
+// What the option "Puissances" adds to the oscillogram, drawn right after the curves and before
+// the time-cursor overlay:
+// - with p(t) shown, the mean of p(t) as a green line in dashes (4 pixels drawn, 4 left) over
+//   columns 0 … 511 at its row, labelled "P moy" at its left end;
+// - P, Q, S and cos φ in four green lines under the legend "Puissance instantanée p(t) en (W)",
+//   right-aligned with it.
+
+#include <string_view>
+
+#include "model/EtatSignal.h"
+#include "canvas/Canvas.h"
+
+void TracePuissances(TCanvas& canvas, const EtatSignal& etat, bool puissance, std::string_view separateur);
+
+// The top of the first of the four lines; each next line stands 15 rows lower, as the legends of
+// v and i do. Their right edge is the legend's.
+inline constexpr int HautPuissances = 15;
+inline constexpr int PasPuissances = 15;
+inline constexpr std::string_view EtiquetteMoyenne = "P moy";

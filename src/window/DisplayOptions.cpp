@@ -1,0 +1,14 @@
+// Changing a display option: the panels are drawn again with it, as a check box's handler does,
+// and the front-ends are told so that their menu items and toggles show it. "Initialisation"
+// leaves the options as they are: they choose what the window shows, not the setting it shows.
+
+#include "window/GardeGestionnaire.h"
+#include "window/TForm1.h"
+
+void TForm1::ChangerOption(OptionAffichage option, bool active) {
+  if (options_.Active(option) == active) return;
+  GardeGestionnaire garde(*this, "ChangerOption");
+  options_.Activer(option, active);
+  RedessinComplet();
+  if (VueOptions) VueOptions();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The display options beyond the original program. Each is off at start, and while it is off the
+// window draws and shows exactly what it always has. The window owns them (TForm1::Options) and
+// every front-end changes them the same way, through TForm1::ChangerOption: the desktop's
+// "Affichage" menu, the page's bar, the snapshot tool's action and the page's address.
+
+#include <array>
+#include <string_view>
+
+enum class OptionAffichage { Puissances };
+
+struct OptionsAffichage {
+  bool Puissances = false;  // the mean power on the oscillogram, and P, Q, S, cos φ
+
+  bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
+  void Activer(OptionAffichage o, bool active) { champ(o) = active; }
+  bool operator==(const OptionsAffichage&) const = default;
+
+private:
+  bool& champ(OptionAffichage o) {
+    switch (o) {
+      case OptionAffichage::Puissances: return Puissances;
+    }
+    return Puissances;
+  }
+};
+
+// Each option's caption (the menu item and the page's toggle) and the name of its action (the
+// snapshot tool's --NAME on|off, the address's NAME=on). Adding an option: a field and a case
+// above, an enumerator, and one line here; the menu, the page's bar and the actions follow.
+struct DescriptionOption {
+  OptionAffichage option;
+  std::string_view libelle;
+  std::string_view action;
+};
+inline constexpr std::array DescriptionsOptions{
+    DescriptionOption{OptionAffichage::Puissances, "Puissances", "mean-power"},
+};
