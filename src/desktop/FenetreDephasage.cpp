@@ -5,6 +5,12 @@
 #include <unordered_map>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QVBoxLayout>
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
@@ -13,9 +19,12 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
 #include "ZonePeinture.h"
+#include "panels/PanelPicture.h"
+#include "platform/Png.h"
 
 namespace {
 
@@ -29,11 +38,23 @@ QIcon iconeDuProgramme() {
 
 FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
     : palette_(PaletteDepuis(QApplication::palette())), form_(plateforme, palette_) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("FenetreDephasage"));
   setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
   setWindowIcon(iconeDuProgramme());
   setFont(PoliceQt(TControlFont{}));
-  resize(LargeurClient, HauteurClient);
+
+  // The client area is the form's own surface: the controls' parent, at its fixed size, with the
+  // menu bar above it. Growing the window adds room at the right and the bottom only.
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("Form1"));
+  client_->setFixedSize(LargeurClient, HauteurClient);
+  ConstruireMenus();
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  disposition->setMenuBar(menus_);
+  disposition->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+  resize(LargeurClient, HauteurClient + menus_->sizeHint().height());
 
   ConstruireWidgets();
   OrdonnerTabulation();
@@ -55,8 +76,48 @@ FenetreDephasage::~FenetreDephasage() {
   timer1_.stop();
   if (windowHandle()) windowHandle()->removeEventFilter(this);
   // The widgets call into the controls: let them go while the controls are still there.
+  form_.VueOptions = nullptr;
   for (const auto& w : widgets_) w.controle->Vue = nullptr;
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void FenetreDephasage::ConstruireMenus() {
+  BarreMenus::Commandes commandes;
+  commandes.EnregistrerImage = [this] { EnregistrerImage(); };
+  commandes.CopierImage = [this] { CopierImage(); };
+  commandes.Quitter = [this] { close(); };
+  commandes.APropos = [this] { form_.proposde1Click(); };
+  menus_ = new BarreMenus(form_, std::move(commandes), this);
+  form_.VueOptions = [this] { menus_->MontrerOptions(); };
+  DemanderCheminImage = [this] {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), QStringLiteral("dephasage.png"),
+                                        QStringLiteral("Image PNG (*.png)"));
+  };
+}
+
+Raster FenetreDephasage::ImagePanel1() const {
+  Raster panel(Panel1Largeur, Panel1Hauteur);
+  ComposerPanel1(panel, form_.PaintBox2.Boite.raster(), form_.PaintBox3.Boite.raster(),
+                 form_.PaintBox1.Boite.raster(), palette_);
+  return panel;
+}
+
+// Through the snapshot tool's writer: the same pixels, and a file that appears whole or not at all.
+void FenetreDephasage::EnregistrerImage() {
+  const QString chemin = DemanderCheminImage ? DemanderCheminImage() : QString();
+  if (chemin.isEmpty()) return;
+  const std::string erreur = EcrirePng(QFile::encodeName(chemin).toStdString(), ImagePanel1());
+  if (!erreur.empty())
+    QMessageBox::warning(this, QStringLiteral("Enregistrer l'image"),
+                         QStringLiteral("L'image n'a pas été enregistrée.\n") + QString::fromUtf8(erreur.c_str()));
+}
+
+void FenetreDephasage::CopierImage() {
+  const Raster panel = ImagePanel1();
+  // Raster pixels are the bytes R, G, B, 0xFF; the copy detaches the image from the raster.
+  const QImage image(reinterpret_cast<const uchar*>(panel.data()), panel.Width(), panel.Height(), panel.Width() * 4,
+                     QImage::Format_RGBX8888);
+  QGuiApplication::clipboard()->setImage(image.convertToFormat(QImage::Format_RGB32));
 }
 
 void FenetreDephasage::CentrerSurEcran() {
@@ -71,7 +132,7 @@ void FenetreDephasage::ConstruireWidgets() {
   std::unordered_map<const TControl*, QWidget*> construits;
   std::function<QWidget*(TControl&)> widgetDe = [&](TControl& c) -> QWidget* {
     if (const auto trouve = construits.find(&c); trouve != construits.end()) return trouve->second;
-    QWidget* parent = c.Parent ? widgetDe(*c.Parent) : this;
+    QWidget* parent = c.Parent ? widgetDe(*c.Parent) : client_;
     QWidget* w = CreerWidget(c, parent, palette_);
     construits.emplace(&c, w);
     widgets_.push_back({&c, w});
@@ -169,7 +230,8 @@ void FenetreDephasage::resizeEvent(QResizeEvent* e) {
 }
 
 bool FenetreDephasage::ClicSurZoneLibre(const QPoint& position) const {
-  return rect().contains(position) && childAt(position) == nullptr;
+  const QPoint dansLeClient = client_->mapFrom(this, position);
+  return client_->rect().contains(dansLeClient) && client_->childAt(dansLeClient) == nullptr;
 }
 
 // Controls that ignore their presses (group boxes, the panel) pass them here: only a press and a

@@ -1,10 +1,14 @@
 #pragma once
-// The program's window on a Qt desktop. It holds the window logic (TForm1) and translates:
+// The program's window on a Qt desktop: a menu bar above the client area, which holds the controls
+// at the layout's places and keeps its size. It holds the window logic (TForm1) and translates:
 // widgets are built from the layout data, input goes through the control models, the window
 // system's own repaints become TForm1::RepeintSysteme, the timer calls TForm1::OnTimer, and the
 // paint boxes' rasters are shown as they are. It computes no picture.
 
+#include <functional>
 #include <vector>
+
+#include <QString>
 
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +16,9 @@
 #include "canvas/Colour.h"
 #include "window/TForm1.h"
 
+#include "platform/Raster.h"
+
+class BarreMenus;
 class ZonePeinture;
 
 class FenetreDephasage : public QWidget {
@@ -21,6 +28,13 @@ public:
   ~FenetreDephasage() override;
 
   TForm1& Formulaire() { return form_; }
+  // The client area: the controls' parent, LargeurClient × HauteurClient, under the menu bar.
+  QWidget& ZoneClient() { return *client_; }
+  // Panel1 as the window shows it now, 1097 × 513: what "Enregistrer l'image…" writes and
+  // "Copier l'image" copies.
+  Raster ImagePanel1() const;
+  // Asks where to save the picture; an empty answer cancels. A save dialog by default.
+  std::function<QString()> DemanderCheminImage;
   // Places the window's client area in the middle of its screen's free area.
   void CentrerSurEcran();
 
@@ -42,6 +56,9 @@ private:
     QWidget* widget;
   };
 
+  void ConstruireMenus();
+  void EnregistrerImage();
+  void CopierImage();
   void ConstruireWidgets();
   void OrdonnerTabulation();
   void AppliquerPaletteDuBureau();
@@ -53,6 +70,8 @@ private:
   Palette palette_;
   TForm1 form_;
   QTimer timer1_;
+  QWidget* client_ = nullptr;
+  BarreMenus* menus_ = nullptr;
   std::vector<WidgetDeControle> widgets_;
   std::vector<ZonePeinture*> zones_;
   std::vector<ZonePeinture*> zonesAttendues_;  // not yet painted since the first system repaint

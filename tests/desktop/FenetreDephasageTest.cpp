@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +24,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "CouleursQt.h"
 #include "FenetreDephasage.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
@@ -166,7 +172,11 @@ private slots:
 
   void la_fenetre_suit_les_donnees_de_disposition() {
     QCOMPARE(fenetre_->windowTitle(), Q(LegendeFenetre));
-    QCOMPARE(fenetre_->size(), QSize(LargeurClient, HauteurClient));
+    QCOMPARE(fenetre_->ZoneClient().size(), QSize(LargeurClient, HauteurClient));
+    // The menu bar stands above the client area, which keeps its size and its layout.
+    const QWidget& menus = widget<QWidget>("BarreMenus");
+    QCOMPARE(fenetre_->ZoneClient().pos(), QPoint(0, menus.height()));
+    QCOMPARE(fenetre_->size(), QSize(LargeurClient, HauteurClient + menus.height()));
     QVERIFY(!fenetre_->windowIcon().isNull());
     for (const TControl* c : form().Controles()) {
       const QWidget& w = widget<QWidget>(c->Name.c_str());
@@ -401,7 +411,7 @@ private slots:
     }
     QCOMPARE(plateforme_.adresses, std::vector<std::string>{std::string(AdressePageAuteur)});
 
-    QTest::mouseClick(fenetre_.get(), Qt::LeftButton, {}, QPoint(3, 620));
+    QTest::mouseClick(&fenetre_->ZoneClient(), Qt::LeftButton, {}, QPoint(3, 620));
     QCOMPARE(plateforme_.boites.size(), 1u);
     QCOMPARE(Q(plateforme_.boites[0].titre), QStringLiteral("à propos de..."));
     QCOMPARE(plateforme_.boites[0].texte, TexteAPropos());
@@ -410,9 +420,9 @@ private slots:
 
   // A press on the free area released over a control, or a right click, is no click.
   void un_clic_commence_et_finit_sur_la_zone_libre() {
-    QTest::mousePress(fenetre_.get(), Qt::LeftButton, {}, QPoint(3, 620));
-    QTest::mouseRelease(fenetre_.get(), Qt::LeftButton, {}, QPoint(20, 540));  // Label23
-    QTest::mouseClick(fenetre_.get(), Qt::RightButton, {}, QPoint(3, 620));
+    QTest::mousePress(&fenetre_->ZoneClient(), Qt::LeftButton, {}, QPoint(3, 620));
+    QTest::mouseRelease(&fenetre_->ZoneClient(), Qt::LeftButton, {}, QPoint(20, 540));  // Label23
+    QTest::mouseClick(&fenetre_->ZoneClient(), Qt::RightButton, {}, QPoint(3, 620));
     QVERIFY(plateforme_.boites.empty());
   }
 
@@ -420,7 +430,7 @@ private slots:
     auto& lien = widget<QLabel>("Label12");
     QTest::mouseMove(&lien, QPoint(10, 5));
     QTRY_COMPARE(lien.palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QTest::mouseMove(fenetre_.get(), QPoint(3, 620));
+    QTest::mouseMove(&fenetre_->ZoneClient(), QPoint(3, 620));
     QTRY_COMPARE(lien.palette().color(QPalette::WindowText), QColor(255, 0, 0));
   }
 
@@ -440,7 +450,7 @@ private slots:
       w.update();
       QTest::qWait(20);
     }
-    QTest::mouseMove(fenetre_.get(), QPoint(3, 620));
+    QTest::mouseMove(&fenetre_->ZoneClient(), QPoint(3, 620));
     QTest::qWait(250);  // a tick too: idle, it draws nothing
 
     QCOMPARE(form().RedessinsComplets(), redessins);
@@ -476,6 +486,104 @@ private slots:
     fenetre_->resize(LargeurClient + 40, HauteurClient + 20);
     QCOMPARE(form().Etat.RedessinEnAttente, 1);
     QCOMPARE(widget<QWidget>("ScrollBar8").pos(), QPoint(896, 616));
+  }
+
+  // The menus and their items, with their keys; every item's accessible name is its text.
+  void la_barre_de_menus_et_ses_raccourcis() {
+    const struct {
+      const char* nom;
+      QString texte;
+      QKeySequence raccourci;
+    } items[] = {
+        {"ActionEnregistrerImage", QStringLiteral("&Enregistrer l'image…"), QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"ActionCopierImage", QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"ActionQuitter", QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"ActionAPropos", QStringLiteral("À &propos…"), QKeySequence(QStringLiteral("F1"))},
+    };
+    for (const auto& i : items) {
+      const QAction* a = fenetre_->findChild<QAction*>(QString::fromLatin1(i.nom));
+      QVERIFY2(a, i.nom);
+      QCOMPARE(a->text(), i.texte);
+      QCOMPARE(a->shortcut(), i.raccourci);
+    }
+    QStringList titres;
+    for (const QAction* a : widget<QMenuBar>("BarreMenus").actions()) titres << a->text();
+    QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("A&ide")}));
+    const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
+    QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
+    QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));
+  }
+
+  // Ctrl+S writes, through the snapshot tool's writer, the picture of Panel1 that the window
+  // shows: each paint box's raster at its place, the panel's colour around them. Ctrl+C puts the
+  // same image on the clipboard.
+  void enregistrer_et_copier_l_image_au_clavier() {
+    attendreLeRedessinDiffere();
+    widget<QScrollBar>("ScrollBar3").triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("réglage.png"));
+    int questions = 0;
+    fenetre_->DemanderCheminImage = [&] {
+      ++questions;
+      return chemin;
+    };
+    fenetre_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(questions, 1);
+    const QImage image = QImage(chemin).convertToFormat(QImage::Format_RGBX8888);
+    QCOMPARE(image.size(), QSize(1097, 513));
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const Pixel*>(image.constScanLine(y))[x]; };
+    const struct {
+      const TPaintBoxControl* boite;
+      QPoint place;
+    } boites[] = {{&form().PaintBox2, {8, 5}}, {&form().PaintBox3, {512, 5}}, {&form().PaintBox1, {545, 5}}};
+    for (const auto& b : boites) {
+      const Raster& r = b.boite->Boite.raster();
+      for (int y = 0; y < r.Height(); ++y)
+        for (int x = 0; x < r.Width(); ++x)
+          if (pixel(b.place.x() + x, b.place.y() + y) != r.at(x, y))
+            QFAIL(qPrintable(QStringLiteral("%1 at %2, %3").arg(b.boite->Name.c_str()).arg(x).arg(y)));
+    }
+    const Pixel face = PixelDe(PaletteDepuis(QApplication::palette()).Resoudre(clBtnFace));
+    QCOMPARE(pixel(0, 0), face);
+    QCOMPARE(pixel(1096, 512), face);
+
+    QTest::keyClick(fenetre_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             image.convertToFormat(QImage::Format_RGB32));
+
+    // A cancelled dialog writes nothing.
+    QFile::remove(chemin);
+    fenetre_->DemanderCheminImage = [] { return QString(); };
+    QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(chemin));
+  }
+
+  // The item changes the window's option and the picture; a change from elsewhere (the window's
+  // own ChangerOption) shows on the item.
+  void le_menu_affichage_change_l_option() {
+    attendreLeRedessinDiffere();
+    QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
+    const Raster avant = form().PaintBox1.Boite.raster();
+    puissances->trigger();
+    QVERIFY(form().Options().Puissances);
+    QVERIFY(puissances->isChecked());
+    QVERIFY(!(form().PaintBox1.Boite.raster() == avant));
+    QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
+    form().ChangerOption(OptionAffichage::Puissances, false);
+    QVERIFY(!puissances->isChecked());
+    QVERIFY(form().PaintBox1.Boite.raster() == avant);
+  }
+
+  void f1_montre_l_a_propos_et_ctrl_q_ferme() {
+    fenetre_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    QTest::keyClick(fenetre_.get(), Qt::Key_F1);
+    QCOMPARE(plateforme_.boites.size(), 1u);
+    QCOMPARE(plateforme_.boites[0].texte, TexteAPropos());
+    QTest::keyClick(fenetre_.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!fenetre_->isVisible());
   }
 
   // Also run at device pixel ratios of 1.25, 1.5, 2 and 2.5 (QT_SCALE_FACTOR): each panel fills

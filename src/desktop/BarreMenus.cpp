@@ -1,0 +1,74 @@
+#include "BarreMenus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+QString EnQString(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+
+// "&" before the first letter: Alt and that letter, or the letter alone in an open menu.
+QString AvecRaccourciClavier(std::string_view libelle) { return QStringLiteral("&") + EnQString(libelle); }
+
+}  // namespace
+
+BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
+    : QMenuBar(parent), form_(form), commandes_(std::move(commandes)) {
+  setObjectName(QStringLiteral("BarreMenus"));
+  setAccessibleName(QStringLiteral("Menus"));
+  // A desktop with a global menu would take the bar out of the window and change its height.
+  setNativeMenuBar(false);
+  AjouterFichier();
+  AjouterAffichage();
+  AjouterAide();
+  MontrerOptions();
+}
+
+QAction* BarreMenus::AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
+                                     const std::function<void()>& commande, const char* nom) {
+  QAction* action = menu->addAction(texte);
+  action->setObjectName(QString::fromLatin1(nom));
+  action->setShortcut(raccourci);
+  connect(action, &QAction::triggered, this, [commande] {
+    if (commande) commande();
+  });
+  return action;
+}
+
+void BarreMenus::AjouterFichier() {
+  QMenu* fichier = addMenu(QStringLiteral("&Fichier"));
+  fichier->setObjectName(QStringLiteral("MenuFichier"));
+  AjouterCommande(fichier, QStringLiteral("&Enregistrer l'image…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  commandes_.EnregistrerImage, "ActionEnregistrerImage");
+  AjouterCommande(fichier, QStringLiteral("&Copier l'image"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                  commandes_.CopierImage, "ActionCopierImage");
+  fichier->addSeparator();
+  AjouterCommande(fichier, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), commandes_.Quitter,
+                  "ActionQuitter");
+}
+
+// One checkable item per display option, in the order of DescriptionsOptions: a new option of the
+// window gets its item from that table. An item that is no option of the window (one the desktop
+// alone handles) is added at the end of this function.
+void BarreMenus::AjouterAffichage() {
+  QMenu* affichage = addMenu(QStringLiteral("&Affichage"));
+  affichage->setObjectName(QStringLiteral("MenuAffichage"));
+  for (const DescriptionOption& d : DescriptionsOptions) {
+    QAction* action = affichage->addAction(AvecRaccourciClavier(d.libelle));
+    action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
+    action->setCheckable(true);
+    // `triggered` comes from the user only: MontrerOptions sets the check without a new change.
+    connect(action, &QAction::triggered, this, [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
+    options_.emplace_back(d.option, action);
+  }
+}
+
+void BarreMenus::AjouterAide() {
+  QMenu* aide = addMenu(QStringLiteral("A&ide"));
+  aide->setObjectName(QStringLiteral("MenuAide"));
+  AjouterCommande(aide, QStringLiteral("À &propos…"), QKeySequence(Qt::Key_F1), commandes_.APropos, "ActionAPropos");
+}
+
+void BarreMenus::MontrerOptions() {
+  for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The desktop window's menu bar, above the client area:
+//   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Quitter" (Ctrl+Q)
+//   "Affichage"  one checkable item per display option of the window ("Puissances", …)
+//   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
+// Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+I, then the underlined letter);
+// an item's accessible name is its text.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QMenuBar>
+
+#include "window/TForm1.h"
+
+class QAction;
+class QMenu;
+
+class BarreMenus : public QMenuBar {
+  Q_OBJECT
+public:
+  // What the "Fichier" and "Aide" items do; the window provides them.
+  struct Commandes {
+    std::function<void()> EnregistrerImage, CopierImage, Quitter, APropos;
+  };
+
+  BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
+
+  // Checks the option items as the window's options stand; called after every change of them.
+  void MontrerOptions();
+
+private:
+  void AjouterFichier();
+  void AjouterAffichage();
+  void AjouterAide();
+  QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
+                           const std::function<void()>& commande, const char* nom);
+
+  TForm1& form_;
+  Commandes commandes_;
+  std::vector<std::pair<OptionAffichage, QAction*>> options_;
+};
