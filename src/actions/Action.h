@@ -4,6 +4,8 @@
 
 #include <variant>
 
+#include "window/DisplayOptions.h"
+
 // The sliders, by the field that holds them in the window.
 enum class Glissiere { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };
 // The check boxes "courant i(t)", "puissance p(t)" and "Animation = f(t)".
@@ -30,4 +32,10 @@ struct Tics {
   int nombre;
   bool operator==(const Tics&) const = default;
 };
-using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics>;
+// Turns a display option of the window on or off (the menu item "Affichage" > its caption).
+struct ChoisirOption {
+  OptionAffichage option;
+  bool active;
+  bool operator==(const ChoisirOption&) const = default;
+};
+using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirOption>;

@@ -50,6 +50,8 @@ void AppliquerAction(TForm1& f, const Action& action) {
           boite(f, a.boite).SetChecked(a.coche);
         else if constexpr (std::is_same_v<A, Cliquer>)
           bouton(f, a.bouton).Click();
+        else if constexpr (std::is_same_v<A, ChoisirOption>)
+          f.ChangerOption(a.option, a.active);
         else
           for (int k = 0; k < a.nombre; ++k) f.Timer1.Tick();
       },

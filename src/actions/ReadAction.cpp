@@ -11,12 +11,12 @@ namespace {
 
 using std::string_view;
 
-enum class Genre { Glissiere, Case, Bouton, Tics };
+enum class Genre { Glissiere, Case, Option, Bouton, Tics };
 
 struct ActionConnue {
   string_view nom;
   Genre genre;
-  int cible = 0;         // the Glissiere or the Case
+  int cible = 0;         // the Glissiere, the Case or the OptionAffichage
   int min = 0, max = 0;  // whole numbers, in the action's own unit
 };
 
@@ -32,6 +32,7 @@ constexpr std::array actions{
     ActionConnue{"current", Genre::Case, int(Case::Courant)},
     ActionConnue{"power", Genre::Case, int(Case::Puissance)},
     ActionConnue{"animation", Genre::Case, int(Case::Auto)},
+    ActionConnue{"mean-power", Genre::Option, int(OptionAffichage::Puissances)},
     ActionConnue{"click", Genre::Bouton},
     ActionConnue{"ticks", Genre::Tics, 0, 0, TicsMax},
 };
@@ -67,7 +68,8 @@ std::string attendu(const ActionConnue& a) {
   switch (a.genre) {
     case Genre::Glissiere:
     case Genre::Tics: return "a whole number from " + std::to_string(a.min) + " to " + std::to_string(a.max);
-    case Genre::Case: return "on or off";
+    case Genre::Case:
+    case Genre::Option: return "on or off";
     case Genre::Bouton: return "one of " + joindre(boutons);
   }
   return {};
@@ -95,6 +97,9 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
     case Genre::Case:
       if (texte != "on" && texte != "off") return std::nullopt;
       return Cocher{static_cast<Case>(a.cible), texte == "on"};
+    case Genre::Option:
+      if (texte != "on" && texte != "off") return std::nullopt;
+      return ChoisirOption{static_cast<OptionAffichage>(a.cible), texte == "on"};
     case Genre::Bouton:
       for (const auto& b : boutons)
         if (b.nom == texte) return Cliquer{b.bouton};

@@ -6,6 +6,7 @@
 //   amplitude V   volts, 0 to 250          phase-v N, phase-i N   hundredths of a radian, −629 to 629
 //   time N        0 to 480                 pulsation W            rad/s, 214 to 414
 //   current, power, animation   on or off  click NAME             one of the seven button names
+//   mean-power    on or off: the display option "Puissances"
 //   ticks N       0 to 100000
 
 #include <string>

@@ -23,8 +23,8 @@
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
 #include "ZonePeinture.h"
-#include "panels/PanelPicture.h"
-#include "platform/Png.h"
+#include "export/PanelPicture.h"
+#include "export/Png.h"
 
 namespace {
 
@@ -95,12 +95,7 @@ void FenetreDephasage::ConstruireMenus() {
   };
 }
 
-Raster FenetreDephasage::ImagePanel1() const {
-  Raster panel(Panel1Largeur, Panel1Hauteur);
-  ComposerPanel1(panel, form_.PaintBox2.Boite.raster(), form_.PaintBox3.Boite.raster(),
-                 form_.PaintBox1.Boite.raster(), palette_);
-  return panel;
-}
+Raster FenetreDephasage::ImagePanel1() const { return ::ImagePanel1(form_, palette_); }
 
 // Through the snapshot tool's writer: the same pixels, and a file that appears whole or not at all.
 void FenetreDephasage::EnregistrerImage() {

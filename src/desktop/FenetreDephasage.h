@@ -16,7 +16,7 @@
 #include "canvas/Colour.h"
 #include "window/TForm1.h"
 
-#include "platform/Raster.h"
+#include "canvas/Raster.h"
 
 class BarreMenus;
 class ZonePeinture;

@@ -137,6 +137,8 @@ Actions:
   --current on|off     the box "courant i(t)"                             e.g. --current on
   --power on|off       the box "puissance p(t)"                           e.g. --power on
   --animation on|off   the box "Animation = f(t)"                         e.g. --animation on
+  --mean-power on|off  the option "Puissances": the mean of p(t) in dashes, and P, Q, S and
+                       cos φ written on the oscillogram                   e.g. --mean-power on
   --click NAME         a button: nettoyage, initialisation, tracer, en-phase,
                        quadrature-av, quadrature-ar, opposition           e.g. --click quadrature-av
   --ticks N            N ticks of the 200 ms timer, 0 to 100000           e.g. --ticks 160

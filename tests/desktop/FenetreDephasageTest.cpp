@@ -535,7 +535,7 @@ private slots:
     QCOMPARE(image.size(), QSize(1097, 513));
     const auto pixel = [&](int x, int y) { return reinterpret_cast<const Pixel*>(image.constScanLine(y))[x]; };
     const struct {
-      const TPaintBoxControl* boite;
+      const TPaintBox* boite;
       QPoint place;
     } boites[] = {{&form().PaintBox2, {8, 5}}, {&form().PaintBox3, {512, 5}}, {&form().PaintBox1, {545, 5}}};
     for (const auto& b : boites) {

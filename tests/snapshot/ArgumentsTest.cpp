@@ -47,6 +47,9 @@ TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
        {Cliquer{Bouton::Nettoyage}, Cliquer{Bouton::Initialisation}, Cliquer{Bouton::Tracer}, Cliquer{Bouton::EnPhase},
         Cliquer{Bouton::QuadratureAV}, Cliquer{Bouton::QuadratureAR}, Cliquer{Bouton::Opposition}}},
       {{"--ticks", "0", "--ticks", "100000"}, {Tics{0}, Tics{100000}}},
+      {{"--mean-power", "on", "--power", "on", "--mean-power", "off"},
+       {ChoisirOption{OptionAffichage::Puissances, true}, Cocher{Case::Puissance, true},
+        ChoisirOption{OptionAffichage::Puissances, false}}},
       // output options may stand between actions without breaking their order
       {{"--phase-i", "-157", "--json", "-", "--click", "quadrature-av", "--ticks", "3", "--current", "off"},
        {PositionnerGlissiere{Glissiere::ScrollBar3, -157}, Cliquer{Bouton::QuadratureAV}, Tics{3},
@@ -119,6 +122,8 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--current", "maybe"}, "--current: \"maybe\" is not on or off"},
       {{"--power", "ON"}, "--power: \"ON\" is not on or off"},
       {{"--animation", ""}, "--animation: \"\" is not on or off"},
+      {{"--mean-power", "1"}, "--mean-power: \"1\" is not on or off"},
+      {{"--mean-power"}, "--mean-power: missing value (on or off)"},
       {{"--click", "Nettoyage"},
        "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
        "en-phase, quadrature-av, quadrature-ar, opposition"},
@@ -152,7 +157,8 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
 TEST(Arguments, HelpShowsOneExamplePerKindOfAction) {
   const std::string aide = TexteAide();
   for (const char* exemple : {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414",
-                              "--current on", "--power on", "--animation on", "--click quadrature-av", "--ticks 160",
+                              "--current on", "--power on", "--animation on", "--mean-power on", "--click quadrature-av",
+                              "--ticks 160",
                               "--decimal-separator", "--json", "--png"})
     EXPECT_NE(aide.find(exemple), std::string::npos) << exemple;
 }

@@ -262,3 +262,38 @@ TEST(Snapshot, HelpAndVersion) {
 }
 
 }  // namespace
+
+// The option "Puissances" from the command line: its values in the JSON whether it is on or not,
+// and on the picture the mean row in dashes and the four lines; without it, not a pixel changes.
+TEST(Snapshot, MeanPowerOption) {
+  const ordered_json sans = jsonDe({"--power", "on", "--phase-i", "-105"});
+  const ordered_json avec = jsonDe({"--power", "on", "--phase-i", "-105", "--mean-power", "on"});
+  EXPECT_EQ(sans["powers"]["meanPower"], false);
+  EXPECT_EQ(avec["powers"]["meanPower"], true);
+  for (const char* cle : {"U", "I", "phiDegrees", "cosPhi", "P", "Q", "S", "meanRow"})
+    EXPECT_EQ(avec["powers"][cle], sans["powers"][cle]) << cle;
+  EXPECT_DOUBLE_EQ(avec["powers"]["phiDegrees"].get<double>(), 105 * 180.0 / 314);
+  EXPECT_EQ(avec["powers"]["meanRow"], 206);  // 250 − 230 × 76.67 × cos 60.19° / 200 = 206.2
+  ordered_json autres = avec;
+  autres.erase("powers");
+  ordered_json autresSans = sans;
+  autresSans.erase("powers");
+  EXPECT_EQ(autres, autresSans);  // the option changes nothing else in the JSON
+
+  const DossierTemporaire dossier;
+  ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--png", dossier / "sans.png"}).statut, 0);
+  ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--mean-power", "on", "--png", dossier / "avec.png"}).statut, 0);
+  ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--mean-power", "on", "--mean-power", "off", "--png",
+                         dossier / "retour.png"}).statut, 0);
+  const Image a = lirePng(dossier / "avec.png"), s = lirePng(dossier / "sans.png"), r = lirePng(dossier / "retour.png");
+  EXPECT_EQ(r.rgb, s.rgb);
+  constexpr int x1 = 545, y1 = 5;
+  const std::vector<int> vert{0, 128, 0};
+  int tirets = 0;
+  for (int x = 300; x < 340; ++x) tirets += a.pixel(x1 + x, y1 + 206) == vert && x % 8 < 4;
+  EXPECT_GE(tirets, 12);  // of 20 dash pixels, those no curve covers
+  int differents = 0;
+  for (int y = 15; y < 75; ++y)
+    for (int x = 400; x < 530; ++x) differents += a.pixel(x1 + x, y1 + y) != s.pixel(x1 + x, y1 + y);
+  EXPECT_GT(differents, 300);  // the four lines of text
+}
