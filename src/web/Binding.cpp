@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Binding.h"
+#include "Json.h"
 #include "Reglages.h"
 
 namespace {
@@ -112,6 +113,23 @@ EMSCRIPTEN_KEEPALIVE int dph_hauteur(int index) {
 EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur) {
   if (!session) return repondre("");
   return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : ""));
+}
+
+// The display options, in the order of the page's bar: [{"action", "caption", "on"}, …].
+EMSCRIPTEN_KEEPALIVE const char* dph_options() {
+  std::string liste;
+  for (const DescriptionOption& d : DescriptionsOptions) {
+    const bool active = session && session->Fenetre().Options().Active(d.option);
+    liste += (liste.empty() ? "" : ",") + std::string("{\"action\":") + ChaineJson(d.action) +
+             ",\"caption\":" + ChaineJson(d.libelle) + ",\"on\":" + (active ? "true" : "false") + "}";
+  }
+  return repondre("[" + liste + "]");
+}
+
+// Turns the option at `index` of dph_options on (1) or off (0).
+EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
+  if (!session || index < 0 || static_cast<std::size_t>(index) >= DescriptionsOptions.size()) return;
+  session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dph_adresse() { return repondre(session ? ReglageEnAdresse(session->Fenetre()) : ""); }

@@ -55,6 +55,9 @@ std::string ReglageEnAdresse(const TForm1& f) {
   }
   if (f.CheckBoxCourant.Checked() != courant) ajouter(requete, "current", etat(f.CheckBoxCourant.Checked()));
   if (f.CheckBoxAuto.Checked()) ajouter(requete, "animation", "on");
+  // Before the time: turning an option on redraws the panels, which would erase the cursor.
+  for (const DescriptionOption& d : DescriptionsOptions)
+    if (f.Options().Active(d.option)) ajouter(requete, d.action, "on");
   if (f.ScrollBar4.Position() != PlagePositionT.Depart)
     ajouter(requete, "time", std::to_string(f.ScrollBar4.Position()));
   return requete;

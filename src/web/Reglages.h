@@ -1,8 +1,8 @@
 #pragma once
 // Settings carried in the page's address, so that a teacher shares a setting by copying it. Each
 // one is an action under its name (amplitude=230, phase-i=-157, time=120, power=on,
-// click=quadrature-av, ticks=5), read as the snapshot tool's command line reads it, with the same
-// ranges and messages, and applied through its control like the user's action.
+// mean-power=on, click=quadrature-av, ticks=5), read as the snapshot tool's command line reads
+// it, with the same ranges and messages, and applied through its control like the user's action.
 
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@ import { positionPourTouche } from "./clavier.mjs";
 import { construireControles } from "./controles.mjs";
 import { appliquerRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
+import { construireBarre } from "./barre.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
@@ -28,6 +29,7 @@ zoneClient.style.height = `${disposition.clientHeight}px`;
 zoneClient.style.backgroundColor = disposition.color;
 
 let suivre = () => {};
+let montrerOptions = () => {};
 
 // After each event: the controls that changed, the panels drawn on, and the window's requests,
 // acted on at once so that opening a page still counts as the user's click.
@@ -36,6 +38,7 @@ function montrer() {
   for (const c of controls) vues.get(c.index).mettreAJour(c);
   for (const index of paintBoxes) vues.get(index).contexte.putImageData(fenetre.image(index), 0, 0);
   for (const demande of requests) executer(demande);
+  montrerOptions();
   suivre();
 }
 
@@ -63,6 +66,14 @@ const vues = construireControles(disposition, zoneClient, {
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),
   positionPourTouche,
 });
+
+const etatBarre = document.getElementById("etat-barre");
+montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
+  panneau: () => vues.get(disposition.controls.find((c) => c.name === "Panel1").index).element,
+  couleurPanneau: disposition.color,
+  apresOption: montrer,
+  annoncer: (texte) => { etatBarre.textContent = texte; },
+}).montrer;
 
 suivreEcran(document.getElementById("fenetre"), document.getElementById("scene"));
 suivrePleinEcran(barreTitre);

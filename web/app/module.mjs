@@ -28,6 +28,8 @@ export async function chargerFenetre() {
     repeindre: () => M._dph_repeindre(),
     reglage,
     adresse: () => texte(M._dph_adresse()),
+    options: () => JSON.parse(texte(M._dph_options())),
+    option: (index, active) => M._dph_option(index, active ? 1 : 0),
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

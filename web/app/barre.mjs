@@ -1,0 +1,91 @@
+// The page's own bar, outside the window and above it: what the desktop's menus do, for a page.
+//   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it
+//   "Copier le lien"       the address of the present setting, to the clipboard
+//   one toggle per display option of the window ("Puissances", …), kept in the address
+// The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
+// toggle says whether it is pressed.
+
+const cree = (balise, classe, texte) => {
+  const e = document.createElement(balise);
+  if (classe) e.className = classe;
+  if (texte) e.textContent = texte;
+  return e;
+};
+
+function bouton(texte, action) {
+  const b = cree("button", "bouton-barre", texte);
+  b.type = "button";
+  b.addEventListener("click", action);
+  return b;
+}
+
+// Panel1 as shown: the panel's colour, and each canvas at its place in the panel.
+export function imagePanel1(panneau, couleurPanneau) {
+  const toile = document.createElement("canvas");
+  toile.width = panneau.offsetWidth;
+  toile.height = panneau.offsetHeight;
+  const contexte = toile.getContext("2d", { alpha: false });
+  contexte.fillStyle = couleurPanneau;
+  contexte.fillRect(0, 0, toile.width, toile.height);
+  for (const canvas of panneau.querySelectorAll("canvas"))
+    contexte.putImageData(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height),
+      canvas.offsetLeft, canvas.offsetTop);
+  return toile;
+}
+
+function telecharger(toile, nom) {
+  toile.toBlob((png) => {
+    const lien = Object.assign(document.createElement("a"), { href: URL.createObjectURL(png), download: nom });
+    document.body.append(lien);
+    lien.click();
+    lien.remove();
+    setTimeout(() => URL.revokeObjectURL(lien.href), 1000);
+  }, "image/png");
+}
+
+// The address with the setting as it is now (the address bar itself is written a little later).
+export function lienDuReglage(requete) {
+  const url = new URL(location.href);
+  url.search = requete;
+  return url.href;
+}
+
+// `fenetre` is the window's face (module.mjs); `apresOption` shows what an option changed;
+// `annoncer` tells the user the outcome of a command in words.
+export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer }) {
+  barre.setAttribute("role", "toolbar");
+  barre.setAttribute("aria-label", "Image et options");
+
+  barre.append(bouton("Enregistrer l'image", () => {
+    telecharger(imagePanel1(panneau(), couleurPanneau), "dephasage.png");
+    annoncer("Image enregistrée : dephasage.png");
+  }));
+  barre.append(bouton("Copier le lien", async () => {
+    const lien = lienDuReglage(fenetre.adresse());
+    try {
+      await navigator.clipboard.writeText(lien);
+      annoncer("Lien copié.");
+    } catch {
+      annoncer(`Le lien n'a pas pu être copié : ${lien}`);
+    }
+  }));
+
+  // One toggle per display option of the window, in the window's order: a new option of the
+  // window gets its toggle from there. A toggle that is no option of the window (one the page
+  // alone handles) is appended to `barre` after this loop.
+  const bascules = fenetre.options().map((o, index) => {
+    const b = bouton(o.caption, () => {
+      fenetre.option(index, b.getAttribute("aria-pressed") !== "true");
+      apresOption();
+    });
+    b.classList.add("bascule");
+    b.dataset.option = o.action;
+    barre.append(b);
+    return b;
+  });
+  const montrer = () => {
+    fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
+  };
+  montrer();
+  return { montrer };
+}

@@ -1,0 +1,80 @@
+// The page's bar above the window: the picture downloaded is the snapshot tool's picture of the
+// same setting, the link copied reopens the same picture, and the option "Puissances" is a toggle
+// kept in the address.
+
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { after, before, test } from "node:test";
+
+import { imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { imageInstantane } from "./support/instantane.mjs";
+import { lirePng } from "./support/png.mjs";
+
+let navigateur;
+before(async () => { navigateur = await lancerNavigateur(); });
+after(async () => { await navigateur?.close(); });
+
+const barre = (page) => page.getByRole("toolbar", { name: "Image et options" });
+const puissances = (page) => barre(page).getByRole("button", { name: "Puissances" });
+
+test("the bar stands above the window and does not cover it", async () => {
+  const page = await ouvrir(navigateur);
+  const b = await barre(page).boundingBox();
+  const f = await page.locator("#fenetre").boundingBox();
+  assert.ok(b.y + b.height <= f.y, `bar ends at ${b.y + b.height}, window starts at ${f.y}`);
+  const noms = await barre(page).getByRole("button").allInnerTexts();
+  assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien", "Puissances"]);
+  assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
+  await page.context().close();
+});
+
+test("the toggle turns the option on, keeps it in the address, and draws what the snapshot tool draws", async () => {
+  const page = await ouvrir(navigateur, "?power=on&phase-i=-105");
+  await puissances(page).click();
+  assert.equal(await puissances(page).getAttribute("aria-pressed"), "true");
+  await page.waitForFunction(() => location.search.includes("mean-power=on"));
+  const requete = (await page.evaluate(() => location.search)).slice(1);
+  const attendue = imageInstantane(requete);
+  assert.ok((await imagePanel1(page)).pixels.equals(attendue.pixels));
+  assert.ok(!attendue.pixels.equals(imageInstantane("power=on&phase-i=-105").pixels));
+
+  // Opened from that address, the page shows the option on.
+  const autre = await ouvrir(navigateur, `?${requete}`);
+  assert.equal(await puissances(autre).getAttribute("aria-pressed"), "true");
+  assert.ok((await imagePanel1(autre)).pixels.equals(attendue.pixels));
+  await puissances(autre).press("Enter");
+  assert.equal(await puissances(autre).getAttribute("aria-pressed"), "false");
+  assert.ok((await imagePanel1(autre)).pixels.equals(imageInstantane("power=on&phase-i=-105").pixels));
+  assert.deepEqual([...page.erreurs, ...autre.erreurs], []);
+  await page.context().close();
+  await autre.context().close();
+});
+
+test("the downloaded picture is the snapshot tool's picture of the setting", async () => {
+  const requete = "amplitude=250&power=on&mean-power=on&phase-v=-200&time=120";
+  const page = await ouvrir(navigateur, `?${requete}`, { acceptDownloads: true });
+  const [telechargement] = await Promise.all([
+    page.waitForEvent("download"),
+    barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
+  ]);
+  assert.equal(telechargement.suggestedFilename(), "dephasage.png");
+  const image = lirePng(await readFile(await telechargement.path()));
+  const attendue = imageInstantane(requete);
+  assert.deepEqual([image.largeur, image.hauteur], [1097, 513]);
+  assert.ok(image.pixels.equals(attendue.pixels));
+  await page.context().close();
+});
+
+test("the copied link reopens the same picture", async () => {
+  const page = await ouvrir(navigateur, "?phase-i=100&click=quadrature-av&mean-power=on");
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  await page.locator('[data-controle="ScrollBar4"]').fill("200");  // moved just now: not yet in the address bar
+  await barre(page).getByRole("button", { name: "Copier le lien" }).click();
+  await page.getByRole("status").filter({ hasText: "Lien copié." }).waitFor();
+  const lien = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(lien, /time=200/);
+  const autre = await ouvrir(navigateur, new URL(lien).search);
+  assert.ok((await imagePanel1(autre)).pixels.equals((await imagePanel1(page)).pixels));
+  await page.context().close();
+  await autre.context().close();
+});
