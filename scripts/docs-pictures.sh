@@ -19,4 +19,7 @@ mkdir -p "$docs"
 "$tool" --power on --phase-i -157 --time 120 --png "$docs/panels-quadrature.png"
 # The largest amplitude: the v curve reaches the panel's top and bottom rows.
 "$tool" --amplitude 250 --png "$docs/panels-full-amplitude.png"
-echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png"
+# The option "Puissances": the mean of p(t) in dashes, and P, Q, S and cos φ, v leading i by 60°.
+"$tool" --power on --phase-i -105 --mean-power on --png "$docs/panels-mean-power.png"
+echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
+  "docs/panels-mean-power.png"
