@@ -35,6 +35,7 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Glissiere, 24}, {Geste::Pas, 8},     {Geste::Case, 15},      {Geste::Bouton, 14},
     {Geste::Tics, 22},      {Geste::Repeint, 5}, {Geste::EntreeLien, 3}, {Geste::SortieLien, 3},
     {Geste::ClicLien, 1},   {Geste::APropos, 1}, {Geste::Separateur, 4},
+    {Geste::Option, 3},
 };
 
 Geste tirerGeste(Hasard& h) {
@@ -83,6 +84,7 @@ Action tirerAction(Hasard& h) {
     case Geste::Tics: a.valeur = tirerTics(h); break;
     case Geste::APropos: a.valeur = h.Entre(0, 10); break;
     case Geste::Separateur: a.separateur = SeparateursPossibles[h.Entre(0, 3)]; break;
+    case Geste::Option: a.cible = h.Entre(0, int(DescriptionsOptions.size()) - 1); break;
     default: break;
   }
   return a;
@@ -113,6 +115,7 @@ std::string Decrire(const Action& a) {
     case Geste::ClicLien: o << "click Label12"; break;
     case Geste::APropos: o << "about box, open for " << a.valeur << " ticks, then closed"; break;
     case Geste::Separateur: o << "decimal separator becomes \"" << a.separateur << "\""; break;
+    case Geste::Option: o << "toggle the option \"" << DescriptionsOptions[std::size_t(a.cible)].libelle << "\""; break;
   }
   return o.str();
 }
@@ -143,5 +146,10 @@ void Appliquer(TForm1& f, const Action& a) {
     case Geste::ClicLien: f.Label12.OnClick(); break;
     case Geste::APropos: f.proposde1Click(); break;
     case Geste::Separateur: f.SetSeparateurDecimal(a.separateur); break;
+    case Geste::Option: {
+      const OptionAffichage o = DescriptionsOptions[std::size_t(a.cible)].option;
+      f.ChangerOption(o, !f.Options().Active(o));
+      break;
+    }
   }
 }

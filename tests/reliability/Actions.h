@@ -23,6 +23,7 @@ enum class Geste {
   ClicLien,    // a click on Label12
   APropos,     // the about box, open for `valeur` ticks, then closed (which repaints)
   Separateur,  // the regional settings change their decimal separator to `separateur`
+  Option,      // the display option DescriptionsOptions[`cible`] toggled (a menu item, the page's bar)
 };
 
 struct Action {

@@ -154,6 +154,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
       repeint();
       break;
     case Geste::Separateur: separateur_ = a.separateur.empty() ? "." : a.separateur; break;
+    case Geste::Option: gestionnairePrevu("ChangerOption"); break;  // a toggle always changes it
   }
 }
 
