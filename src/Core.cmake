@@ -3,7 +3,7 @@
 # file after creating dephasage_flags.
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/model/Powers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
@@ -19,7 +19,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/DisplayOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp

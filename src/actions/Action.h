@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "window/DisplayOptions.h"
+#include "window/OptionsAffichage.h"
 
 // The sliders, by the field that holds them in the window.
 enum class Glissiere { ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar8 };

@@ -5,7 +5,9 @@
 
 namespace {
 
-QString EnQString(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+QString EnQString(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
 
 // "&" before the first letter: Alt and that letter, or the letter alone in an open menu.
 QString AvecRaccourciClavier(std::string_view libelle) { return QStringLiteral("&") + EnQString(libelle); }
@@ -58,7 +60,8 @@ void BarreMenus::AjouterAffichage() {
     action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
     action->setCheckable(true);
     // `triggered` comes from the user only: MontrerOptions sets the check without a new change.
-    connect(action, &QAction::triggered, this, [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
+    connect(action, &QAction::triggered, this,
+            [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
 }

@@ -8,15 +8,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
-#include <QImage>
-#include <QMessageBox>
-#include <QVBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "BarreMenus.h"

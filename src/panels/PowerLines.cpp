@@ -1,6 +1,6 @@
 #include "panels/PowerLines.h"
 
-#include "model/Powers.h"
+#include "model/Puissances.h"
 #include "panels/Oscillogram.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "model/EtatSignal.h"
 #include "canvas/Canvas.h"
+#include "model/EtatSignal.h"
 
 void TracePuissances(TCanvas& canvas, const EtatSignal& etat, bool puissance, std::string_view separateur);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/Powers.h"
+#include "model/Puissances.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
 #include "model/EtatSignal.h"
-#include "window/DisplayOptions.h"
+#include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
 // What the window asks of the desktop. The front-end provides it.

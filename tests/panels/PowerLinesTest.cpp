@@ -4,7 +4,7 @@
 
 #include "../model/StartState.h"
 #include "PanelTestSupport.h"
-#include "model/Powers.h"
+#include "model/Puissances.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 
@@ -35,8 +35,7 @@ TEST(TracePuissances, MeanLineInDashesOnItsRow) {
     const int ligne = CalculerPuissances(e).LigneMoyenne;
     const Lignes l(e, true);
     const Raster& r = l.image();
-    for (int x = 0; x < 530; ++x)
-      EXPECT_EQ(estDe(r, x, ligne, clGreen), x < 512 && x % 8 < 4) << "column " << x;
+    for (int x = 0; x < 530; ++x) EXPECT_EQ(estDe(r, x, ligne, clGreen), x < 512 && x % 8 < 4) << "column " << x;
     EXPECT_EQ(compter(r, clGreen, 0, ligne + 1, 530, ligne + 2), 0);
     EXPECT_EQ(compter(r, clGreen, 32, ligne - 1, 530, ligne), 0);
     EXPECT_TRUE(texteEcrit(r, 1, ligne - 14, EtiquetteMoyenne, clGreen, 0));
@@ -44,9 +43,7 @@ TEST(TracePuissances, MeanLineInDashesOnItsRow) {
 }
 
 // The label stays left of the first degree label ("30°" at column 33) and of the curves' names.
-TEST(TracePuissances, LabelEndsBeforeTheGraduation) {
-  EXPECT_LE(1 + largeurTexte(EtiquetteMoyenne), 32);
-}
+TEST(TracePuissances, LabelEndsBeforeTheGraduation) { EXPECT_LE(1 + largeurTexte(EtiquetteMoyenne), 32); }
 
 TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
   const EtatSignal e = etatDeDepart();

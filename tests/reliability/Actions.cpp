@@ -34,8 +34,7 @@ struct Poids {
 constexpr Poids PoidsDesGestes[] = {
     {Geste::Glissiere, 24}, {Geste::Pas, 8},     {Geste::Case, 15},      {Geste::Bouton, 14},
     {Geste::Tics, 22},      {Geste::Repeint, 5}, {Geste::EntreeLien, 3}, {Geste::SortieLien, 3},
-    {Geste::ClicLien, 1},   {Geste::APropos, 1}, {Geste::Separateur, 4},
-    {Geste::Option, 3},
+    {Geste::ClicLien, 1},   {Geste::APropos, 1}, {Geste::Separateur, 4}, {Geste::Option, 3},
 };
 
 Geste tirerGeste(Hasard& h) {

@@ -157,9 +157,8 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
 TEST(Arguments, HelpShowsOneExamplePerKindOfAction) {
   const std::string aide = TexteAide();
   for (const char* exemple : {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414",
-                              "--current on", "--power on", "--animation on", "--mean-power on", "--click quadrature-av",
-                              "--ticks 160",
-                              "--decimal-separator", "--json", "--png"})
+                              "--current on", "--power on", "--animation on", "--mean-power on",
+                              "--click quadrature-av", "--ticks 160", "--decimal-separator", "--json", "--png"})
     EXPECT_NE(aide.find(exemple), std::string::npos) << exemple;
 }
 

@@ -282,9 +282,13 @@ TEST(Snapshot, MeanPowerOption) {
 
   const DossierTemporaire dossier;
   ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--png", dossier / "sans.png"}).statut, 0);
-  ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--mean-power", "on", "--png", dossier / "avec.png"}).statut, 0);
+  ASSERT_EQ(
+      LancerOutil({"--power", "on", "--phase-i", "-105", "--mean-power", "on", "--png", dossier / "avec.png"}).statut,
+      0);
   ASSERT_EQ(LancerOutil({"--power", "on", "--phase-i", "-105", "--mean-power", "on", "--mean-power", "off", "--png",
-                         dossier / "retour.png"}).statut, 0);
+                         dossier / "retour.png"})
+                .statut,
+            0);
   const Image a = lirePng(dossier / "avec.png"), s = lirePng(dossier / "sans.png"), r = lirePng(dossier / "retour.png");
   EXPECT_EQ(r.rgb, s.rgb);
   constexpr int x1 = 545, y1 = 5;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
-#include "model/Powers.h"
+#include "model/Puissances.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/NumberText.h"
 #include "model/EtatSignal.h"
+#include "model/NumberText.h"
 
 struct Puissances {
   double U = 0, I = 0;

@@ -1,4 +1,4 @@
-#include "model/Powers.h"
+#include "model/Puissances.h"
 
 #include <gtest/gtest.h>
 
