@@ -68,11 +68,11 @@ test("the downloaded picture is the snapshot tool's picture of the setting", asy
 test("the copied link reopens the same picture", async () => {
   const page = await ouvrir(navigateur, "?phase-i=100&click=quadrature-av&mean-power=on");
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
-  await page.locator('[data-controle="ScrollBar4"]').fill("200");  // moved just now: not yet in the address bar
+  await page.locator('[data-controle="ScrollBar4"]').press("End");  // moved just now: not yet in the address bar
   await barre(page).getByRole("button", { name: "Copier le lien" }).click();
   await page.getByRole("status").filter({ hasText: "Lien copié." }).waitFor();
   const lien = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(lien, /time=200/);
+  assert.match(lien, /time=480/);
   const autre = await ouvrir(navigateur, new URL(lien).search);
   assert.ok((await imagePanel1(autre)).pixels.equals((await imagePanel1(page)).pixels));
   await page.context().close();
