@@ -1,7 +1,10 @@
 #include "actions/ApplyAction.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
+
+#include "model/EtatSignal.h"
 
 namespace {
 
@@ -38,7 +41,27 @@ TButton& bouton(TForm1& f, Bouton b) {
   return f.BtnTracer_Axes;
 }
 
+// The ticks an animated cursor at `position` takes to join its cycle 0, 3, … 477: none from a
+// multiple of 3 below the end, else up to the wrap to 0 (from 478, 479 or 480 the next tick wraps).
+int ticsAvantLeCycle(int position) {
+  if (position >= PlagePositionT.Max) return 1;
+  if (position % 3 == 0) return 0;
+  return (PlagePositionT.Max - position + 2) / 3;
+}
+
 }  // namespace
+
+int TicsUtiles(const TForm1& f, int nombre) {
+  if (f.TraceGestionnaires || nombre <= 0) return nombre;
+  const int enAttente = f.Etat.RedessinEnAttente == 1 ? 1 : 0;  // that tick only redraws
+  if (f.Etat.AnimationActive != 1) return std::min(nombre, enAttente);
+  // Every animated tick moves the cursor, which redraws the panels whole and draws the overlay:
+  // after one of them the pixels follow from the state alone. Keep at least one past the
+  // approach, and the same place in the cycle.
+  const int anime = nombre - enAttente, approche = ticsAvantLeCycle(f.ScrollBar4.Position());
+  if (anime <= approche + PeriodeAnimation) return nombre;
+  return enAttente + approche + 1 + (anime - approche - 1) % PeriodeAnimation;
+}
 
 void AppliquerAction(TForm1& f, const Action& action) {
   std::visit(
@@ -53,7 +76,7 @@ void AppliquerAction(TForm1& f, const Action& action) {
         else if constexpr (std::is_same_v<A, ChoisirOption>)
           f.ChangerOption(a.option, a.active);
         else
-          for (int k = 0; k < a.nombre; ++k) f.Timer1.Tick();
+          for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
       },
       action);
 }

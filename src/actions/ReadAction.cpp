@@ -2,9 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
-#include <optional>
+#include <type_traits>
 
+#include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
 
 namespace {
@@ -57,22 +57,21 @@ const ActionConnue* chercherAction(string_view nom) {
   return nullptr;
 }
 
-template <class Liste>
-std::string joindre(const Liste& liste) {
-  std::string noms;
-  for (const auto& e : liste) noms += (noms.empty() ? "" : ", ") + std::string(e.nom);
-  return noms;
+const ActionConnue& actionDe(Genre genre, int cible) {
+  for (const auto& a : actions)
+    if (a.genre == genre && a.cible == cible) return a;
+  return actions[0];
 }
 
-std::string attendu(const ActionConnue& a) {
+ValeurAttendue attendu(const ActionConnue& a) {
   switch (a.genre) {
     case Genre::Glissiere:
-    case Genre::Tics: return "a whole number from " + std::to_string(a.min) + " to " + std::to_string(a.max);
+    case Genre::Tics: return {ValeurAttendue::Genre::Entier, a.min, a.max};
     case Genre::Case:
-    case Genre::Option: return "on or off";
-    case Genre::Bouton: return "one of " + joindre(boutons);
+    case Genre::Option: return {ValeurAttendue::Genre::OnOff};
+    case Genre::Bouton: return {ValeurAttendue::Genre::NomDeBouton};
   }
-  return {};
+  return {ValeurAttendue::Genre::OnOff};
 }
 
 // A whole word of decimal digits, with an optional sign, that fits in an int.
@@ -112,32 +111,59 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
 
 bool EstUneAction(string_view nom) { return chercherAction(nom) != nullptr; }
 
-std::string ListeDesActions() { return joindre(actions); }
-
-std::string ValeurAttendue(string_view nom) {
-  const ActionConnue* a = chercherAction(nom);
-  return a ? attendu(*a) : std::string();
+std::string ListeDesActions() {
+  std::string noms;
+  for (const auto& a : actions) noms += (noms.empty() ? "" : ", ") + std::string(a.nom);
+  return noms;
 }
 
-std::variant<Action, std::string> LireAction(string_view nom, string_view texte) {
+std::string ListeDesBoutons() {
+  std::string noms;
+  for (const auto& b : boutons) noms += (noms.empty() ? "" : ", ") + std::string(b.nom);
+  return noms;
+}
+
+std::optional<ValeurAttendue> AttenduPour(string_view nom) {
   const ActionConnue* a = chercherAction(nom);
-  if (!a) return Citer(nom) + " is not an action";
+  if (!a) return std::nullopt;
+  return attendu(*a);
+}
+
+std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte) {
+  const ActionConnue* a = chercherAction(nom);
+  if (!a) return RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}};
   if (auto action = lire(*a, texte)) return *action;
-  return Citer(texte) + " is not " + attendu(*a);
+  return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
 }
 
-std::string Citer(string_view mot) {
-  std::string s = "\"";
-  for (const char c : mot) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      char echappe[5];
-      std::snprintf(echappe, sizeof echappe, "\\x%02X", u);
-      s += echappe;
-    } else {
-      if (c == '"' || c == '\\') s += '\\';
-      s += c;
-    }
-  }
-  return s + "\"";
+// The decoder stands U+FFFD for a malformed sequence, so that one code point counts only when it
+// is written as itself.
+std::optional<RefusAction> LireSeparateur(string_view texte) {
+  std::size_t fin = 0;
+  const bool valide =
+      texte.empty() || LireUtf8(texte, fin) == CodeInvalide ? texte == "\xEF\xBF\xBD" : fin == texte.size();
+  if (valide) return std::nullopt;
+  return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), {ValeurAttendue::Genre::UnCaractere}};
+}
+
+std::pair<string_view, std::string> EcrireAction(const Action& action) {
+  return std::visit(
+      [](const auto& a) -> std::pair<string_view, std::string> {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<A, PositionnerGlissiere>) {
+          const int valeur = a.glissiere == Glissiere::ScrollBar1 ? -a.position : a.position;
+          return {actionDe(Genre::Glissiere, int(a.glissiere)).nom, std::to_string(valeur)};
+        } else if constexpr (std::is_same_v<A, Cocher>) {
+          return {actionDe(Genre::Case, int(a.boite)).nom, a.coche ? "on" : "off"};
+        } else if constexpr (std::is_same_v<A, ChoisirOption>) {
+          return {actionDe(Genre::Option, int(a.option)).nom, a.active ? "on" : "off"};
+        } else if constexpr (std::is_same_v<A, Cliquer>) {
+          for (const auto& b : boutons)
+            if (b.bouton == a.bouton) return {actionDe(Genre::Bouton, 0).nom, std::string(b.nom)};
+          return {actionDe(Genre::Bouton, 0).nom, {}};
+        } else {
+          return {actionDe(Genre::Tics, 0).nom, std::to_string(a.nombre)};
+        }
+      },
+      action);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The actions by name, with the values each one takes, read from text: one grammar for the
-// snapshot tool's command line (`--amplitude 230`) and the page's address (`amplitude=230`), and
-// one wording for what is refused.
+// snapshot tool's command line (`--amplitude 230`) and the page's address (`amplitude=230`).
+// A refusal comes back as data (the word and what was expected), which each front-end words in
+// its own language (Wording.h).
 //
 //   amplitude V   volts, 0 to 250          phase-v N, phase-i N   hundredths of a radian, −629 to 629
 //   time N        0 to 480                 pulsation W            rad/s, 214 to 414
@@ -9,23 +10,46 @@
 //   mean-power    on or off: the display option "Puissances"
 //   ticks N       0 to 100000
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "actions/Action.h"
+
+// What a value must be.
+struct ValeurAttendue {
+  enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere };
+  Genre genre;
+  int min = 0, max = 0;  // for Entier
+};
+
+// A word refused, and why: the action's name is unknown, or its value is not what it takes.
+struct RefusAction {
+  enum class Motif { ActionInconnue, ValeurRefusee };
+  Motif motif;
+  std::string mot;         // the name or the value, whole: the wording quotes an excerpt of it
+  ValeurAttendue attendu;  // for ValeurRefusee
+};
 
 // Whether `nom` (without dashes) names an action.
 bool EstUneAction(std::string_view nom);
 // The action names in their order, separated by ", ".
 std::string ListeDesActions();
-// What the action's value must be, as the messages say it ("a whole number from 0 to 250").
-std::string ValeurAttendue(std::string_view nom);
+// The names `click` takes, in their order, separated by ", ".
+std::string ListeDesBoutons();
+// What the action's value must be; nullopt for a name that is not an action.
+std::optional<ValeurAttendue> AttenduPour(std::string_view nom);
 
 // Reads `texte` as the value of the action `nom`, strictly (the whole text, no exponent, no
-// trailing garbage, no overflow). Returns the action, or the one-line reason it is refused, which
-// does not name the action: "\"300\" is not a whole number from 0 to 250".
-std::variant<Action, std::string> LireAction(std::string_view nom, std::string_view texte);
+// trailing garbage, no overflow; a leading + is allowed).
+std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_view texte);
 
-// A word quoted for a message: control characters are escaped, so the message stays one line.
-std::string Citer(std::string_view mot);
+// The decimal separator, which is not an action but is read the same way on both front-ends:
+// exactly one well-formed UTF-8 character.
+std::optional<RefusAction> LireSeparateur(std::string_view texte);
+
+// The action under its name with its value as text: what LireAction reads back into the same
+// action.
+std::pair<std::string_view, std::string> EcrireAction(const Action& action);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "actions/ReadAction.h"
-#include "canvas/Utf8.h"
+#include "actions/Wording.h"
 
 // The words are read by hand rather than with CLI11: the actions must run in command-line order
 // across different options (--phase-i, then --click, then --ticks, …), and CLI11 2.1 gathers the
@@ -38,8 +38,8 @@ std::optional<OptionConnue> chercherOption(string_view mot) {
 // What the option takes, as the messages say it.
 std::string attendu(const OptionConnue& o) {
   switch (o.genre) {
-    case Genre::Action: return ValeurAttendue(o.nom.substr(2));
-    case Genre::Separateur: return "one character";
+    case Genre::Action: return DireAttendu(*AttenduPour(o.nom.substr(2)), Langue::Anglais);
+    case Genre::Separateur: return DireAttendu({ValeurAttendue::Genre::UnCaractere}, Langue::Anglais);
     case Genre::Json: return "a file path, or - for standard output";
     case Genre::Png: return "a file path, or - for standard output";
   }
@@ -50,15 +50,6 @@ ErreurArguments erreur(string_view option, const std::string& texte) { return {s
 
 ErreurArguments valeurRefusee(const OptionConnue& o, string_view valeur) {
   return erreur(o.nom, Citer(valeur) + " is not " + attendu(o));
-}
-
-// Exactly one code point in well-formed UTF-8: the readouts are UTF-8, and the JSON writer
-// refuses anything else. The decoder stands U+FFFD for a malformed sequence, so that one code
-// point counts only when it is written as itself.
-bool unCaractereUtf8(string_view mot) {
-  std::size_t fin = 0;
-  if (mot.empty() || LireUtf8(mot, fin) == CodeInvalide) return mot == "\xEF\xBF\xBD";
-  return fin == mot.size();
 }
 
 std::optional<ErreurArguments> lireChemin(const OptionConnue& o, string_view valeur,
@@ -73,13 +64,13 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
   switch (o.genre) {
     case Genre::Action: {
       auto action = LireAction(o.nom.substr(2), valeur);
-      if (auto* refus = std::get_if<std::string>(&action)) return erreur(o.nom, *refus);
+      if (auto* refus = std::get_if<RefusAction>(&action)) return erreur(o.nom, DireRefus(*refus, Langue::Anglais));
       plan.actions.push_back(std::get<Action>(action));
       return std::nullopt;
     }
     case Genre::Separateur:
       if (plan.separateur) return erreur(o.nom, "given twice (give it once)");
-      if (!unCaractereUtf8(valeur)) return valeurRefusee(o, valeur);
+      if (auto refus = LireSeparateur(valeur)) return erreur(o.nom, DireRefus(*refus, Langue::Anglais));
       plan.separateur = std::string(valeur);
       return std::nullopt;
     case Genre::Json: return lireChemin(o, valeur, plan.json);

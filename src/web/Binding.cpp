@@ -17,6 +17,8 @@ namespace {
 
 std::unique_ptr<Session> session;
 std::string reponse;
+TravailAdresse travail;         // what the address asked of this window
+std::string separateurAdresse;  // the address's decimal separator, empty when it gave none
 
 const char* repondre(std::string texte) { return Repondre(std::move(texte)); }
 
@@ -45,10 +47,19 @@ const char* Repondre(std::string texte) {
 extern "C" {
 
 // Creates the window with the user's decimal separator and starts it as the desktop's event loop
-// does: the creation handler, the show event and the first paint, then the first tick.
-EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur) {
+// does: the creation handler, the show event and the first paint, then the first tick. A
+// separator from the address (checked by dph_refus_separateur) takes the place of the user's, and
+// stays through changes of the browser's language.
+EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur, const char* deLAdresse) {
   session.reset();  // the old window's controls go before the new one takes the callbacks
-  session = std::make_unique<Session>(separateur ? separateur : "");
+  travail = {};
+  separateurAdresse = deLAdresse && RefusSeparateur(deLAdresse, false).empty() ? deLAdresse : "";
+  session = std::make_unique<Session>(!separateurAdresse.empty() ? separateurAdresse : separateur ? separateur : "");
+}
+
+// An empty text when the address's decimal separator may be used, else the message to show.
+EMSCRIPTEN_KEEPALIVE const char* dph_refus_separateur(const char* valeur, int dejaDonne) {
+  return repondre(RefusSeparateur(valeur ? valeur : "", dejaDonne != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? session->DispositionJson() : "{}"); }
@@ -90,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE void dph_repeindre() {
 }
 
 EMSCRIPTEN_KEEPALIVE void dph_separateur(const char* separateur) {
-  if (session) session->Fenetre().SetSeparateurDecimal(separateur ? separateur : "");
+  if (session && separateurAdresse.empty()) session->Fenetre().SetSeparateurDecimal(separateur ? separateur : "");
 }
 
 // The paint box's pixels: R, G, B, 255 for each pixel, row by row, no padding.
@@ -112,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE int dph_hauteur(int index) {
 // An empty text when the setting was applied, else the message to show.
 EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur) {
   if (!session) return repondre("");
-  return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : ""));
+  return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : "", travail));
 }
 
 // The display options, in the order of the page's bar: [{"action", "caption", "on"}, …].
@@ -132,6 +143,8 @@ EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
   session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* dph_adresse() { return repondre(session ? ReglageEnAdresse(session->Fenetre()) : ""); }
+EMSCRIPTEN_KEEPALIVE const char* dph_adresse() {
+  return repondre(session ? ReglageEnAdresse(session->Fenetre(), separateurAdresse) : "");
+}
 
 }  // extern "C"

@@ -1,19 +1,42 @@
 #include "Reglages.h"
 
 #include <variant>
+#include <vector>
 
 #include "actions/ApplyAction.h"
 #include "actions/ReadAction.h"
+#include "actions/Wording.h"
 #include "model/EtatSignal.h"
 
 namespace {
 
-// A long value is cut in the message so that the message stays readable.
-std::string cite(std::string_view nom, std::string_view valeur) {
-  constexpr std::size_t Longueur = 40;
-  std::string s = "« " + std::string(nom) + "=" + std::string(valeur.substr(0, Longueur));
-  if (valeur.size() > Longueur) s += "…";
-  return s + " »";
+constexpr Langue Fr = Langue::Francais;
+
+std::string ignore(std::string_view nom, const std::string& raison) {
+  return "Réglage " + Citer(nom, Fr) + " ignoré : " + raison + ".";
+}
+
+std::string texteRefus(std::string_view nom, const RefusAction& refus) {
+  if (refus.motif == RefusAction::Motif::ActionInconnue)
+    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + ListeDesActions() + ", " + std::string(NomSeparateur) +
+           ").";
+  return ignore(nom, DireRefus(refus, Fr));
+}
+
+// Everything but the unreserved characters is percent-encoded, so that any separator (& = # + or a
+// space) comes back as itself.
+std::string encoder(std::string_view valeur) {
+  constexpr char Hexa[] = "0123456789ABCDEF";
+  std::string s;
+  for (const char c : valeur) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '-' || c == '.' ||
+        c == '_' || c == '~')
+      s += c;
+    else
+      s += {'%', Hexa[u >> 4], Hexa[u & 0xF]};
+  }
+  return s;
 }
 
 void ajouter(std::string& requete, std::string_view nom, const std::string& valeur) {
@@ -21,44 +44,96 @@ void ajouter(std::string& requete, std::string_view nom, const std::string& vale
   requete += std::string(nom) + "=" + valeur;
 }
 
-const char* etat(bool coche) { return coche ? "on" : "off"; }
-
-}  // namespace
-
-std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur) {
-  if (!EstUneAction(nom))
-    return "Réglage ignoré : " + cite(nom, valeur) + " n'est pas un réglage connu (" + ListeDesActions() + ").";
-  const auto action = LireAction(nom, valeur);
-  if (const auto* refus = std::get_if<std::string>(&action))
-    return "Réglage ignoré : " + cite(nom, valeur) + " — " + *refus;
-  AppliquerAction(fenetre, std::get<Action>(action));
-  return {};
-}
-
-std::string ReglageEnAdresse(const TForm1& f) {
-  std::string requete;
-  if (f.ScrollBar1.Position() != PlageAmplitude.Depart)
-    ajouter(requete, "amplitude", std::to_string(-f.ScrollBar1.Position()));
-  if (f.ScrollBar2.Position() != PlagePhase.Depart)
-    ajouter(requete, "phase-v", std::to_string(f.ScrollBar2.Position()));
-  if (f.ScrollBar8.Position() != PlagePulsation.Depart)
-    ajouter(requete, "pulsation", std::to_string(f.ScrollBar8.Position()));
+// The controls' actions from a fresh page to the present setting: only what differs from the
+// start. Each one written changes its control, so its handler runs and redraws the panels.
+std::vector<Action> actionsDuReglage(const TForm1& f) {
+  std::vector<Action> actions;
+  const auto glissiere = [&](Glissiere g, const TScrollBar& b, const PlageGlissiere& plage) {
+    if (b.Position() != plage.Depart) actions.push_back(PositionnerGlissiere{g, b.Position()});
+  };
+  glissiere(Glissiere::ScrollBar1, f.ScrollBar1, PlageAmplitude);
+  glissiere(Glissiere::ScrollBar2, f.ScrollBar2, PlagePhase);
+  glissiere(Glissiere::ScrollBar8, f.ScrollBar8, PlagePulsation);
   // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)".
   bool courant = false;
   if (f.ScrollBar3.Position() != PlagePhase.Depart) {
-    ajouter(requete, "phase-i", std::to_string(f.ScrollBar3.Position()));
+    actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar3, f.ScrollBar3.Position()});
     courant = true;
   }
   if (f.CheckBoxPuissance.Checked()) {
-    ajouter(requete, "power", "on");
+    actions.push_back(Cocher{Case::Puissance, true});
     courant = true;
   }
-  if (f.CheckBoxCourant.Checked() != courant) ajouter(requete, "current", etat(f.CheckBoxCourant.Checked()));
-  if (f.CheckBoxAuto.Checked()) ajouter(requete, "animation", "on");
-  // Before the time: turning an option on redraws the panels, which would erase the cursor.
+  if (f.CheckBoxCourant.Checked() != courant) actions.push_back(Cocher{Case::Courant, f.CheckBoxCourant.Checked()});
   for (const DescriptionOption& d : DescriptionsOptions)
-    if (f.Options().Active(d.option)) ajouter(requete, d.action, "on");
-  if (f.ScrollBar4.Position() != PlagePositionT.Depart)
-    ajouter(requete, "time", std::to_string(f.ScrollBar4.Position()));
+    if (f.Options().Active(d.option)) actions.push_back(ChoisirOption{d.option, true});
+  return actions;
+}
+
+// Then the time and the animation, and the steps that draw the picture since the last full
+// redraw. Moving the time redraws and draws its overlay; a later redraw erases that overlay.
+void ajouterTempsEtImage(const TForm1& f, std::vector<Action>& actions) {
+  using Image = TForm1::ImagePanneaux;
+  const Image image = f.Image();
+  const int temps = f.ScrollBar4.Position();
+  const bool curseur = image == Image::AvecCurseur || image == Image::AvecCurseurEtCourbes;
+  const bool redessinApres = !actions.empty();  // every action so far ends with a full redraw
+  const auto versTemps = PositionnerGlissiere{Glissiere::ScrollBar4, temps};
+  if (temps != PlagePositionT.Depart && !curseur && redessinApres) actions.insert(actions.begin(), versTemps);
+  if (f.CheckBoxAuto.Checked()) actions.push_back(Cocher{Case::Auto, true});  // draws nothing
+  if (curseur) {
+    // At its start the slider must leave and come back for its handler to run.
+    if (temps == PlagePositionT.Depart) actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar4, temps + 1});
+    actions.push_back(versTemps);
+    if (image == Image::AvecCurseurEtCourbes) actions.push_back(Cliquer{Bouton::Tracer});
+  } else if (temps != PlagePositionT.Depart && !redessinApres) {
+    // The overlay alone would show: the backgrounds and the curves again are the full redraw.
+    actions.push_back(versTemps);
+    if (image == Image::Complete) actions.insert(actions.end(), {Cliquer{Bouton::Nettoyage}, Cliquer{Bouton::Tracer}});
+  }
+  if (image == Image::Fonds) actions.push_back(Cliquer{Bouton::Nettoyage});
+}
+
+}  // namespace
+
+std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur, TravailAdresse& fait) {
+  if (ContientUnControle(nom) || ContientUnControle(valeur))
+    return "Réglage ignoré : " + Citer(std::string(nom) + "=" + std::string(valeur), Fr) +
+           " contient un caractère de contrôle.";
+  if (nom == NomSeparateur) return {};  // read before the start
+  if (fait.reglages >= ReglagesMax)
+    return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
+  const auto lu = LireAction(nom, valeur);
+  if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
+  const Action& action = std::get<Action>(lu);
+  int tics = 0;
+  if (const auto* t = std::get_if<Tics>(&action)) tics = TicsUtiles(fenetre, t->nombre);
+  if (fait.tics + tics > TicsAdresseMax)
+    return ignore(nom, "l'adresse demande plus de " + std::to_string(TicsAdresseMax) +
+                           " tics de l'horloge en tout, l'animation comprise");
+  ++fait.reglages;
+  fait.tics += tics;
+  AppliquerAction(fenetre, action);
+  return {};
+}
+
+std::string RefusSeparateur(std::string_view valeur, bool dejaDonne) {
+  if (ContientUnControle(valeur))
+    return "Réglage ignoré : " + Citer(std::string(NomSeparateur) + "=" + std::string(valeur), Fr) +
+           " contient un caractère de contrôle.";
+  if (dejaDonne) return ignore(NomSeparateur, "donné deux fois (une seule fois suffit)");
+  if (const auto refus = LireSeparateur(valeur)) return ignore(NomSeparateur, DireRefus(*refus, Fr));
+  return {};
+}
+
+std::string ReglageEnAdresse(const TForm1& f, std::string_view separateur) {
+  std::string requete;
+  if (!separateur.empty()) ajouter(requete, NomSeparateur, encoder(separateur));
+  std::vector<Action> actions = actionsDuReglage(f);
+  ajouterTempsEtImage(f, actions);
+  for (const Action& a : actions) {
+    const auto [nom, valeur] = EcrireAction(a);
+    ajouter(requete, nom, valeur);
+  }
   return requete;
 }

@@ -16,6 +16,7 @@ void TForm1::RedessinComplet() {
   ++redessins_;
   EffacerEtTracerFonds();
   TracerCourbes();
+  image_ = ImagePanneaux::Complete;
 }
 
 void TForm1::EffacerEtTracerFonds() {
@@ -32,12 +33,17 @@ void TForm1::TracerCourbes() {
 void TForm1::BtnTracer_AxesClick() {
   GardeGestionnaire garde(*this, "BtnTracer_AxesClick");
   EffacerEtTracerFonds();
+  image_ = ImagePanneaux::Fonds;
 }
 
 // Draws over what the panels show: nothing is erased, so an overlay already there stays.
 void TForm1::BtnTracer_CourbesClick() {
   GardeGestionnaire garde(*this, "BtnTracer_CourbesClick");
   TracerCourbes();
+  // Backgrounds then curves are the full redraw's two halves; curves over the full picture are
+  // the same pixels again.
+  if (image_ == ImagePanneaux::Fonds) image_ = ImagePanneaux::Complete;
+  if (image_ == ImagePanneaux::AvecCurseur) image_ = ImagePanneaux::AvecCurseurEtCourbes;
 }
 
 void TForm1::InitPaintBox1() {
@@ -74,6 +80,7 @@ void TForm1::CercleEtVecteur() {
 void TForm1::TraceCurseurTemps() {
   ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CheckBoxCourant.Checked());
   PaintBox1.SignalerDessin();
+  image_ = ImagePanneaux::AvecCurseur;
 }
 
 // Shown or painted: the panels are drawn at once, and once more at the next tick, which comes

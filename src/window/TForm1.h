@@ -150,6 +150,13 @@ public:
   // loop runs, 2 for one it sets off, …). The full redraw's two halves count as handlers only
   // when their buttons are pressed.
   int RedessinsComplets() const { return redessins_; }
+  // What the panels show, as the drawing steps since their last full redraw: the state's
+  // picture, with the time cursor's overlay over it (at ScrollBar4's position), with the curves
+  // drawn again over that overlay by "Tracer-courbe(s)", or only the backgrounds "Nettoyage"
+  // leaves. Whoever writes the setting down (the page's address) needs it to give the same
+  // pixels back.
+  enum class ImagePanneaux { Complete, AvecCurseur, AvecCurseurEtCourbes, Fonds };
+  ImagePanneaux Image() const { return image_; }
   std::function<void(std::string_view nom, int profondeur)> TraceGestionnaires;
   // Handlers that were entered while already running, and the deepest nesting seen.
   int ReentreesDetectees() const { return pile_.Reentrees(); }
@@ -172,5 +179,6 @@ private:
   OptionsAffichage options_;
   std::vector<TControl*> controles_;
   int redessins_ = 0;
+  ImagePanneaux image_ = ImagePanneaux::Complete;
   PileGestionnaires pile_;
 };

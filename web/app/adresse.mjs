@@ -1,14 +1,87 @@
-// The setting in the page's address. At start the query's settings are applied in their order,
-// each by the window (which checks it with the snapshot tool's ranges); a bad one is reported and
-// skipped. Afterwards the address follows the window's setting, so copying it shares the setting.
+// The setting in the page's address. The query is outside input: it is decoded here, and a key or
+// value holding a control character is refused before it reaches the window. The decimal
+// separator is taken before the window starts; then the other settings are applied in their
+// order, each by the window (which reads it with the snapshot tool's grammar and ranges and
+// bounds what one address may ask); a bad one is reported and skipped. Afterwards the address
+// follows the window's setting and picture, so copying it shares them.
 
-export function appliquerRequete(fenetre, recherche = location.search) {
-  const messages = [];
-  for (const [nom, valeur] of new URLSearchParams(recherche)) {
-    const message = fenetre.reglage(nom, valeur);
-    if (message) messages.push(message);
+export const NomSeparateur = "decimal-separator";
+
+// At most this many characters of a word in a message, as the window quotes it.
+const ExtraitMax = 32;
+// Messages shown at once; the rest are counted.
+export const MessagesMontres = 20;
+
+const controle = /\p{Cc}/u;
+
+// A word quoted as the window quotes it: a short excerpt of whole characters, controls escaped.
+function citer(mot) {
+  const caracteres = [...mot];
+  const extrait = caracteres.slice(0, ExtraitMax).map((c) => {
+    if (!controle.test(c)) return c;
+    const code = c.codePointAt(0).toString(16).toUpperCase();
+    return c.codePointAt(0) < 0x80 ? `\\x${code.padStart(2, "0")}` : `\\u${code.padStart(4, "0")}`;
+  }).join("");
+  return `« ${extrait}${caracteres.length > ExtraitMax ? "…" : ""} »`;
+}
+
+// A %-escape that is not UTF-8 is kept as written, rather than replaced or thrown.
+function decoder(texte) {
+  try {
+    return decodeURIComponent(texte);
+  } catch {
+    return texte;
   }
-  return messages;
+}
+
+// The query's pairs in their order. A "+" stays a plus sign ("phase-v=+157"): the settings never
+// hold a space, and form decoding would make it one.
+export function lireRequete(recherche = location.search) {
+  const paires = [], messages = [];
+  for (const morceau of recherche.replace(/^\?/, "").split("&")) {
+    if (morceau === "") continue;
+    const egal = morceau.indexOf("=");
+    const nom = decoder(egal < 0 ? morceau : morceau.slice(0, egal));
+    const valeur = decoder(egal < 0 ? "" : morceau.slice(egal + 1));
+    if (controle.test(nom) || controle.test(valeur))
+      messages.push(`Réglage ignoré : ${citer(`${nom}=${valeur}`)} contient un caractère de contrôle.`);
+    else
+      paires.push([nom, valeur]);
+  }
+  return { paires, messages };
+}
+
+// The address's decimal separator, checked by the window: the first one given, if it is one
+// character; undefined when there is none.
+export function separateurDeLaRequete(fenetre, requete) {
+  let separateur;
+  let donne = false;
+  for (const [nom, valeur] of requete.paires) {
+    if (nom !== NomSeparateur) continue;
+    const message = fenetre.refusSeparateur(valeur, donne);
+    if (message) requete.messages.push(message);
+    else separateur = valeur;
+    donne = true;
+  }
+  return separateur;
+}
+
+export function appliquerRequete(fenetre, requete) {
+  for (const [nom, valeur] of requete.paires) {
+    if (nom === NomSeparateur) continue;
+    const message = fenetre.reglage(nom, valeur);
+    if (message) requete.messages.push(message);
+  }
+  return requete.messages;
+}
+
+// The first messages, and how many more there are.
+export function lignesDesMessages(messages) {
+  const lignes = messages.slice(0, MessagesMontres);
+  const reste = messages.length - lignes.length;
+  if (reste === 1) lignes.push("… et 1 autre message.");
+  else if (reste > 1) lignes.push(`… et ${reste} autres messages.`);
+  return lignes;
 }
 
 // Browsers refuse more than a few address changes a second, and a dragged slider or the

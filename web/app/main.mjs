@@ -5,15 +5,16 @@
 
 import { positionPourTouche } from "./clavier.mjs";
 import { construireControles } from "./controles.mjs";
-import { appliquerRequete, suivreAdresse } from "./adresse.mjs";
+import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
 import { construireBarre } from "./barre.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
 
+const requete = lireRequete();
 const fenetre = await chargerFenetre();
-fenetre.demarrer(separateurDecimal());
+fenetre.demarrer(separateurDecimal(), separateurDeLaRequete(fenetre, requete));
 const disposition = fenetre.disposition();
 
 const zoneClient = document.getElementById("zone-client");
@@ -104,10 +105,10 @@ const repeindre = evenement(fenetre.repeindre);
 montrer();  // what the start drew
 mesures.premiereImage = performance.now();
 
-const messages = appliquerRequete(fenetre);
+const messages = appliquerRequete(fenetre, requete);
 montrer();
 if (messages.length) {
-  bandeau.replaceChildren(...messages.map((m) => Object.assign(document.createElement("p"), { textContent: m })));
+  bandeau.replaceChildren(...lignesDesMessages(messages).map((m) => Object.assign(document.createElement("p"), { textContent: m })));
   bandeau.hidden = false;
 }
 suivre = suivreAdresse(fenetre);

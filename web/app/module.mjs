@@ -9,7 +9,8 @@ export const Etiquette = { clic: 0, entree: 1, sortie: 2 };
 export async function chargerFenetre() {
   const M = await creerModuleDephasage();
   const texte = (pointeur) => M.UTF8ToString(pointeur);
-  const demarrer = M.cwrap("dph_demarrer", null, ["string"]);
+  const demarrer = M.cwrap("dph_demarrer", null, ["string", "string"]);
+  const refusSeparateur = M.cwrap("dph_refus_separateur", "string", ["string", "number"]);
   const separateur = M.cwrap("dph_separateur", null, ["string"]);
   const reglage = M.cwrap("dph_reglage", "string", ["string", "string"]);
   const images = new Map();
@@ -27,6 +28,7 @@ export async function chargerFenetre() {
     tic: () => M._dph_tic(),
     repeindre: () => M._dph_repeindre(),
     reglage,
+    refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),
     adresse: () => texte(M._dph_adresse()),
     options: () => JSON.parse(texte(M._dph_options())),
     option: (index, active) => M._dph_option(index, active ? 1 : 0),

@@ -54,11 +54,11 @@ export function reglagesDemiPixel() {
 async function chargerModule() {
   const creer = createRequire(import.meta.url)(moduleVerification);
   const M = await creer({ wasmBinary: readFileSync(moduleVerification.replace(/\.cjs$/, ".wasm")) });
-  const demarrer = M.cwrap("dph_demarrer", null, ["string"]);
+  const demarrer = M.cwrap("dph_demarrer", null, ["string", "string"]);
   const reglage = M.cwrap("dph_reglage", "string", ["string", "string"]);
   // Started as the page starts: creation, the show event, the first paint, the first tick.
   return (requete) => {
-    demarrer(".");
+    demarrer(".", null);
     for (const [nom, valeur] of new URLSearchParams(requete)) {
       const message = reglage(nom, valeur);
       if (message) throw new Error(message);

@@ -1,0 +1,28 @@
+#pragma once
+// How a refused action is said: in English on the snapshot tool's command line, where scripts and
+// the manual read it, and in French in the page, whose language it is. Both quote the word as a
+// short excerpt, so a message stays one short line whatever the word holds.
+
+#include <string>
+#include <string_view>
+
+#include "actions/ReadAction.h"
+
+enum class Langue { Anglais, Francais };
+
+// What the value must be: "a whole number from 0 to 250", "un nombre entier de 0 à 250".
+std::string DireAttendu(const ValeurAttendue& attendu, Langue langue);
+
+// The refusal without the action's name: "\"999\" is not a whole number from 0 to 250",
+// "« 999 » n'est pas un nombre entier de 0 à 250".
+std::string DireRefus(const RefusAction& refus, Langue langue);
+
+// A word quoted for a message, "…" in English and « … » in French: at most ExtraitMax whole
+// characters of it, then "…" when it goes on; control characters are escaped (\x0A, \u0085) and,
+// in English, quotes and backslashes too, so the message stays one line.
+inline constexpr std::size_t ExtraitMax = 32;
+std::string Citer(std::string_view mot, Langue langue = Langue::Anglais);
+
+// Whether the text holds a control character (C0, DEL or C1), which no key or value of an address
+// may hold.
+bool ContientUnControle(std::string_view texte);
