@@ -34,7 +34,7 @@ std::string encoder(std::string_view valeur) {
         c == '_' || c == '~')
       s += c;
     else
-      s += {'%', Hexa[u >> 4], Hexa[u & 0xF]};
+      s += std::string{'%', Hexa[u >> 4], Hexa[u & 0xF]};
   }
   return s;
 }
@@ -48,6 +48,7 @@ void ajouter(std::string& requete, std::string_view nom, const std::string& vale
 // start. Each one written changes its control, so its handler runs and redraws the panels.
 std::vector<Action> actionsDuReglage(const TForm1& f) {
   std::vector<Action> actions;
+  actions.reserve(12);  // at most the eleven actions a setting takes
   const auto glissiere = [&](Glissiere g, const TScrollBar& b, const PlageGlissiere& plage) {
     if (b.Position() != plage.Depart) actions.push_back(PositionnerGlissiere{g, b.Position()});
   };

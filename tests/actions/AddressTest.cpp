@@ -1,0 +1,249 @@
+// The page's address: its settings with the page's French messages, the bounds on what one address
+// may ask, and the address the page writes, which must give the same window back.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Apercu.h"
+#include "web/Reglages.h"
+#include "window/FenetreSansAffichage.h"
+
+namespace {
+
+std::string decoderPourcent(const std::string& s) {
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i] == '%' && i + 2 < s.size()) {
+      r += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      r += s[i];
+    }
+  return r;
+}
+
+std::vector<std::pair<std::string, std::string>> paires(const std::string& requete) {
+  std::vector<std::pair<std::string, std::string>> liste;
+  std::size_t debut = 0;
+  while (debut < requete.size()) {
+    std::size_t fin = requete.find('&', debut);
+    if (fin == std::string::npos) fin = requete.size();
+    const std::string morceau = requete.substr(debut, fin - debut);
+    const std::size_t egal = morceau.find('=');
+    liste.emplace_back(morceau.substr(0, egal), decoderPourcent(morceau.substr(egal + 1)));
+    debut = fin + 1;
+  }
+  return liste;
+}
+
+// A fresh window opened at the query, as the page opens it; every setting must be accepted.
+struct Reouverte {
+  explicit Reouverte(const std::string& requete) : liste(paires(requete)), fenetre(separateurDe(liste)) {
+    fenetre.DemarrerCommeLaBoucle();
+    TravailAdresse fait;
+    for (const auto& [nom, valeur] : liste) {
+      const std::string message = AppliquerReglage(fenetre.Fenetre(), nom, valeur, fait);
+      EXPECT_EQ(message, "") << requete;
+    }
+  }
+  static std::string separateurDe(const std::vector<std::pair<std::string, std::string>>& l) {
+    for (const auto& [nom, valeur] : l)
+      if (nom == NomSeparateur) return valeur;
+    return ".";
+  }
+  std::vector<std::pair<std::string, std::string>> liste;
+  FenetreSansAffichage fenetre;
+};
+
+std::string appliquer(TForm1& f, const std::string& nom, const std::string& valeur) {
+  TravailAdresse fait;
+  return AppliquerReglage(f, nom, valeur, fait);
+}
+
+struct CasMessage {
+  std::string nom, valeur, message;
+};
+
+TEST(Adresse, BadSettingsAreRefusedInFrench) {
+  const std::string liste =
+      "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, click, ticks, decimal-separator).";
+  const std::vector<CasMessage> cas = {
+      {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
+      {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
+      {"time", "", "Réglage « time » ignoré : «  » n'est pas un nombre entier de 0 à 480."},
+      {"foo", "1", "Réglage ignoré : « foo » n'est pas un réglage connu " + liste},
+      {"phase-v", " 157", "Réglage « phase-v » ignoré : «  157 » n'est pas un nombre entier de -629 à 629."},
+      {"amplitude", std::string("100\0abc", 7),
+       "Réglage ignoré : « amplitude=100\\x00abc » contient un caractère de contrôle."},
+      {"power", std::string("on\0", 3), "Réglage ignoré : « power=on\\x00 » contient un caractère de contrôle."},
+      {std::string("amplitude\0junk", 14), "100",
+       "Réglage ignoré : « amplitude\\x00junk=100 » contient un caractère de contrôle."},
+      {"click", "tracer\u0085", "Réglage ignoré : « click=tracer\\u0085 » contient un caractère de contrôle."},
+      {"phase-i", std::string(100000, '9'),
+       "Réglage « phase-i » ignoré : « " + std::string(32, '9') + "… » n'est pas un nombre entier de -629 à 629."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom.substr(0, 20) + "=" + c.valeur.substr(0, 20));
+    FenetreSansAffichage fenetre;
+    fenetre.DemarrerCommeLaBoucle();
+    const Apercu avant = ApercuDe(fenetre.Fenetre());
+    EXPECT_EQ(appliquer(fenetre.Fenetre(), c.nom, c.valeur), c.message);
+    EXPECT_TRUE(ApercuDe(fenetre.Fenetre()) == avant);
+  }
+  EXPECT_EQ(RefusSeparateur(",,", false), "Réglage « decimal-separator » ignoré : « ,, » n'est pas un seul caractère.");
+  EXPECT_EQ(RefusSeparateur(",", true),
+            "Réglage « decimal-separator » ignoré : donné deux fois (une seule fois suffit).");
+  EXPECT_EQ(RefusSeparateur("\t", false),
+            "Réglage ignoré : « decimal-separator=\\x09 » contient un caractère de contrôle.");
+  EXPECT_EQ(RefusSeparateur("٫", false), "");
+}
+
+TEST(Adresse, APlusSignIsANumbersSign) {
+  FenetreSansAffichage fenetre;
+  fenetre.DemarrerCommeLaBoucle();
+  EXPECT_EQ(appliquer(fenetre.Fenetre(), "phase-v", "+157"), "");
+  EXPECT_EQ(fenetre.Fenetre().ScrollBar2.Position(), 157);
+}
+
+TEST(Adresse, OneAddressAsksABoundedWork) {
+  FenetreSansAffichage fenetre;
+  fenetre.DemarrerCommeLaBoucle();
+  TForm1& f = fenetre.Fenetre();
+  TravailAdresse fait;
+  EXPECT_EQ(AppliquerReglage(f, "animation", "on", fait), "");
+  // Each run is cut to 1 + 99999 % 160 = 160 ticks on the cursor's cycle: six fit, not a seventh.
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(AppliquerReglage(f, "ticks", "100000", fait), "") << k;
+  const Apercu avant = ApercuDe(f);
+  EXPECT_EQ(AppliquerReglage(f, "ticks", "100000", fait),
+            "Réglage « ticks » ignoré : l'adresse demande plus de 1000 tics de l'horloge en tout, l'animation "
+            "comprise.");
+  EXPECT_TRUE(ApercuDe(f) == avant);
+  EXPECT_EQ(AppliquerReglage(f, "ticks", "5", fait), "");  // a short run still fits
+
+  TravailAdresse reglages;
+  for (int k = 0; k < ReglagesMax; ++k) EXPECT_EQ(AppliquerReglage(f, "time", std::to_string(k % 2), reglages), "");
+  EXPECT_EQ(AppliquerReglage(f, "time", "7", reglages),
+            "Réglage « time » ignoré : l'adresse porte plus de 100 réglages.");
+  EXPECT_EQ(f.ScrollBar4.Position(), 1);
+}
+
+// The address after each of the steps the written address once lost.
+TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
+  struct Cas {
+    std::string nom;
+    std::function<void(TForm1&)> gestes;
+    std::string adresse;
+  };
+  const std::vector<Cas> cas = {
+      {"start", [](TForm1&) {}, ""},
+      {"panels cleared", [](TForm1& f) { f.BtnTracer_Axes.Click(); }, "click=nettoyage"},
+      {"the time, then the power",
+       [](TForm1& f) {
+         f.ScrollBar4.SetPosition(120);
+         f.CheckBoxPuissance.Click();
+       },
+       "time=120&power=on"},
+      {"the time alone, then a redraw",
+       [](TForm1& f) {
+         f.ScrollBar4.SetPosition(120);
+         f.CheckBoxCourant.Click();
+         f.CheckBoxCourant.Click();
+       },
+       "time=120&click=nettoyage&click=tracer"},
+      {"the time back to 0",
+       [](TForm1& f) {
+         f.ScrollBar4.SetPosition(40);
+         f.ScrollBar4.SetPosition(0);
+       },
+       "time=1&time=0"},
+      {"the curves over the cursor",
+       [](TForm1& f) {
+         f.ScrollBar4.SetPosition(200);
+         f.BtnTracer_Courbes.Click();
+       },
+       "time=200&click=tracer"},
+      {"the curves over cleared panels",
+       [](TForm1& f) {
+         f.ScrollBar2.SetPosition(30);
+         f.BtnTracer_Axes.Click();
+         f.BtnTracer_Courbes.Click();
+       },
+       "phase-v=30"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FenetreSansAffichage fenetre;
+    fenetre.DemarrerCommeLaBoucle();
+    c.gestes(fenetre.Fenetre());
+    const std::string adresse = ReglageEnAdresse(fenetre.Fenetre());
+    EXPECT_EQ(adresse, c.adresse);
+    Reouverte copie(adresse);
+    const Apercu attendu = ApercuDe(fenetre.Fenetre()), obtenu = ApercuDe(copie.fenetre.Fenetre());
+    EXPECT_TRUE(obtenu == attendu) << Difference(obtenu, attendu);
+  }
+}
+
+// Random runs of what a user does, each followed by the address it leaves, opened afresh.
+TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
+  std::mt19937 hasard(20240613);
+  const auto tirer = [&](int min, int max) { return std::uniform_int_distribution<int>(min, max)(hasard); };
+  for (int essai = 0; essai < 150; ++essai) {
+    FenetreSansAffichage fenetre;
+    fenetre.DemarrerCommeLaBoucle();
+    TForm1& f = fenetre.Fenetre();
+    TScrollBar* glissieres[] = {&f.ScrollBar1, &f.ScrollBar2, &f.ScrollBar3, &f.ScrollBar4, &f.ScrollBar8};
+    TCheckBox* cases[] = {&f.CheckBoxCourant, &f.CheckBoxPuissance, &f.CheckBoxAuto};
+    TButton* boutons[] = {&f.BtnTracer_Axes,     &f.Btn_Init,           &f.BtnTracer_Courbes, &f.ButtonEnPhase,
+                          &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo};
+    std::string gestes;
+    for (int n = tirer(1, 12); n > 0; --n) {
+      switch (tirer(0, 5)) {
+        case 0:
+        case 1: {
+          TScrollBar& g = *glissieres[tirer(0, 4)];
+          const int p = tirer(0, 3) ? g.Position() + tirer(-3, 3) : tirer(g.Min, g.Max);
+          g.SetPosition(p);
+          gestes += " slider";
+          break;
+        }
+        case 2:
+          cases[tirer(0, 2)]->Click();
+          gestes += " box";
+          break;
+        case 3:
+          boutons[tirer(0, 6)]->Click();
+          gestes += " button";
+          break;
+        case 4:
+          for (int t = tirer(1, 6); t > 0; --t) f.Timer1.Tick();
+          gestes += " ticks";
+          break;
+        case 5:
+          f.RepeintSysteme();
+          gestes += " repaint";
+          break;
+      }
+    }
+    const std::string adresse = ReglageEnAdresse(f);
+    SCOPED_TRACE("run " + std::to_string(essai) + ":" + gestes + " -> ?" + adresse);
+    Reouverte copie(adresse);
+    const Apercu attendu = ApercuDe(f), obtenu = ApercuDe(copie.fenetre.Fenetre());
+    ASSERT_TRUE(obtenu == attendu) << Difference(obtenu, attendu);
+  }
+}
+
+TEST(Adresse, TheAddresssSeparatorIsWrittenBack) {
+  FenetreSansAffichage fenetre("&");
+  fenetre.DemarrerCommeLaBoucle();
+  fenetre.Fenetre().ScrollBar2.SetPosition(157);
+  const std::string adresse = ReglageEnAdresse(fenetre.Fenetre(), "&");
+  EXPECT_EQ(adresse, "decimal-separator=%26&phase-v=157");
+  Reouverte copie(adresse);
+  EXPECT_EQ(copie.fenetre.Fenetre().Edit1_U.Text(), fenetre.Fenetre().Edit1_U.Text());
+}
+
+}  // namespace
