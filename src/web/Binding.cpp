@@ -143,6 +143,9 @@ EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
   session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
 }
 
+// How many settings one address may hold; the page reads no more of it.
+EMSCRIPTEN_KEEPALIVE int dph_reglages_max() { return ReglagesMax; }
+
 EMSCRIPTEN_KEEPALIVE const char* dph_adresse() {
   return repondre(session ? ReglageEnAdresse(session->Fenetre(), separateurAdresse) : "");
 }

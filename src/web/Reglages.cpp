@@ -102,7 +102,7 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
     return "Réglage ignoré : " + Citer(std::string(nom) + "=" + std::string(valeur), Fr) +
            " contient un caractère de contrôle.";
   if (nom == NomSeparateur) return {};  // read before the start
-  if (fait.reglages >= ReglagesMax)
+  if (++fait.reglages > ReglagesMax)
     return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
   const auto lu = LireAction(nom, valeur);
   if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
@@ -112,7 +112,6 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
   if (fait.tics + tics > TicsAdresseMax)
     return ignore(nom, "l'adresse demande plus de " + std::to_string(TicsAdresseMax) +
                            " tics de l'horloge en tout, l'animation comprise");
-  ++fait.reglages;
   fait.tics += tics;
   AppliquerAction(fenetre, action);
   return {};

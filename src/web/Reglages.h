@@ -17,13 +17,13 @@
 inline constexpr std::string_view NomSeparateur = "decimal-separator";
 inline constexpr int ReglagesMax = 100;
 // Each tick that runs is a full redraw or none; the ticks of one action are first cut by whole
-// periods of the animation (TicsUtiles), so that `animation=on&ticks=100000` runs 321 of them.
-inline constexpr int TicsAdresseMax = 1000;
+// periods of the animation (TicsUtiles), so that `animation=on&ticks=100000` runs at most 321 of them.
+inline constexpr int TicsAdresseMax = 400;
 
 // What the address has asked so far.
 struct TravailAdresse {
-  int reglages = 0;
-  int tics = 0;
+  int reglages = 0;  // read, whether applied or refused
+  int tics = 0;      // run
 };
 
 // Applies one setting; returns an empty text when it was applied, else the message to show. A

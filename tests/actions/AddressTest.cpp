@@ -115,17 +115,19 @@ TEST(Adresse, OneAddressAsksABoundedWork) {
   TForm1& f = fenetre.Fenetre();
   TravailAdresse fait;
   EXPECT_EQ(AppliquerReglage(f, "animation", "on", fait), "");
-  // Each run is cut to 1 + 99999 % 160 = 160 ticks on the cursor's cycle: six fit, not a seventh.
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(AppliquerReglage(f, "ticks", "100000", fait), "") << k;
+  // Each run is cut to 1 + 99999 % 160 = 160 ticks on the cursor's cycle: two fit, not a third.
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(AppliquerReglage(f, "ticks", "100000", fait), "") << k;
   const Apercu avant = ApercuDe(f);
   EXPECT_EQ(AppliquerReglage(f, "ticks", "100000", fait),
-            "Réglage « ticks » ignoré : l'adresse demande plus de 1000 tics de l'horloge en tout, l'animation "
+            "Réglage « ticks » ignoré : l'adresse demande plus de 400 tics de l'horloge en tout, l'animation "
             "comprise.");
   EXPECT_TRUE(ApercuDe(f) == avant);
-  EXPECT_EQ(AppliquerReglage(f, "ticks", "5", fait), "");  // a short run still fits
+  EXPECT_EQ(AppliquerReglage(f, "ticks", "80", fait), "");  // what is left still runs
+  EXPECT_NE(AppliquerReglage(f, "ticks", "1", fait), "");
 
   TravailAdresse reglages;
-  for (int k = 0; k < ReglagesMax; ++k) EXPECT_EQ(AppliquerReglage(f, "time", std::to_string(k % 2), reglages), "");
+  EXPECT_NE(AppliquerReglage(f, "foo", "1", reglages), "");  // a refused setting counts too
+  for (int k = 1; k < ReglagesMax; ++k) EXPECT_EQ(AppliquerReglage(f, "time", std::to_string(k % 2), reglages), "");
   EXPECT_EQ(AppliquerReglage(f, "time", "7", reglages),
             "Réglage « time » ignoré : l'adresse porte plus de 100 réglages.");
   EXPECT_EQ(f.ScrollBar4.Position(), 1);

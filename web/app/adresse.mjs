@@ -34,12 +34,14 @@ function decoder(texte) {
   }
 }
 
-// The query's pairs in their order. A "+" stays a plus sign ("phase-v=+157"): the settings never
-// hold a space, and form decoding would make it one.
-export function lireRequete(recherche = location.search) {
+// The query's pairs in their order, the first `maximum` of them. A "+" stays a plus sign
+// ("phase-v=+157"): the settings never hold a space, and form decoding would make it one.
+export function lireRequete(recherche, maximum) {
   const paires = [], messages = [];
-  for (const morceau of recherche.replace(/^\?/, "").split("&")) {
-    if (morceau === "") continue;
+  const morceaux = recherche.replace(/^\?/, "").split("&").filter((m) => m !== "");
+  if (morceaux.length > maximum)
+    messages.push(`Réglages ignorés : l'adresse en porte ${morceaux.length}, la page en lit ${maximum} au plus.`);
+  for (const morceau of morceaux.slice(0, maximum)) {
     const egal = morceau.indexOf("=");
     const nom = decoder(egal < 0 ? morceau : morceau.slice(0, egal));
     const valeur = decoder(egal < 0 ? "" : morceau.slice(egal + 1));

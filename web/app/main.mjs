@@ -12,8 +12,8 @@ import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
 
-const requete = lireRequete();
 const fenetre = await chargerFenetre();
+const requete = lireRequete(location.search, fenetre.reglagesMax());
 fenetre.demarrer(separateurDecimal(), separateurDeLaRequete(fenetre, requete));
 const disposition = fenetre.disposition();
 

@@ -28,6 +28,7 @@ export async function chargerFenetre() {
     tic: () => M._dph_tic(),
     repeindre: () => M._dph_repeindre(),
     reglage,
+    reglagesMax: () => M._dph_reglages_max(),
     refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),
     adresse: () => texte(M._dph_adresse()),
     options: () => JSON.parse(texte(M._dph_options())),

@@ -45,9 +45,14 @@ test("bad settings are each reported and skipped; the good ones are applied", as
   assert.equal(await alerte.isVisible(), true);
   const lignes = await alerte.locator("p").allTextContents();
   assert.equal(lignes.length, 5);
-  for (const [k, partie] of ["amplitude=999", "power=maybe", "« foo=1 »", "« time= »", "phase-i=1.5"].entries())
-    assert.ok(lignes[k].includes(partie), lignes[k]);
-  assert.match(lignes[0], /0 to 250/);
+  assert.deepEqual(lignes, [
+    "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250.",
+    "Réglage « power » ignoré : « maybe » n'est pas on ou off.",
+    "Réglage ignoré : « foo » n'est pas un réglage connu (amplitude, phase-v, phase-i, time, pulsation, current, " +
+      "power, animation, click, ticks, decimal-separator).",
+    "Réglage « time » ignoré : «  » n'est pas un nombre entier de 0 à 480.",
+    "Réglage « phase-i » ignoré : « 1.5 » n'est pas un nombre entier de -629 à 629.",
+  ]);
   const etat = await etatDesControles(page);
   assert.deepEqual([etat.ScrollBar1, etat.ScrollBar2, etat.ScrollBar3, etat.ScrollBar4, etat.ScrollBar8],
     ["-230", "20", "0", "0", "300"]);

@@ -1,6 +1,7 @@
 // The page's targets, measured, not asserted: the bytes it transfers (HTML, CSS, JavaScript,
 // WebAssembly), the time from navigation to the first frame of the panels in headless Chromium,
-// and the cost of one slider step (key event to the canvases updated), as medians.
+// the cost of one slider step (key event to the canvases updated), as medians, and the time to
+// ready for the heaviest addresses (the page must be ready within a second whatever it holds).
 //
 //   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
 
@@ -74,6 +75,26 @@ try {
       return d;
     }, nom);
     console.log(`one step of ${nom}: median ${mediane(durees).toFixed(2)} ms, worst ${Math.max(...durees).toFixed(2)} ms over ${durees.length} steps`);
+  }
+
+  // The heaviest addresses: the most work one address may ask, and a long address of junk.
+  const lourdes = {
+    "ticks, animated": "animation=on" + "&ticks=100000".repeat(20),
+    "settings that each redraw several times": Array.from({ length: 60 }, (_, k) =>
+      `phase-i=${k % 2 ? 629 : -629}&click=${k % 2 ? "opposition" : "initialisation"}`).join("&"),
+    "a megabyte of refused settings": "foo=1&".repeat(170000),
+  };
+  for (const [nom, requete] of Object.entries(lourdes)) {
+    const durees = [];
+    for (let k = 0; k < 5; ++k) {
+      const p = await contexte.newPage();
+      const t0 = Date.now();
+      await p.goto(`${adresse}?${requete}`);
+      await p.waitForFunction(() => window.dephasage?.pretes);
+      durees.push(Date.now() - t0);
+      await p.close();
+    }
+    console.log(`ready with ${nom} (${requete.length} characters): median ${mediane(durees)} ms after navigation`);
   }
 } finally {
   await navigateur.close();
