@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
+import { imageInstantane } from "./support/instantane.mjs";
 import { controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 
 let navigateur;
@@ -86,4 +87,51 @@ test("back at the start values the address names nothing", async () => {
   await controle(page, "Btn_Init").click();
   await page.waitForFunction(() => location.search === "");
   await page.context().close();
+});
+
+test("the address takes the snapshot tool's decimal-separator and a number's plus sign", async () => {
+  const page = await ouvrir(navigateur, "?phase-v=+157&decimal-separator=,");
+  assert.equal(await page.locator("#messages").isHidden(), true);
+  assert.equal(await valeur(page, "ScrollBar2"), "157");
+  assert.equal(await valeur(page, "Edit2_Dephasage"), "(1,57rad) ou (90°)");
+  await page.waitForFunction(() => location.search === "?decimal-separator=%2C&phase-v=157");
+  const deux = await ouvrir(navigateur, "?decimal-separator=;&decimal-separator=,,&phase-v=1");
+  assert.deepEqual(await deux.getByRole("alert").locator("p").allTextContents(),
+    ["Réglage « decimal-separator » ignoré : donné deux fois (une seule fois suffit)."]);
+  assert.equal(await valeur(deux, "Edit2_Dephasage"), "(0;01rad) ou (0;6°)");
+  await page.context().close();
+  await deux.context().close();
+});
+
+test("a control character in a key or a value is refused, and a message quotes a short excerpt", async () => {
+  const long = "9".repeat(30000);  // the test server takes request lines up to 64 KiB
+  const page = await ouvrir(navigateur, `?amplitude=100%00abc&power=on%00&amplitude%00junk=100&phase-v=%E2%80%A8%C2%85&phase-i=${long}&time=7`);
+  assert.deepEqual(await page.getByRole("alert").locator("p").allTextContents(), [
+    "Réglage ignoré : « amplitude=100\\x00abc » contient un caractère de contrôle.",
+    "Réglage ignoré : « power=on\\x00 » contient un caractère de contrôle.",
+    "Réglage ignoré : « amplitude\\x00junk=100 » contient un caractère de contrôle.",
+    "Réglage ignoré : « phase-v=\u2028\\u0085 » contient un caractère de contrôle.",
+    `Réglage « phase-i » ignoré : « ${"9".repeat(32)}… » n'est pas un nombre entier de -629 à 629.`,
+  ]);
+  const etat = await etatDesControles(page);
+  assert.deepEqual([etat.ScrollBar1, etat.CheckBoxPuissance, etat.ScrollBar4], ["-230", false, "7"]);
+  await page.context().close();
+});
+
+test("what one address may ask is bounded: long runs of ticks are cut, and refused beyond", async () => {
+  // 160 ticks run for the first (100000 is a whole number of periods), 100 for the second, and the
+  // third would need 160 more.
+  const requete = "animation=on&ticks=100000&time=5&ticks=100&ticks=100000";
+  const page = await ouvrir(navigateur, `?${requete}`);
+  assert.deepEqual(await page.getByRole("alert").locator("p").allTextContents(), [
+    "Réglage « ticks » ignoré : l'adresse demande plus de 400 tics de l'horloge en tout, l'animation comprise.",
+  ]);
+  // The cut runs leave the window as every tick would: as the snapshot tool, which runs them all.
+  assert.ok((await imagePanel1(page)).pixels.equals(imageInstantane(requete.replace(/&ticks=100000$/, "")).pixels));
+  const trop = await ouvrir(navigateur, `?${"time=1&time=2&".repeat(60)}`);
+  assert.deepEqual(await trop.getByRole("alert").locator("p").allTextContents(),
+    ["Réglages ignorés : l'adresse en porte 120, la page en lit 100 au plus."]);
+  assert.equal(await valeur(trop, "ScrollBar4"), "2");
+  await page.context().close();
+  await trop.context().close();
 });
