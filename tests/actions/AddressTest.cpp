@@ -70,7 +70,8 @@ struct CasMessage {
 
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
-      "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, click, ticks, decimal-separator).";
+      "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, click, ticks, "
+      "decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
@@ -203,7 +204,7 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
                           &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo};
     std::string gestes;
     for (int n = tirer(1, 12); n > 0; --n) {
-      switch (tirer(0, 5)) {
+      switch (tirer(0, 6)) {
         case 0:
         case 1: {
           TScrollBar& g = *glissieres[tirer(0, 4)];
@@ -227,6 +228,10 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
         case 5:
           f.RepeintSysteme();
           gestes += " repaint";
+          break;
+        case 6:
+          f.ChangerOption(OptionAffichage::Puissances, !f.Options().Active(OptionAffichage::Puissances));
+          gestes += " option";
           break;
       }
     }

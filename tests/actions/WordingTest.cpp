@@ -19,6 +19,7 @@ TEST(Actions, EachActionWrittenReadsBackAsItself) {
                                  Cocher{Case::Courant, true},
                                  Cocher{Case::Puissance, false},
                                  Cocher{Case::Auto, true},
+                                 ChoisirOption{OptionAffichage::Puissances, true},
                                  Tics{100000}};
   for (const Bouton b : {Bouton::Nettoyage, Bouton::Initialisation, Bouton::Tracer, Bouton::EnPhase,
                          Bouton::QuadratureAV, Bouton::QuadratureAR, Bouton::Opposition})
