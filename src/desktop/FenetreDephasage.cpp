@@ -22,7 +22,6 @@
 #include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
-#include "ZonePeinture.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 
@@ -131,10 +130,6 @@ void FenetreDephasage::ConstruireWidgets() {
     QWidget* w = CreerWidget(c, parent, palette_);
     construits.emplace(&c, w);
     widgets_.push_back({&c, w});
-    if (auto* zone = qobject_cast<ZonePeinture*>(w)) {
-      zones_.push_back(zone);
-      zone->ApresPeinture = [this, zone] { PanneauPeint(zone); };
-    }
     return w;
   };
   for (TControl* c : form_.Controles()) widgetDe(*c);
@@ -182,19 +177,8 @@ void FenetreDephasage::LireSeparateurDecimal() { form_.SetSeparateurDecimal(QLoc
 
 // The panels are wiped and drawn again; each paint box then tells its widget to repaint.
 void FenetreDephasage::RepeindreSysteme() {
-  if (!repeintFait_) {
-    repeintFait_ = true;
-    zonesAttendues_ = zones_;
-  }
+  emit RepeintDuSysteme();
   form_.RepeintSysteme();
-}
-
-void FenetreDephasage::PanneauPeint(ZonePeinture* zone) {
-  if (!repeintFait_ || premiereImageVue_) return;
-  std::erase(zonesAttendues_, zone);
-  if (!zonesAttendues_.empty()) return;
-  premiereImageVue_ = true;
-  emit PremiereImage();
 }
 
 bool FenetreDephasage::event(QEvent* e) {

@@ -19,7 +19,6 @@
 #include "canvas/Raster.h"
 
 class BarreMenus;
-class ZonePeinture;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -39,8 +38,9 @@ public:
   void CentrerSurEcran();
 
 signals:
-  // The three panels have reached the screen after the window's first system repaint.
-  void PremiereImage();
+  // The window system repaints the window (shown, uncovered, restored, resized, new colours): the
+  // panels are about to be wiped and drawn again.
+  void RepeintDuSysteme();
 
 protected:
   bool event(QEvent* event) override;
@@ -64,7 +64,6 @@ private:
   void AppliquerPaletteDuBureau();
   void LireSeparateurDecimal();
   void RepeindreSysteme();
-  void PanneauPeint(ZonePeinture* zone);
   bool ClicSurZoneLibre(const QPoint& position) const;
 
   Palette palette_;
@@ -73,10 +72,6 @@ private:
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
   std::vector<WidgetDeControle> widgets_;
-  std::vector<ZonePeinture*> zones_;
-  std::vector<ZonePeinture*> zonesAttendues_;  // not yet painted since the first system repaint
-  bool premiereImageVue_ = false;
-  bool repeintFait_ = false;
   bool pressionLibre_ = false;
   bool appliquePalette_ = false;
 };

@@ -7,11 +7,32 @@
 #include <QTimer>
 
 #include "FenetreDephasage.h"
+#include "ZonePeinture.h"
+
+PremiereImage::PremiereImage(FenetreDephasage& fenetre, std::function<void()> quandVue)
+    : QObject(&fenetre), zones_(fenetre.findChildren<ZonePeinture*>()), quandVue_(std::move(quandVue)) {
+  for (ZonePeinture* zone : zones_) zone->ApresPeinture = [this, zone] { ZonePeinte(zone); };
+  connect(&fenetre, &FenetreDephasage::RepeintDuSysteme, this, [this] { RepeintDuSysteme(); });
+}
+
+void PremiereImage::RepeintDuSysteme() {
+  if (repeintFait_) return;
+  repeintFait_ = true;
+  zonesAttendues_ = zones_;
+}
+
+void PremiereImage::ZonePeinte(ZonePeinture* zone) {
+  if (!repeintFait_ || premiereImageVue_) return;
+  zonesAttendues_.removeAll(zone);
+  if (!zonesAttendues_.empty()) return;
+  premiereImageVue_ = true;
+  quandVue_();
+}
 
 bool PremiereImageDemandee() { return qgetenv("DEPHASAGE_EXIT_AFTER_FIRST_FRAME") == "1"; }
 
 void QuitterApresPremiereImage(FenetreDephasage& fenetre) {
-  QObject::connect(&fenetre, &FenetreDephasage::PremiereImage, &fenetre, [] {
+  new PremiereImage(fenetre, [] {
     // The backing store reaches the screen right after the paint events: look at the clock then.
     QTimer::singleShot(0, [] {
       timespec maintenant{};
