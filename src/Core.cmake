@@ -1,6 +1,12 @@
 # The toolkit-free core, declared once for the native build and the browser build: the model, the
-# canvas, the controls, the panels, the window logic and its actions. Each build includes this
-# file after creating dephasage_flags.
+# canvas, the controls, the panels, the window logic and its actions.
+
+# Flags every target of ours gets, through the core; third-party code is not built here.
+option(DEPHASAGE_WERROR "Treat compiler warnings as errors" OFF)
+add_library(dephasage_flags INTERFACE)
+target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
+  $<$<BOOL:${DEPHASAGE_WERROR}>:-Werror>)
+
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
