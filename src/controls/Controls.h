@@ -18,8 +18,7 @@
 
 #include "canvas/Colour.h"
 #include "controls/SurfaceDessin.h"
-
-using TNotifyEvent = std::function<void()>;  // the handlers ignore their sender
+#include "controls/TNotifyEvent.h"
 
 enum class TypeControle { Label, Button, ScrollBar, CheckBox, Edit, GroupBox, Panel, PaintBox };
 enum class TScrollBarKind { sbHorizontal, sbVertical };
@@ -136,15 +135,4 @@ public:
   TCanvas& Canvas() { return Boite.Canvas; }
   // The window calls this after drawing on the box, so a front-end can show the raster again.
   void SignalerDessin() const { signalerVue(); }
-};
-
-// The timer: the front-end calls Tick every Interval milliseconds while Enabled.
-class TTimer {
-public:
-  int Interval = 1000;
-  bool Enabled = true;
-  TNotifyEvent OnTimer;
-  void Tick() {
-    if (Enabled && OnTimer) OnTimer();
-  }
 };

@@ -12,6 +12,7 @@
 
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
+#include "controls/TTimer.h"
 #include "model/EtatSignal.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
