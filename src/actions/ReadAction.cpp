@@ -6,6 +6,7 @@
 
 #include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
+#include "window/OptionsAffichage.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ struct ActionConnue {
 
 constexpr int TicsMax = 100000;
 
-// amplitude is in volts, while ScrollBar1 holds the negated volts (see EtatSignal.h).
-constexpr std::array actions{
+// amplitude is in volts, while ScrollBar1 holds the negated volts (see EtatSignal.h). The display
+// options' actions come between the check boxes and the buttons, under the names that
+// DescriptionsOptions gives them.
+constexpr std::array controles{
     ActionConnue{"amplitude", Genre::Glissiere, int(Glissiere::ScrollBar1), -PlageAmplitude.Max, -PlageAmplitude.Min},
     ActionConnue{"phase-v", Genre::Glissiere, int(Glissiere::ScrollBar2), PlagePhase.Min, PlagePhase.Max},
     ActionConnue{"phase-i", Genre::Glissiere, int(Glissiere::ScrollBar3), PlagePhase.Min, PlagePhase.Max},
@@ -32,10 +35,20 @@ constexpr std::array actions{
     ActionConnue{"current", Genre::Case, int(Case::Courant)},
     ActionConnue{"power", Genre::Case, int(Case::Puissance)},
     ActionConnue{"animation", Genre::Case, int(Case::Auto)},
-    ActionConnue{"mean-power", Genre::Option, int(OptionAffichage::Puissances)},
+};
+constexpr std::array boutonsEtTics{
     ActionConnue{"click", Genre::Bouton},
     ActionConnue{"ticks", Genre::Tics, 0, 0, TicsMax},
 };
+
+constexpr auto actions = [] {
+  std::array<ActionConnue, controles.size() + DescriptionsOptions.size() + boutonsEtTics.size()> liste{};
+  std::size_t i = 0;
+  for (const auto& a : controles) liste[i++] = a;
+  for (const auto& d : DescriptionsOptions) liste[i++] = {d.action, Genre::Option, int(d.option)};
+  for (const auto& a : boutonsEtTics) liste[i++] = a;
+  return liste;
+}();
 
 struct NomBouton {
   string_view nom;
@@ -114,6 +127,12 @@ bool EstUneAction(string_view nom) { return chercherAction(nom) != nullptr; }
 std::string ListeDesActions() {
   std::string noms;
   for (const auto& a : actions) noms += (noms.empty() ? "" : ", ") + std::string(a.nom);
+  return noms;
+}
+
+std::vector<string_view> NomsDesActions() {
+  std::vector<string_view> noms;
+  for (const auto& a : actions) noms.push_back(a.nom);
   return noms;
 }
 

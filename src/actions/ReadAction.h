@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "actions/Action.h"
 
@@ -37,6 +38,8 @@ struct RefusAction {
 bool EstUneAction(std::string_view nom);
 // The action names in their order, separated by ", ".
 std::string ListeDesActions();
+// The same names, one by one.
+std::vector<std::string_view> NomsDesActions();
 // The names `click` takes, in their order, separated by ", ".
 std::string ListeDesBoutons();
 // What the action's value must be; nullopt for a name that is not an action.

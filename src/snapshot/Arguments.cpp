@@ -1,5 +1,6 @@
 #include "snapshot/Arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -83,6 +84,49 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
 // would otherwise write the JSON into a file called "--png").
 bool estUneOption(string_view mot) { return mot.starts_with("--") && mot.size() > 2; }
 
+// Each action's lines in --help, by its name: what its value is called, what it does (on a second
+// line when the first is full) and an example value.
+struct AideAction {
+  string_view nom, valeur, texte, suite, exemple;
+};
+constexpr std::array aidesActions{
+    AideAction{"amplitude", "V", "amplitude of v(t) in volts RMS, 0 to 250", "", "250"},
+    AideAction{"phase-v", "N", "phase at the origin of v(t), hundredths of a radian,", "-629 to 629", "-157"},
+    AideAction{"phase-i", "N", "phase at the origin of i(t), -629 to 629", "", "157"},
+    AideAction{"time", "N", "time cursor, pixels of the time axis, 0 to 480", "", "120"},
+    AideAction{"pulsation", "W", "pulsation in rad/s, 214 to 414", "", "414"},
+    AideAction{"current", "on|off", "the box \"courant i(t)\"", "", "on"},
+    AideAction{"power", "on|off", "the box \"puissance p(t)\"", "", "on"},
+    AideAction{"animation", "on|off", "the box \"Animation = f(t)\"", "", "on"},
+    AideAction{"mean-power", "on|off", "the option \"Puissances\": the mean of p(t) in dashes, and P, Q, S and",
+               "cos φ written on the oscillogram", "on"},
+    AideAction{"click", "NAME", "a button: nettoyage, initialisation, tracer, en-phase,",
+               "quadrature-av, quadrature-ar, opposition", "quadrature-av"},
+    AideAction{"ticks", "N", "N ticks of the 200 ms timer, 0 to 100000", "", "160"},
+};
+
+// `gauche` padded with spaces to `colonne`, then `droite`; at least two spaces after a longer
+// `gauche`. Characters are counted, not bytes, so that a line with a φ lines up too.
+std::string enColonnes(string_view gauche, std::size_t colonne, string_view droite) {
+  const auto largeur = static_cast<std::size_t>(std::count_if(
+      gauche.begin(), gauche.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return std::string(gauche) + std::string(colonne >= largeur + 2 ? colonne - largeur : 2, ' ') + std::string(droite);
+}
+
+// An action's lines in --help, from the table above, in the columns of the other options; an
+// action without an entry there is still listed, with what its value must be.
+std::string aideDeLAction(string_view nom) {
+  constexpr std::size_t Texte = 23, Exemple = 74;
+  const std::string option = "  --" + std::string(nom) + " ";
+  const auto a = std::find_if(aidesActions.begin(), aidesActions.end(), [&](const auto& e) { return e.nom == nom; });
+  if (a == aidesActions.end())
+    return enColonnes(option + "VALUE", Texte, DireAttendu(*AttenduPour(nom), Langue::Anglais)) + "\n";
+  const std::string exemple = "e.g. --" + std::string(nom) + " " + std::string(a->exemple);
+  const std::string premiere = enColonnes(option + std::string(a->valeur), Texte, a->texte);
+  if (a->suite.empty()) return enColonnes(premiere, Exemple, exemple) + "\n";
+  return premiere + "\n" + enColonnes(enColonnes("", Texte, a->suite), Exemple, exemple) + "\n";
+}
+
 }  // namespace
 
 std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::string>& arguments) {
@@ -113,27 +157,15 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
 }
 
 std::string TexteAide() {
-  return R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
+  std::string aide = R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
 
 Starts the window's logic without a display, applies the actions in the order given, each as a
 student's action on its control, then writes what the window shows.
 
 Actions:
-  --amplitude V        amplitude of v(t) in volts RMS, 0 to 250          e.g. --amplitude 250
-  --phase-v N          phase at the origin of v(t), hundredths of a radian,
-                       -629 to 629                                        e.g. --phase-v -157
-  --phase-i N          phase at the origin of i(t), -629 to 629           e.g. --phase-i 157
-  --time N             time cursor, pixels of the time axis, 0 to 480     e.g. --time 120
-  --pulsation W        pulsation in rad/s, 214 to 414                     e.g. --pulsation 414
-  --current on|off     the box "courant i(t)"                             e.g. --current on
-  --power on|off       the box "puissance p(t)"                           e.g. --power on
-  --animation on|off   the box "Animation = f(t)"                         e.g. --animation on
-  --mean-power on|off  the option "Puissances": the mean of p(t) in dashes, and P, Q, S and
-                       cos φ written on the oscillogram                   e.g. --mean-power on
-  --click NAME         a button: nettoyage, initialisation, tracer, en-phase,
-                       quadrature-av, quadrature-ar, opposition           e.g. --click quadrature-av
-  --ticks N            N ticks of the 200 ms timer, 0 to 100000           e.g. --ticks 160
-
+)aide";
+  for (const string_view nom : NomsDesActions()) aide += aideDeLAction(nom);
+  aide += R"aide(
 Output:
   --decimal-separator C  the decimal separator of the readouts, one character (default ".")
   --json PATH          the state, the controls, the readouts and the sample tables as JSON
@@ -151,4 +183,5 @@ Exit status: 0 on success, 1 when an output file cannot be written, 2 for bad ar
 
 Example: dephasage-snapshot --power on --phase-i -157 --time 120 --png quadrature.png
 )aide";
+  return aide;
 }
