@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
+  # the desktop's accessibility tree and events, read as a screen reader does (AT-SPI)
+  dbus at-spi2-core python3-pyatspi libglib2.0-bin
   # start-up time and peak memory of the window (scripts/bench-startup.sh), and the worksheet
   # picture against its matplotlib peer (scripts/bench-worksheet.sh)
   time hyperfine python3-matplotlib

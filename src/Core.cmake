@@ -8,6 +8,7 @@ target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
   $<$<BOOL:${DEPHASAGE_WERROR}>:-Werror>)
 
 add_library(dephasage_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
@@ -26,6 +27,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp

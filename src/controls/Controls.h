@@ -46,6 +46,7 @@ public:
   std::string Hint;          // empty: no hint
   int TabOrder = -1;         // within the parent; −1 for controls that take no focus
   std::string AccessibleName;
+  const TControl* LibellePar = nullptr;  // the label beside it that names it, if any
 
   std::function<void()> Vue;  // set by a front-end; see above
 

@@ -1,6 +1,7 @@
 #include "BarreDefilement.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -30,4 +31,19 @@ void BarreDefilement::keyPressEvent(QKeyEvent* event) {
   }
   triggerAction(action);
   event->accept();
+}
+
+void BarreDefilement::SetCouleurFocus(const QColor& couleur) {
+  if (couleur == couleurFocus_) return;
+  couleurFocus_ = couleur;
+  update();
+}
+
+void BarreDefilement::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter peintre(this);
+  const int e = EpaisseurFocus, l = width(), h = height();
+  for (const QRect& bande : {QRect(0, 0, l, e), QRect(0, h - e, l, e), QRect(0, 0, e, h), QRect(l - e, 0, e, h)})
+    peintre.fillRect(bande, couleurFocus_);
 }

@@ -1,15 +1,33 @@
 #pragma once
 // A slider's widget. The arrow keys move towards the minimum (Left, Up) or the maximum (Right,
 // Down) whatever the style thinks, Home and End go to the ends; every move is an action of the
-// scroll bar, so it reaches the slider's model like a mouse move does.
+// scroll bar, so it reaches the slider's model like a mouse move does. While it has the focus it
+// shows a frame of its own two pixels wide along its edges, which the style does not draw for a
+// scroll bar; without the focus it is the style's scroll bar, pixel for pixel.
 
+#include <functional>
+
+#include <QColor>
 #include <QScrollBar>
+#include <QString>
 
 class BarreDefilement : public QScrollBar {
   Q_OBJECT
 public:
   BarreDefilement(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
+  // For screen readers: the value in the user's units is the position times Facteur, and
+  // TexteValeur says it in words ("230 V").
+  double Facteur = 1;
+  std::function<QString()> TexteValeur;
+
+  static constexpr int EpaisseurFocus = 2;
+  void SetCouleurFocus(const QColor& couleur);
+
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor couleurFocus_ = Qt::black;
 };

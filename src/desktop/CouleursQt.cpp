@@ -19,8 +19,9 @@ Palette PaletteDepuis(const QPalette& qt) {
   return p;
 }
 
-QColor CouleurQt(TColor couleur, const Palette& palette) {
-  const TColor c = palette.Resoudre(couleur);
+QColor CouleurQt(TColor couleur, const Palette& palette) { return CouleurRgbQt(palette.Resoudre(couleur)); }
+
+QColor CouleurRgbQt(TColor c) {
   return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu), static_cast<int>((c >> 16) & 0xFFu));
 }
 

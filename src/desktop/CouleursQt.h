@@ -15,5 +15,8 @@ Palette PaletteDepuis(const QPalette& qt);
 // A colour as the desktop shows it, system colours looked up in `palette`.
 QColor CouleurQt(TColor couleur, const Palette& palette);
 
+// An ordinary colour ($00BBGGRR) as it is, without the palette.
+QColor CouleurRgbQt(TColor couleur);
+
 // A sans face at the control's character height in pixels, bold where the layout says so.
 QFont PoliceQt(const TControlFont& police);

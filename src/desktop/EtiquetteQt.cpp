@@ -1,8 +1,11 @@
 #include "EtiquetteQt.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
-EtiquetteQt::EtiquetteQt(QWidget* parent) : QLabel(parent) {
+EtiquetteQt::EtiquetteQt(QWidget* parent, bool lien) : QLabel(parent), lien_(lien) {
+  if (lien_) setFocusPolicy(Qt::StrongFocus);
   setTextFormat(Qt::PlainText);  // "=> … <=" is a caption, not markup
 }
 
@@ -27,4 +30,22 @@ void EtiquetteQt::mouseReleaseEvent(QMouseEvent* event) {
   presse_ = false;
   event->accept();
   if (clic && SurClic) SurClic();
+}
+
+void EtiquetteQt::keyPressEvent(QKeyEvent* event) {
+  const int touche = event->key();
+  if (lien_ && (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space)) {
+    event->accept();
+    Activer();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void EtiquetteQt::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!lien_ || !hasFocus()) return;
+  QPainter peintre(this);
+  peintre.setPen(couleurFocus_);
+  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -23,8 +23,9 @@ void roleDe(QWidget& widget, QPalette::ColorRole role, const QColor& couleur) {
 }
 
 // A label sizes itself to its caption, in whatever face the desktop gives it.
+// The one label with a click handler is the link: it takes the focus too.
 QWidget* creerEtiquette(TLabel& etiquette, QWidget* parent, const Palette& palette) {
-  auto* w = new EtiquetteQt(parent);
+  auto* w = new EtiquetteQt(parent, static_cast<bool>(etiquette.OnClick));
   w->setText(enQString(etiquette.Caption));
   w->SurEntree = [&etiquette] {
     if (etiquette.OnMouseEnter) etiquette.OnMouseEnter();
@@ -43,35 +44,40 @@ QWidget* creerEtiquette(TLabel& etiquette, QWidget* parent, const Palette& palet
   return w;
 }
 
-QWidget* creerBouton(TButton& bouton, QWidget* parent) {
+QWidget* creerBouton(TButton& bouton, QWidget* parent, const ContexteWidgets& x) {
   auto* w = new BoutonPoussoir(enQString(bouton.Caption), parent);
-  QObject::connect(w, &QPushButton::clicked, w, [&bouton] { bouton.Click(); });
+  QObject::connect(w, &QPushButton::clicked, w,
+                   [&bouton, agir = x.agir] { agir(bouton, [&bouton] { bouton.Click(); }); });
   return w;
 }
 
 // valueChanged reaches the model only from the user: the model's own changes come back with the
 // widget's signals blocked.
-QWidget* creerBarre(TScrollBar& barre, QWidget* parent) {
+QWidget* creerBarre(TScrollBar& barre, QWidget* parent, const ContexteWidgets& x) {
   const auto sens = barre.Kind == TScrollBarKind::sbVertical ? Qt::Vertical : Qt::Horizontal;
   auto* w = new BarreDefilement(sens, parent);
+  w->Facteur = x.form.FacteurUnite(barre);
+  w->TexteValeur = [&barre, &form = x.form] { return enQString(form.TexteValeur(barre)); };
   w->setRange(barre.Min, barre.Max);
   w->setSingleStep(1);
   w->setPageStep(1);
   w->setValue(barre.Position());
   w->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(w, &QScrollBar::valueChanged, w, [&barre](int valeur) { barre.SetPosition(valeur); });
+  QObject::connect(w, &QScrollBar::valueChanged, w, [&barre, agir = x.agir](int valeur) {
+    agir(barre, [&barre, valeur] { barre.SetPosition(valeur); });
+  });
   barre.Vue = [&barre, w] {
     const QSignalBlocker bloque(w);
-    w->setValue(barre.Position());
+    w->setValue(barre.Position());  // Qt tells screen readers of the new value
   };
   return w;
 }
 
 // A user's click has already toggled the widget; the model toggles itself and runs its handler.
-QWidget* creerCase(TCheckBox& boite, QWidget* parent) {
+QWidget* creerCase(TCheckBox& boite, QWidget* parent, const ContexteWidgets& x) {
   auto* w = new QCheckBox(enQString(boite.Caption), parent);
   w->setChecked(boite.Checked());
-  QObject::connect(w, &QCheckBox::clicked, w, [&boite] { boite.Click(); });
+  QObject::connect(w, &QCheckBox::clicked, w, [&boite, agir = x.agir] { agir(boite, [&boite] { boite.Click(); }); });
   boite.Vue = [&boite, w] {
     const QSignalBlocker bloque(w);
     w->setChecked(boite.Checked());
@@ -113,12 +119,12 @@ QWidget* creerZone(TPaintBox& boite, QWidget* parent) {
   return w;
 }
 
-QWidget* creerSelonType(TControl& c, QWidget* parent, const Palette& palette) {
+QWidget* creerSelonType(TControl& c, QWidget* parent, const ContexteWidgets& x) {
   switch (c.Type) {
-    case TypeControle::Label: return creerEtiquette(static_cast<TLabel&>(c), parent, palette);
-    case TypeControle::Button: return creerBouton(static_cast<TButton&>(c), parent);
-    case TypeControle::ScrollBar: return creerBarre(static_cast<TScrollBar&>(c), parent);
-    case TypeControle::CheckBox: return creerCase(static_cast<TCheckBox&>(c), parent);
+    case TypeControle::Label: return creerEtiquette(static_cast<TLabel&>(c), parent, x.palette);
+    case TypeControle::Button: return creerBouton(static_cast<TButton&>(c), parent, x);
+    case TypeControle::ScrollBar: return creerBarre(static_cast<TScrollBar&>(c), parent, x);
+    case TypeControle::CheckBox: return creerCase(static_cast<TCheckBox&>(c), parent, x);
     case TypeControle::Edit: return creerEdition(static_cast<TEdit&>(c), parent);
     case TypeControle::GroupBox: return new QGroupBox(enQString(c.Caption), parent);
     case TypeControle::Panel: return creerPanneau(parent);
@@ -129,8 +135,9 @@ QWidget* creerSelonType(TControl& c, QWidget* parent, const Palette& palette) {
 
 }  // namespace
 
-QWidget* CreerWidget(TControl& c, QWidget* parent, const Palette& palette) {
-  QWidget* w = creerSelonType(c, parent, palette);
+QWidget* CreerWidget(TControl& c, QWidget* parent, const ContexteWidgets& x) {
+  const Palette& palette = x.palette;
+  QWidget* w = creerSelonType(c, parent, x);
   w->setObjectName(enQString(c.Name));
   w->setFont(PoliceQt(c.Font));
   if (c.Type == TypeControle::Label) {
@@ -149,6 +156,9 @@ void ColorerWidget(const TControl& c, QWidget& w, const Palette& palette) {
   const QColor police = CouleurQt(c.Font.Color, palette);
   switch (c.Type) {
     case TypeControle::Label:
+      roleDe(w, QPalette::WindowText, police);
+      static_cast<EtiquetteQt&>(w).SetCouleurFocus(CouleurRgbQt(palette.Focus()));
+      break;
     case TypeControle::CheckBox:
     case TypeControle::GroupBox: roleDe(w, QPalette::WindowText, police); break;
     case TypeControle::Edit:
@@ -157,8 +167,8 @@ void ColorerWidget(const TControl& c, QWidget& w, const Palette& palette) {
       break;
     case TypeControle::Panel: roleDe(w, QPalette::Window, CouleurQt(c.Color, palette)); break;
     // A push button draws its caption in the desktop's button text; the paint boxes show their raster.
+    case TypeControle::ScrollBar: static_cast<BarreDefilement&>(w).SetCouleurFocus(CouleurRgbQt(palette.Focus())); break;
     case TypeControle::Button:
-    case TypeControle::ScrollBar:
     case TypeControle::PaintBox: break;
   }
 }

@@ -15,10 +15,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "AccessibiliteQt.h"
 #include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
@@ -37,6 +39,8 @@ QIcon iconeDuProgramme() {
 
 FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
     : palette_(PaletteDepuis(QApplication::palette())), form_(plateforme, palette_) {
+  InstallerAccessibilite();
+  horloge_.start();
   setObjectName(QStringLiteral("FenetreDephasage"));
   setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
   setWindowIcon(iconeDuProgramme());
@@ -57,12 +61,17 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
 
   ConstruireWidgets();
   OrdonnerTabulation();
+  annonce_ = new Annonce(this);
+  // F1 shows the about box from anywhere in the window, as a click on its free area does.
+  auto* aPropos = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(aPropos, &QShortcut::activated, this, [this] { form_.proposde1Click(); });
   AppliquerPaletteDuBureau();
   LireSeparateurDecimal();
   form_.FormCreate();
+  MettreAJourDescriptions();
 
   timer1_.setInterval(form_.Timer1.Interval);
-  connect(&timer1_, &QTimer::timeout, this, [this] { form_.Timer1.Tick(); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Tic(); });
   timer1_.start();
 
   // The window system's own repaints (shown, uncovered, restored) arrive as expose events of the
@@ -124,12 +133,21 @@ void FenetreDephasage::CentrerSurEcran() {
 // before the panel that holds them).
 void FenetreDephasage::ConstruireWidgets() {
   std::unordered_map<const TControl*, QWidget*> construits;
+  const ContexteWidgets contexte{form_, palette_, [this](const TControl& c, const std::function<void()>& action) {
+                                   ActionUtilisateur(c, action);
+                                 }};
   std::function<QWidget*(TControl&)> widgetDe = [&](TControl& c) -> QWidget* {
     if (const auto trouve = construits.find(&c); trouve != construits.end()) return trouve->second;
     QWidget* parent = c.Parent ? widgetDe(*c.Parent) : client_;
-    QWidget* w = CreerWidget(c, parent, palette_);
+    QWidget* w = CreerWidget(c, parent, contexte);
     construits.emplace(&c, w);
     widgets_.push_back({&c, w});
+    if (c.Type == TypeControle::PaintBox) {
+      c.Vue = [this, montrer = c.Vue] {
+        montrer();
+        PlanifierDescriptions();
+      };
+    }
     return w;
   };
   for (TControl* c : form_.Controles()) widgetDe(*c);
@@ -151,6 +169,9 @@ void FenetreDephasage::OrdonnerTabulation() {
     }
   };
   parcourir(nullptr);
+  // Focusable controls without a tab order of their own (the link label) come last.
+  for (const auto& w : widgets_)
+    if (w.controle->TabOrder < 0 && (w.widget->focusPolicy() & Qt::TabFocus)) chaine.push_back(w.widget);
   for (std::size_t i = 1; i < chaine.size(); ++i) QWidget::setTabOrder(chaine[i - 1], chaine[i]);
 }
 
@@ -158,7 +179,9 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   if (appliquePalette_) return;  // our own setPalette calls announce changes too
   appliquePalette_ = true;
   const Palette avant = palette_;
+  const bool contraste = palette_.ContrasteEleve;  // the window's option, not the desktop's
   palette_ = PaletteDepuis(QApplication::palette());
+  palette_.ContrasteEleve = contraste;
   QPalette p = palette();
   p.setColor(QPalette::Window, CouleurQt(clBtnFace, palette_));
   p.setColor(QPalette::WindowText, CouleurQt(clWindowText, palette_));
@@ -170,6 +193,45 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   const bool change =
       avant.BtnFace != palette_.BtnFace || avant.WindowText != palette_.WindowText || avant.Window != palette_.Window;
   if (change && isVisible()) RepeindreSysteme();
+}
+
+void FenetreDephasage::ChangerContraste(bool actif) {
+  form_.SetContrasteEleve(actif);
+  AppliquerPaletteDuBureau();
+}
+
+// The readouts before and after the action tell what to announce; a slider's step says its new
+// value in words first, which the slider's own value (a number) cannot.
+void FenetreDephasage::ActionUtilisateur(const TControl& controle, const std::function<void()>& action) {
+  const Constat avant = ConstatDe(form_);
+  action();
+  std::string texte = TexteAnnonce(avant, ConstatDe(form_));
+  if (!texte.empty() && controle.Type == TypeControle::ScrollBar && &controle != &form_.ScrollBar4)
+    texte = controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
+  if (auto dit = annonceur_.Proposer(std::move(texte), form_.Etat.AnimationActive == 1, horloge_.elapsed()))
+    annonce_->Dire(QString::fromStdString(*dit));
+}
+
+void FenetreDephasage::Tic() {
+  form_.Timer1.Tick();
+  if (auto dit = annonceur_.Echeance(horloge_.elapsed())) annonce_->Dire(QString::fromStdString(*dit));
+}
+
+// Once the event that drew on the panels is over, whatever it drew.
+void FenetreDephasage::PlanifierDescriptions() {
+  if (descriptionsPlanifiees_) return;
+  descriptionsPlanifiees_ = true;
+  QMetaObject::invokeMethod(this, [this] { MettreAJourDescriptions(); }, Qt::QueuedConnection);
+}
+
+void FenetreDephasage::MettreAJourDescriptions() {
+  descriptionsPlanifiees_ = false;
+  for (const auto& w : widgets_) {
+    if (w.controle->Type != TypeControle::PaintBox) continue;
+    const QString texte =
+        QString::fromStdString(form_.DescriptionPanneau(static_cast<const TPaintBox&>(*w.controle)));
+    if (w.widget->accessibleDescription() != texte) w.widget->setAccessibleDescription(texte);
+  }
 }
 
 // Only texts built from now on use the new separator; those on the screen stay as they are.

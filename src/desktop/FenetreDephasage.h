@@ -10,15 +10,18 @@
 
 #include <QString>
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include "canvas/Colour.h"
+#include "window/Annonces.h"
 #include "window/TForm1.h"
 
 #include "canvas/Raster.h"
 
 class BarreMenus;
+class Annonce;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -34,6 +37,10 @@ public:
   Raster ImagePanel1() const;
   // Asks where to save the picture; an empty answer cancels. A save dialog by default.
   std::function<QString()> DemanderCheminImage;
+  // The option "Contraste élevé": the window's colours, then every widget's.
+  void ChangerContraste(bool actif);
+  // What screen readers were last told after a user's change.
+  const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.
   void CentrerSurEcran();
 
@@ -60,6 +67,10 @@ private:
   void EnregistrerImage();
   void CopierImage();
   void ConstruireWidgets();
+  void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
+  void PlanifierDescriptions();
+  void MettreAJourDescriptions();
+  void Tic();
   void OrdonnerTabulation();
   void AppliquerPaletteDuBureau();
   void LireSeparateurDecimal();
@@ -74,4 +85,8 @@ private:
   std::vector<WidgetDeControle> widgets_;
   bool pressionLibre_ = false;
   bool appliquePalette_ = false;
+  Annonce* annonce_ = nullptr;
+  Annonceur annonceur_;
+  QElapsedTimer horloge_;
+  bool descriptionsPlanifiees_ = false;
 };

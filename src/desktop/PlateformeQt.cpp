@@ -1,5 +1,6 @@
 #include "PlateformeQt.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -24,9 +25,16 @@ QMessageBox::Icon iconeDe(int drapeaux) {
 }  // namespace
 
 // Modal: exec() runs its own loop, which goes on delivering the window's paints and timer ticks.
+// Escape and Enter close it (its one button is both the default and the escape button), and the
+// keyboard goes back to the control that had it, even where no window manager hands it back.
 void PlateformeQt::MessageBox(std::string_view texte, std::string_view titre, int drapeaux) {
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   QMessageBox boite(iconeDe(drapeaux), enQString(titre), enQString(texte), QMessageBox::Ok, proprietaire_);
   boite.exec();
+  if (focus) {
+    focus->activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 // Where nothing can open the address, openUrl returns false; the window goes on all the same.

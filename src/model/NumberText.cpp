@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/Rounding.h"
+
 namespace {
 
 struct Chiffres {
@@ -74,3 +76,16 @@ std::string ReelEnTexte(Etendu x, std::string_view separateur) {
 }
 
 std::string EntierEnTexte(std::int32_t i) { return std::to_string(i); }
+
+std::string ReelAvecDecimales(double x, int decimales, std::string_view separateur) {
+  double arrondi = ArrondiDecimal(x, -decimales);
+  if (arrondi == 0) arrondi = 0;  // −0 becomes +0
+  char tampon[48];
+  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, arrondi);
+  std::string texte;
+  for (const char* c = tampon; *c; ++c) {
+    if (*c == '.') texte += separateur;
+    else texte += *c;
+  }
+  return texte;
+}

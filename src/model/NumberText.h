@@ -14,5 +14,10 @@ inline constexpr std::string_view SeparateurParDefaut = ".";
 // separator, no padding. 230 → "230", 76.7 → "76.7", 0.05 → "0.05", 0.00001 → "1E-5".
 std::string ReelEnTexte(Etendu x, std::string_view separateur = SeparateurParDefaut);
 
+// Exactly `decimales` digits after the separator (0 to 6), rounded as ArrondiDecimal rounds, for
+// texts that read as a measure with its precision: 0 → "0.00", 120 / 24 → "5.00", −1.5708 → "-1.57".
+// A value that rounds to zero has no minus sign.
+std::string ReelAvecDecimales(double x, int decimales, std::string_view separateur = SeparateurParDefaut);
+
 // Decimal digits, "-" before a negative number: 0 → "0", −330 → "-330".
 std::string EntierEnTexte(std::int32_t i);

@@ -27,9 +27,22 @@ std::string ExpressionV(const EtatSignal& etat, std::string_view sep) {
   return expression("v(t)", -etat.Amplitude, etat.Pulsation, etat.PhaseV, sep);
 }
 
+double CourantEfficaceAffiche(std::int32_t amplitude) {
+  const double d = static_cast<double>(static_cast<Etendu>(-amplitude) / 3);
+  return ArrondiDecimal(d, -1);
+}
+
+double DegresAffiches(double ecartCentiemes) {
+  return ArrondiDecimal(static_cast<double>((static_cast<Etendu>(ecartCentiemes) * 180) / 314), -1);
+}
+
+double FrequenceAffichee(double pulsation) {
+  const double g = static_cast<double>((static_cast<Etendu>(pulsation) / 628) * 100);
+  return ArrondiDecimal(g, -2);
+}
+
 std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
-  const double d = static_cast<double>(static_cast<Etendu>(-etat.Amplitude) / 3);
-  return expression("i(t)", ArrondiDecimal(d, -1), etat.Pulsation, etat.PhaseI, sep);
+  return expression("i(t)", CourantEfficaceAffiche(etat.Amplitude), etat.Pulsation, etat.PhaseI, sep);
 }
 
 double CalculerDephasage(const EtatSignal& etat) {
@@ -49,8 +62,7 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
-  const double g = static_cast<double>((static_cast<Etendu>(etat.Pulsation) / 628) * 100);
-  return "Fréquence f(Hz) = " + ReelEnTexte(ArrondiDecimal(g, -2), sep);
+  return "Fréquence f(Hz) = " + ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep);
 }
 
 std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {

@@ -3,6 +3,7 @@
 // text in UTF-8; nothing is kept. The expressions read v(t) = V√2 · sin(ω·t + φ): "Rac(2)" is √2
 // and the dots are multiplication signs, so only the numbers take the decimal separator.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view separateur = Separ
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string TextePeriode(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+
+// The numbers the boxes show, for other texts that must agree with them: the RMS current in mA
+// (rounded to tenths), a phase difference given in hundredths of a radian as degrees (tenths),
+// and the frequency in Hz (hundredths).
+double CourantEfficaceAffiche(std::int32_t amplitude);
+double DegresAffiches(double ecartCentiemes);
+double FrequenceAffichee(double pulsation);
 
 // The frequency and period boxes start with these fixed texts; they equal what the builders give
 // at the start pulsation of 314 rad/s.

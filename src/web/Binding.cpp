@@ -35,6 +35,9 @@ T* controle(int index, TypeControle type) {
 
 enum EvenementEtiquette { Clic = 0, Entree = 1, Sortie = 2 };
 
+// Milliseconds, for the announcements' pace.
+std::int64_t maintenant() { return static_cast<std::int64_t>(emscripten_get_now()); }
+
 }  // namespace
 
 Session* SessionCourante() { return session.get(); }
@@ -67,16 +70,26 @@ EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? s
 EMSCRIPTEN_KEEPALIVE const char* dph_changements() { return repondre(session ? session->ChangementsJson() : "{}"); }
 
 EMSCRIPTEN_KEEPALIVE void dph_glissiere(int index, int position) {
-  if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar)) c->SetPosition(position);
+  if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar))
+    session->ActionUtilisateur([c, position] { c->SetPosition(position); }, maintenant());
 }
 
 EMSCRIPTEN_KEEPALIVE void dph_case(int index) {
-  if (auto* c = controle<TCheckBox>(index, TypeControle::CheckBox)) c->Click();
+  if (auto* c = controle<TCheckBox>(index, TypeControle::CheckBox))
+    session->ActionUtilisateur([c] { c->Click(); }, maintenant());
 }
 
 EMSCRIPTEN_KEEPALIVE void dph_bouton(int index) {
-  if (auto* c = controle<TButton>(index, TypeControle::Button)) c->Click();
+  if (auto* c = controle<TButton>(index, TypeControle::Button))
+    session->ActionUtilisateur([c] { c->Click(); }, maintenant());
 }
+
+// The option "Contraste élevé"; the page shows every control and panel again in its colours.
+EMSCRIPTEN_KEEPALIVE void dph_contraste(int actif) {
+  if (session) session->Fenetre().SetContrasteEleve(actif != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int dph_contraste_actif() { return session && session->Fenetre().ContrasteEleve() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void dph_etiquette(int index, int evenement) {
   auto* c = controle<TLabel>(index, TypeControle::Label);
@@ -93,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE void dph_clic_fenetre() {
 }
 
 EMSCRIPTEN_KEEPALIVE void dph_tic() {
-  if (session) session->Fenetre().Timer1.Tick();
+  if (session) session->Tic(maintenant());
 }
 
 EMSCRIPTEN_KEEPALIVE void dph_repeindre() {

@@ -32,12 +32,12 @@ std::string police(const TControlFont& f, const Palette& palette) {
 }
 
 // What only this kind of control has.
-std::string propre(const TControl& c) {
+std::string propre(const TControl& c, const TForm1& fenetre) {
   switch (c.Type) {
     case TypeControle::ScrollBar: {
       const auto& s = static_cast<const TScrollBar&>(c);
       return texte("kind", s.Kind == TScrollBarKind::sbVertical ? "vertical" : "horizontal") + entier("min", s.Min) +
-             entier("max", s.Max) + entier("position", s.Position());
+             entier("max", s.Max) + entier("position", s.Position()) + texte("valueText", fenetre.TexteValeur(s));
     }
     case TypeControle::CheckBox: return booleen("checked", static_cast<const TCheckBox&>(c).Checked());
     case TypeControle::Edit: {
@@ -51,10 +51,11 @@ std::string propre(const TControl& c) {
 
 }  // namespace
 
-std::string DescriptionJson(const TControl& c, int index, const Palette& palette) {
+std::string DescriptionJson(const TControl& c, int index, const TForm1& fenetre, const Palette& palette) {
   return "{\"index\":" + std::to_string(index) + texte("name", c.Name) + texte("type", nomDuType(c.Type)) +
          texte("parent", c.Parent ? c.Parent->Name : std::string()) + entier("left", c.Left) + entier("top", c.Top) +
          entier("width", c.Width) + entier("height", c.Height) + texte("caption", c.Caption) +
          champ("font", police(c.Font, palette)) + texte("color", CouleurCss(c.Color, palette)) + texte("hint", c.Hint) +
-         entier("tabOrder", c.TabOrder) + texte("accessibleName", c.AccessibleName) + propre(c) + "}";
+         entier("tabOrder", c.TabOrder) + texte("accessibleName", c.AccessibleName) +
+         texte("labelledBy", c.LibellePar ? c.LibellePar->Name : std::string()) + propre(c, fenetre) + "}";
 }

@@ -6,6 +6,8 @@
 
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
+#include "window/TForm1.h"
 
-// One JSON object; `index` is the control's place in the window's list of controls.
-std::string DescriptionJson(const TControl& controle, int index, const Palette& palette);
+// One JSON object; `index` is the control's place in the window's list of controls. A slider
+// carries its value in the user's units, from the window.
+std::string DescriptionJson(const TControl& controle, int index, const TForm1& fenetre, const Palette& palette);

@@ -42,7 +42,7 @@ public:
   const Palette& Couleurs() const { return palette_; }
 
 private:
-  const Palette palette_;
+  Palette palette_;
   PlateformeMuette muette_;
   TForm1 fenetre_;
 };

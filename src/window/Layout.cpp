@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Descriptions.h"
 #include "model/EtatSignal.h"
 #include "window/Disposition.h"
 #include "window/TForm1.h"
@@ -81,20 +82,21 @@ struct LigneGlissiere {
   std::string_view bulle;
   int ordreTab;
   std::string_view nomAccessible;  // the label beside it, without its trailing " :"
+  TLabel TForm1::*libelle;
 };
 
 // A vertical slider has its minimum at the top: on ScrollBar1, −250 (the largest amplitude).
 constexpr LigneGlissiere Glissieres[] = {
     {&TForm1::ScrollBar1, "ScrollBar1", TScrollBarKind::sbVertical, {1176, 128, 25, 249}, PlageAmplitude,
-     "Bouger le curseur pour régler l'amplitude des courbes.", 3, "Amplitude de v(t)"},
+     "Bouger le curseur pour régler l'amplitude des courbes.", 3, "Amplitude de v(t)", &TForm1::Label3},
     {&TForm1::ScrollBar2, "ScrollBar2", TScrollBarKind::sbHorizontal, {62, 616, 409, 25}, PlagePhase,
-     "Bouger le curseur pour changer la phase à l'origine de v(t).", 4, "Phase à l'origine de v(t)"},
+     "Bouger le curseur pour changer la phase à l'origine de v(t).", 4, "Phase à l'origine de v(t)", &TForm1::Label1},
     {&TForm1::ScrollBar3, "ScrollBar3", TScrollBarKind::sbHorizontal, {62, 672, 409, 25}, PlagePhase,
-     "Bouger le curseur pour changer la phase à l'origine de i(t).", 7, "Phase à l'origine de i(t)"},
+     "Bouger le curseur pour changer la phase à l'origine de i(t).", 7, "Phase à l'origine de i(t)", &TForm1::Label4},
     {&TForm1::ScrollBar4, "ScrollBar4", TScrollBarKind::sbHorizontal, {528, 552, 531, 25}, PlagePositionT,
-     "Bouger le curseur pour se déplacer dans la période T.", 9, "Se déplacer sur la période"},
+     "Bouger le curseur pour se déplacer dans la période T.", 9, "Se déplacer sur la période", &TForm1::Label5},
     {&TForm1::ScrollBar8, "ScrollBar8", TScrollBarKind::sbHorizontal, {896, 616, 161, 25}, PlagePulsation,
-     "", 12, "Changer la fréquence f(Hz)"},
+     "", 12, "Changer la fréquence f(Hz)", &TForm1::Label9},
 };
 
 struct LigneAffichage {
@@ -105,18 +107,19 @@ struct LigneAffichage {
   TControlFont police;
   int ordreTab;
   std::string_view nomAccessible;
+  TLabel TForm1::*libelle;  // nullptr: the box has no label of its own
 };
 
 // Empty until the creation handler fills them.
 constexpr LigneAffichage Affichages[] = {
     {&TForm1::Edit1_U, "Edit1_U", {528, 616, 273, 28}, clWindow, {16, true, clBlue}, 5,
-     "Expression temporelle de v(t)"},
+     "Expression temporelle de v(t)", &TForm1::Label2},
     {&TForm1::Edit2_Dephasage, "Edit2_Dephasage", {288, 552, 185, 28}, clBlack, {16, true, clAqua}, 10,
-     "Déphasage de v(t) par rapport à i(t)"},
+     "Déphasage de v(t) par rapport à i(t)", &TForm1::Label6},
     {&TForm1::Edit3_I, "Edit3_I", {528, 672, 273, 28}, clWindow, {16, true, clRed}, 11,
-     "Expression temporelle de i(t)"},
-    {&TForm1::Edit4_freq, "Edit4_freq", {896, 640, 161, 24}, clBlack, {13, false, clLime}, 13, "Fréquence"},
-    {&TForm1::Edit5_T, "Edit5_T", {896, 664, 161, 24}, clBlack, {13, false, clAqua}, 14, "Période"},
+     "Expression temporelle de i(t)", &TForm1::Label7},
+    {&TForm1::Edit4_freq, "Edit4_freq", {896, 640, 161, 24}, clBlack, {13, false, clLime}, 13, "Fréquence", nullptr},
+    {&TForm1::Edit5_T, "Edit5_T", {896, 664, 161, 24}, clBlack, {13, false, clAqua}, 14, "Période", nullptr},
 };
 
 struct LigneCase {
@@ -156,14 +159,16 @@ struct LignePaintBox {
   TPaintBox TForm1::*champ;
   std::string_view nom;
   Cadre cadre;
+  std::string_view nomAccessible;
 };
 
 constexpr LignePaintBox PaintBoxes[] = {
-    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2},
-    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3},
-    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1},
+    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, NomDiagramme},
+    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, NomEchelle},
+    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, NomOscillogramme},
 };
 
+constexpr std::string_view NomPanel1 = "Graphiques";
 constexpr int OrdreTabPanel1 = 8;
 constexpr int IntervalleTimer1 = 200;  // milliseconds
 
@@ -223,6 +228,7 @@ void placerGlissieres(TForm1& f) {
     c.PositionDeDepart(l.plage.Depart);
     c.Hint = std::string(l.bulle);
     c.AccessibleName = std::string(l.nomAccessible);
+    c.LibellePar = &(f.*l.libelle);
   }
 }
 
@@ -233,6 +239,7 @@ void placerAffichages(TForm1& f) {
     habiller(c, "", l.police, l.ordreTab);
     c.Color = l.fond;
     c.AccessibleName = std::string(l.nomAccessible);
+    if (l.libelle) c.LibellePar = &(f.*l.libelle);
     c.ReadOnly = true;  // Edit5_T too: a period typed there would be accepted and change nothing
   }
 }
@@ -250,14 +257,17 @@ void placerConteneurs(TForm1& f) {
     TGroupBox& c = f.*l.champ;
     placer(c, l.nom, parentDe(f, l.parent), l.cadre);
     habiller(c, l.legende, l.police, l.ordreTab);
+    c.AccessibleName = std::string(l.legende);  // a nested group would take its parent's title
   }
   placer(f.Panel1, "Panel1", nullptr, CadrePanel1);
   habiller(f.Panel1, "", PoliceFenetre, OrdreTabPanel1);
+  f.Panel1.AccessibleName = std::string(NomPanel1);
   f.Panel1.BevelLowered = true;
   for (const auto& l : PaintBoxes) {
     TPaintBox& c = f.*l.champ;
     placer(c, l.nom, &f.Panel1, l.cadre);
     habiller(c, "", PoliceFenetre, -1);
+    c.AccessibleName = std::string(l.nomAccessible);
   }
 }
 

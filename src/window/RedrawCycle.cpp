@@ -20,12 +20,15 @@ void TForm1::RedessinComplet() {
 }
 
 void TForm1::EffacerEtTracerFonds() {
+  courbesTracees_ = false;
+  curseurTrace_ = false;
   InitPaintBox3();
   InitPaintBox2();
   InitPaintBox1();
 }
 
 void TForm1::TracerCourbes() {
+  courbesTracees_ = true;
   CalculPoints();
   CercleEtVecteur();
 }
@@ -78,6 +81,7 @@ void TForm1::CercleEtVecteur() {
 }
 
 void TForm1::TraceCurseurTemps() {
+  curseurTrace_ = true;
   ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CheckBoxCourant.Checked());
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;

@@ -6,11 +6,12 @@
 #include "window/Disposition.h"
 #include "window/GardeGestionnaire.h"
 
-TForm1::TForm1(TPlateforme& plateforme, const Palette& palette)
+TForm1::TForm1(TPlateforme& plateforme, Palette& palette)
     : PaintBox1(CadrePaintBox1.Width, CadrePaintBox1.Height, palette),
       PaintBox2(CadrePaintBox2.Width, CadrePaintBox2.Height, palette),
       PaintBox3(CadrePaintBox3.Width, CadrePaintBox3.Height, palette),
-      plateforme_(plateforme) {
+      plateforme_(plateforme),
+      palette_(palette) {
   PlacerControles();
   AttacherGestionnaires();
 }

@@ -13,6 +13,7 @@
 #include "canvas/Colour.h"
 #include "controls/Controls.h"
 #include "controls/TTimer.h"
+#include "model/Descriptions.h"
 #include "model/EtatSignal.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
@@ -43,8 +44,9 @@ inline constexpr int HauteurClient = 717;
 class TForm1 {
 public:
   // Places every control at its start value, then attaches the handlers: creating the window
-  // runs no handler. `palette` must outlive the window (the front-end may change its values).
-  TForm1(TPlateforme& plateforme, const Palette& palette);
+  // runs no handler. `palette` must outlive the window (the front-end may change its system
+  // colours; the window sets its ContrasteEleve flag).
+  TForm1(TPlateforme& plateforme, Palette& palette);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -146,6 +148,20 @@ public:
   void CercleEtVecteur();
   void TraceCurseurTemps();  // the time-cursor overlay at ScrollBar4's position
 
+  // The option "Contraste élevé", off at start: the high-contrast colours (Colour.h) for the
+  // panels and every control. Changing it repaints the window as a change of the desktop's
+  // colours would: the panels are wiped and drawn again.
+  bool ContrasteEleve() const { return palette_.ContrasteEleve; }
+  void SetContrasteEleve(bool actif);
+
+  // For screen readers: what the panels show besides the state, a paint box's description in
+  // words, and a slider's value in the user's units. A paint box's name is its AccessibleName.
+  VuePanneaux Vue() const;
+  std::string DescriptionPanneau(const TPaintBox& boite) const;
+  std::string TexteValeur(const TScrollBar& curseur) const;
+  // A slider's position times this is its value in the unit its text gives (V, rad, ms, Hz).
+  double FacteurUnite(const TScrollBar& curseur) const;
+
   // Instrumentation, always there and cheap: the number of full redraws so far, and an observer
   // told on entry of every handler with its name and nesting depth (1 for a handler the event
   // loop runs, 2 for one it sets off, …). The full redraw's two halves count as handlers only
@@ -176,8 +192,11 @@ private:
   void CopierGlissieresDansEtat();
 
   TPlateforme& plateforme_;
+  Palette& palette_;
   std::string separateur_ = ".";
   OptionsAffichage options_;
+  bool courbesTracees_ = false;  // the curves and phasors stand on the panels
+  bool curseurTrace_ = false;    // the time cursor's overlay stands on the oscillogram
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;

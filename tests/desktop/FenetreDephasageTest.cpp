@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include "CouleursQt.h"
+#include "BarreDefilement.h"
 #include "FenetreDephasage.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
@@ -209,7 +210,8 @@ private slots:
     QVERIFY(widget<QLineEdit>("Edit1_U").isReadOnly());
   }
 
-  // Tab order numbers count within each parent; the containers' children come in their place.
+  // Tab order numbers count within each parent; the containers' children come in their place,
+  // and the link label, which has none, comes last.
   void la_tabulation_suit_l_ordre_de_chaque_parent() {
     const QStringList attendu{"BtnTracer_Axes",
                               "Btn_Init",
@@ -230,7 +232,8 @@ private slots:
                               "Edit3_I",
                               "ScrollBar8",
                               "Edit4_freq",
-                              "Edit5_T"};
+                              "Edit5_T",
+                              "Label12"};
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     do {
@@ -664,6 +667,46 @@ private slots:
     QVERIFY(MontreLeRaster(zoneDe(form().PaintBox3), echelle));
     QApplication::setPalette(avant);
     QTRY_COMPARE(fenetre_->palette().color(QPalette::Window), avant.color(QPalette::Button));
+  }
+
+  // The style draws no focus on a scroll bar: ours is a frame two pixels wide along its edges,
+  // in the focus colour, and nothing else of the bar changes.
+  void un_curseur_montre_le_focus_par_son_cadre_seul() {
+    auto& barre = widget<QScrollBar>("ScrollBar2");
+    fenetre_->activateWindow();
+    widget<QWidget>("BtnTracer_Axes").setFocus();
+    QTRY_VERIFY(!barre.hasFocus());
+    const QImage sans = barre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    barre.setFocus();
+    QTRY_VERIFY(barre.hasFocus());
+    const QImage avec = barre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(avec.size(), sans.size());
+    const int e = BarreDefilement::EpaisseurFocus, l = avec.width(), h = avec.height();
+    const QRgb focus = QColor(0, 0, 0x80).rgb();
+    int changes = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < l; ++x) {
+        const bool cadre = x < e || y < e || x >= l - e || y >= h - e;
+        if (cadre) QCOMPARE(avec.pixel(x, y), focus);
+        else QCOMPARE(avec.pixel(x, y), sans.pixel(x, y));
+        changes += avec.pixel(x, y) != sans.pixel(x, y);
+      }
+    QVERIFY(changes > 0);
+  }
+
+  // "Contraste élevé" recolours the widgets and the panels, and off again gives back the
+  // original's colours.
+  void le_contraste_eleve_recolore_et_revient() {
+    attendreLeRedessinDiffere();
+    const Raster& echelle = form().PaintBox3.Boite.raster();
+    const Pixel fond = echelle.at(0, echelle.Height() - 1);
+    fenetre_->ChangerContraste(true);
+    QCOMPARE(widget<QLabel>("Label4").palette().color(QPalette::WindowText), QColor(0xB0, 0, 0));
+    QCOMPARE(fenetre_->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QCOMPARE(echelle.at(0, echelle.Height() - 1), PixelDe(RGB(255, 255, 255)));
+    fenetre_->ChangerContraste(false);
+    QCOMPARE(widget<QLabel>("Label4").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(echelle.at(0, echelle.Height() - 1), fond);
   }
 };
 

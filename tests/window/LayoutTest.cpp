@@ -77,7 +77,9 @@ TEST_F(FenetreTest, SlidersHaveTheirRangesAndDirections) {
   }
 }
 
-TEST_F(FenetreTest, SlidersAndDisplayBoxesAreNamedAfterTheirLabels) {
+// Controls without a caption of their own, and the group boxes, whose nested one would otherwise
+// be read with its parent's title.
+TEST_F(FenetreTest, UncaptionedControlsAndGroupsHaveAccessibleNames) {
   const std::map<std::string, std::string> attendus = {
       {"ScrollBar1", "Amplitude de v(t)"},
       {"ScrollBar2", "Phase à l'origine de v(t)"},
@@ -89,6 +91,12 @@ TEST_F(FenetreTest, SlidersAndDisplayBoxesAreNamedAfterTheirLabels) {
       {"Edit2_Dephasage", "Déphasage de v(t) par rapport à i(t)"},
       {"Edit4_freq", "Fréquence"},
       {"Edit5_T", "Période"},
+      {"GroupBox1", "Options :"},
+      {"GroupBox2", "Cas particuliers :"},
+      {"Panel1", "Graphiques"},
+      {"PaintBox1", "Oscillogramme de v(t), i(t) et p(t)"},
+      {"PaintBox2", "Diagramme de Fresnel"},
+      {"PaintBox3", "Échelle des tensions"},
   };
   std::map<std::string, std::string> vus;
   for (const TControl* c : f.Controles())

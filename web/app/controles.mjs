@@ -4,6 +4,7 @@
 // the window through `actions`; `mettreAJour` shows what the window says a control now shows.
 
 import { creerBarreDefilement } from "./barre-defilement.mjs";
+import { decrireGlissiere, decrireToile } from "./accessible.mjs";
 
 const cree = (balise, classe) => {
   const e = document.createElement(balise);
@@ -23,11 +24,13 @@ function habiller(e, c) {
   e.style.fontWeight = c.font.bold ? "bold" : "normal";
   if (c.hint) e.title = c.hint;
   if (c.accessibleName) e.setAttribute("aria-label", c.accessibleName);
+  if (c.labelledBy) e.setAttribute("aria-labelledby", c.labelledBy);
 }
 
 // Labels size themselves to their caption.
 function etiquette(c, actions) {
   const e = cree("span", "etiquette");
+  e.id = c.name;  // the control beside it may be labelled by it
   e.style.left = `${c.left}px`;
   e.style.top = `${c.top}px`;
   habiller(e, c);
@@ -40,7 +43,7 @@ function etiquette(c, actions) {
     e.addEventListener("mouseleave", () => actions.etiquette(c.index, "sortie"));
     e.addEventListener("click", () => actions.etiquette(c.index, "clic"));
     e.addEventListener("keydown", (ev) => {
-      if (ev.key !== "Enter") return;
+      if (ev.key !== "Enter" && ev.key !== " ") return;
       ev.preventDefault();
       actions.etiquette(c.index, "clic");
     });
@@ -69,7 +72,13 @@ function glissiere(c, actions) {
   });
   placer(barre.element, c);
   habiller(barre.element, c);
-  return { element: barre.element, mettreAJour: (d) => barre.montrer(d.position) };
+  return {
+    element: barre.element,
+    mettreAJour: (d) => {
+      barre.montrer(d.position);
+      decrireGlissiere(barre.element, d);
+    },
+  };
 }
 
 // The box's own toggle is the window's: after each change the element shows the window's state.
@@ -93,8 +102,15 @@ function affichage(c) {
   e.spellcheck = false;
   placer(e, c);
   habiller(e, c);
-  e.style.backgroundColor = c.color;
-  return { element: e, mettreAJour: (d) => { e.value = d.text; e.style.color = d.font.color; } };
+  if (c.color === "#000000") e.classList.add("sur-noir");  // its focus ring is drawn light
+  return {
+    element: e,
+    mettreAJour: (d) => {
+      e.value = d.text;
+      e.style.color = d.font.color;
+      e.style.backgroundColor = d.color;
+    },
+  };
 }
 
 function groupe(c) {
@@ -107,7 +123,7 @@ function groupe(c) {
   const legende = cree("span", "legende");
   legende.textContent = c.caption;
   e.append(cree("div", "cadre"), legende);
-  return { element: e, mettreAJour: () => {} };
+  return { element: e, mettreAJour: (d) => { e.style.color = d.font.color; } };
 }
 
 function panneau(c) {
@@ -124,7 +140,8 @@ function zonePeinture(c) {
   e.height = c.height;
   placer(e, c);
   const contexte = e.getContext("2d", { alpha: false });
-  return { element: e, contexte, mettreAJour: () => {} };
+  const description = decrireToile(e, c);
+  return { element: e, description, contexte, mettreAJour: () => {} };
 }
 
 const fabriques = {
@@ -149,8 +166,10 @@ export function construireControles(disposition, zoneClient, actions) {
     .sort((a, b) => rang(a) - rang(b) || a.index - b.index);
   const ranger = (nomParent, conteneur) => {
     for (const c of enfants(nomParent)) {
-      conteneur.append(vues.get(c.index).element);
-      ranger(c.name, vues.get(c.index).element);
+      const vue = vues.get(c.index);
+      conteneur.append(vue.element);
+      if (vue.description) conteneur.append(vue.description);
+      ranger(c.name, vue.element);
     }
   };
   ranger("", zoneClient);

@@ -3,6 +3,7 @@
 // address's settings are applied, and from then on every user action, tick
 // and repaint goes to the window, after which the page shows what changed.
 
+import { annoncer } from "./accessible.mjs";
 import { positionPourTouche } from "./clavier.mjs";
 import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
@@ -20,6 +21,7 @@ const disposition = fenetre.disposition();
 const zoneClient = document.getElementById("zone-client");
 const boiteMessage = document.getElementById("boite-message");
 const bandeau = document.getElementById("messages");
+const regionAnnonces = document.getElementById("annonces");
 const mesures = (window.dephasage = { premiereImage: null, pretes: false });
 
 document.title = disposition.caption;
@@ -35,9 +37,12 @@ let montrerOptions = () => {};
 // After each event: the controls that changed, the panels drawn on, and the window's requests,
 // acted on at once so that opening a page still counts as the user's click.
 function montrer() {
-  const { controls, paintBoxes, requests } = fenetre.changements();
+  const { controls, paintBoxes, descriptions, face, announcement, requests } = fenetre.changements();
+  if (face) zoneClient.style.backgroundColor = face;
   for (const c of controls) vues.get(c.index).mettreAJour(c);
   for (const index of paintBoxes) vues.get(index).contexte.putImageData(fenetre.image(index), 0, 0);
+  for (const d of descriptions) vues.get(d.index).description.textContent = d.text;
+  if (announcement) annoncer(regionAnnonces, announcement);
   for (const demande of requests) executer(demande);
   montrerOptions();
   suivre();
@@ -49,9 +54,20 @@ function executer(demande) {
   } else if (demande.kind === "message") {
     document.getElementById("boite-message-titre").textContent = demande.title;
     document.getElementById("boite-message-texte").textContent = demande.text;
-    if (!boiteMessage.open) boiteMessage.showModal();
+    if (!boiteMessage.open) {
+      focusAvantLaBoite = document.activeElement;
+      boiteMessage.showModal();
+    }
   }
 }
+
+// Escape or Enter close the box (the dialog's own cancel, its OK button's submit); the focus goes
+// back where it was.
+let focusAvantLaBoite = null;
+boiteMessage.addEventListener("close", () => {
+  if (focusAvantLaBoite?.isConnected) focusAvantLaBoite.focus();
+  focusAvantLaBoite = null;
+});
 
 const evenement = (action) => (...args) => {
   action(...args);
@@ -99,6 +115,13 @@ zoneClient.addEventListener("click", (ev) => {
 // the focus where it was, as in the window.
 zoneClient.addEventListener("mousedown", (ev) => {
   if (!ev.target.closest("button, input, label, [tabindex]")) ev.preventDefault();
+});
+
+// F1 shows the about box from anywhere, as the window's free area does with the mouse.
+document.addEventListener("keydown", (ev) => {
+  if (ev.key !== "F1" || boiteMessage.open) return;
+  ev.preventDefault();
+  evenement(fenetre.clicFenetre)();
 });
 
 const repeindre = evenement(fenetre.repeindre);

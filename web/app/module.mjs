@@ -27,6 +27,8 @@ export async function chargerFenetre() {
     clicFenetre: () => M._dph_clic_fenetre(),
     tic: () => M._dph_tic(),
     repeindre: () => M._dph_repeindre(),
+    contraste: (actif) => M._dph_contraste(actif ? 1 : 0),
+    contrasteActif: () => M._dph_contraste_actif() === 1,
     reglage,
     reglagesMax: () => M._dph_reglages_max(),
     refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),

@@ -1,0 +1,107 @@
+#include "model/Descriptions.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/Readouts.h"
+#include "model/Rounding.h"
+
+namespace {
+
+// 24 pixels of the time axis per millisecond.
+double millisecondes(double positionT) { return positionT / 24; }
+
+std::string dixiemes(double x, std::string_view sep) { return ReelEnTexte(ArrondiDecimal(x, -1), sep); }
+
+// θ = ω·t + φ in radians at the cursor's instant.
+double angle(const EtatSignal& etat, double phase) {
+  return etat.Pulsation * millisecondes(etat.PositionT) / 1000 + phase / 100;
+}
+
+// The angle in degrees within [0, 360), to the tenth.
+std::string degresDansLeTour(double radians, std::string_view sep) {
+  double degres = std::fmod(radians * 180 / std::numbers::pi, 360);
+  if (degres < 0) degres += 360;
+  double arrondi = ArrondiDecimal(degres, -1);
+  if (arrondi >= 360) arrondi = 0;
+  return ReelEnTexte(arrondi, sep);
+}
+
+double tensionEfficace(const EtatSignal& etat) { return -etat.Amplitude; }
+double courantEfficace(const EtatSignal& etat) { return tensionEfficace(etat) / 3; }  // in mA
+
+double tensionInstantanee(const EtatSignal& etat) {
+  return tensionEfficace(etat) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseV));
+}
+double courantInstantane(const EtatSignal& etat) {
+  return courantEfficace(etat) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseI));
+}
+
+// How i(t) stands to v(t), from the phase shift the readout shows.
+std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std::string_view reference) {
+  const double ecart = etat.PhaseV - etat.PhaseI;
+  const double degres = DegresAffiches(ecart);
+  if (ecart == 0) return "en phase avec " + std::string(reference);
+  if (std::fabs(degres) == 180) return "en opposition de phase avec " + std::string(reference);
+  const std::string sens = degres > 0 ? "en retard de " : "en avance de ";
+  return sens + ReelEnTexte(std::fabs(degres), sep) + "° sur " + std::string(reference);
+}
+
+}  // namespace
+
+std::string TexteValeurAmplitude(int position) { return EntierEnTexte(-position) + " V"; }
+
+std::string TexteValeurPhase(int position, std::string_view sep) {
+  return ReelAvecDecimales(position / 100.0, 2, sep) + " rad (" + ReelEnTexte(DegresAffiches(position), sep) + "°)";
+}
+
+std::string TexteValeurInstant(int position, std::string_view sep) {
+  return ReelAvecDecimales(millisecondes(position), 2, sep) + " ms";
+}
+
+std::string TexteValeurPulsation(int position, std::string_view sep) {
+  return ReelEnTexte(FrequenceAffichee(position), sep) + " Hz";
+}
+
+std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
+  const double v = tensionInstantanee(etat), i = courantInstantane(etat);
+  std::string texte = "t = " + ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep) +
+                      " ms : v = " + dixiemes(v, sep) + " V";
+  if (vue.courant) texte += ", i = " + dixiemes(i, sep) + " mA";
+  if (vue.puissance) texte += ", p = " + dixiemes(v * i / 1000, sep) + " W";
+  return texte;
+}
+
+std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
+  std::string texte = "Axe des temps de 0 à 20 ms. ";
+  if (!vue.courbes) return texte + "Courbes effacées : « Tracer-courbe(s) » les trace à nouveau.";
+  texte += "v(t) : " + ReelEnTexte(tensionEfficace(etat), sep) + " V efficaces, " +
+           ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep) + " Hz, phase à l'origine " +
+           ReelEnTexte(etat.PhaseV / 100, sep) + " rad ; i(t) : ";
+  if (vue.courant)
+    texte += ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep) + " mA efficaces, " +
+             relationDuCourant(etat, sep, "v(t)");
+  else
+    texte += "masquée";
+  texte += " ; p(t) : ";
+  texte += vue.puissance ? "affichée" : "masquée";
+  texte += vue.curseurTrace ? ". Curseur de temps tracé à " : ". Curseur de temps à ";
+  return texte + PhraseInstant(etat, vue, sep) + ".";
+}
+
+std::string DescriptionEchelle() {
+  return "Graduation verticale de -330 à 330 par pas de 30, le zéro sur l'axe des temps.";
+}
+
+std::string DescriptionDiagramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
+  const std::string instant = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
+  if (!vue.courbes) return "Axes seuls : les vecteurs ont été effacés.";
+  std::string texte = "À t = " + instant + " ms, vecteur V : " + ReelEnTexte(tensionEfficace(etat), sep) +
+                      " V à " + degresDansLeTour(angle(etat, etat.PhaseV), sep) + "°";
+  if (vue.courant)
+    texte += " ; vecteur I : " + ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep) + " mA à " +
+             degresDansLeTour(angle(etat, etat.PhaseI), sep) + "°, " + relationDuCourant(etat, sep, "V");
+  else
+    texte += " ; vecteur I : masqué";
+  return texte + ".";
+}

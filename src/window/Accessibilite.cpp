@@ -1,0 +1,39 @@
+// What the window tells screen readers, and the "Contraste élevé" option. Nothing here draws
+// differently while the option is off.
+
+#include "model/Descriptions.h"
+#include "window/TForm1.h"
+
+void TForm1::SetContrasteEleve(bool actif) {
+  if (palette_.ContrasteEleve == actif) return;
+  palette_.ContrasteEleve = actif;
+  for (TControl* c : controles_) {
+    if (c->Vue) c->Vue();
+  }
+  RepeintSysteme();
+}
+
+VuePanneaux TForm1::Vue() const {
+  return {CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_};
+}
+
+std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
+  if (&boite == &PaintBox1) return DescriptionOscillogramme(Etat, Vue(), separateur_);
+  if (&boite == &PaintBox2) return DescriptionDiagramme(Etat, Vue(), separateur_);
+  return DescriptionEchelle();
+}
+
+std::string TForm1::TexteValeur(const TScrollBar& c) const {
+  if (&c == &ScrollBar1) return TexteValeurAmplitude(c.Position());
+  if (&c == &ScrollBar4) return TexteValeurInstant(c.Position(), separateur_);
+  if (&c == &ScrollBar8) return TexteValeurPulsation(c.Position(), separateur_);
+  return TexteValeurPhase(c.Position(), separateur_);
+}
+
+// The amplitude slider holds the negated volts; 628 / 100 rad/s make one hertz.
+double TForm1::FacteurUnite(const TScrollBar& c) const {
+  if (&c == &ScrollBar1) return -1;
+  if (&c == &ScrollBar4) return 1.0 / 24;
+  if (&c == &ScrollBar8) return 100.0 / 628;
+  return 1.0 / 100;
+}

@@ -1,0 +1,51 @@
+#include "window/Annonces.h"
+
+#include <utility>
+
+Constat ConstatDe(const TForm1& f) {
+  Constat c;
+  c.affichages = {f.Edit1_U.Text(), f.Edit3_I.Text(), f.Edit2_Dephasage.Text(), f.Edit4_freq.Text(), f.Edit5_T.Text()};
+  c.vue = f.Vue();
+  c.positionT = f.ScrollBar4.Position();
+  c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
+  return c;
+}
+
+namespace {
+
+void ajouter(std::string& texte, const std::string& phrase) {
+  if (!texte.empty()) texte += " ; ";
+  texte += phrase;
+}
+
+std::string affichee(bool oui) { return oui ? "affichée" : "masquée"; }
+
+}  // namespace
+
+std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
+  std::string texte;
+  for (std::size_t k = 0; k < apres.affichages.size(); ++k)
+    if (apres.affichages[k] != avant.affichages[k]) ajouter(texte, apres.affichages[k]);
+  if (apres.vue.courbes != avant.vue.courbes) ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
+  if (apres.vue.courant != avant.vue.courant) ajouter(texte, "i(t) " + affichee(apres.vue.courant));
+  if (apres.vue.puissance != avant.vue.puissance) ajouter(texte, "p(t) " + affichee(apres.vue.puissance));
+  if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
+  return texte;
+}
+
+std::optional<std::string> Annonceur::Proposer(std::string texte, bool animation, std::int64_t maintenant) {
+  if (texte.empty()) return std::nullopt;
+  if (animation && derniere_ && maintenant - *derniere_ < Intervalle) {
+    enAttente_ = std::move(texte);  // only the latest state is worth saying
+    return std::nullopt;
+  }
+  derniere_ = maintenant;
+  enAttente_.reset();
+  return texte;
+}
+
+std::optional<std::string> Annonceur::Echeance(std::int64_t maintenant) {
+  if (!enAttente_ || (derniere_ && maintenant - *derniere_ < Intervalle)) return std::nullopt;
+  derniere_ = maintenant;
+  return std::exchange(enAttente_, std::nullopt);
+}

@@ -1,0 +1,157 @@
+"""The desktop window through AT-SPI, as a screen reader sees it: names, roles, the sliders' values
+and value texts, the panels' names and descriptions, the announcement after a user's change, F1,
+the about box and the link by keyboard. Run by accessibilite.sh, which starts the program."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+echecs = []
+
+
+def verifier(condition, message):
+    if not condition:
+        echecs.append(message)
+        print("ÉCHEC :", message, file=sys.stderr)
+
+
+def attendre(condition, secondes=5.0):
+    """Runs the event loop until `condition()` holds or the time is over; returns its last value."""
+    contexte = GLib.MainContext.default()
+    fin = time.monotonic() + secondes
+    while True:
+        while contexte.pending():
+            contexte.iteration(False)
+        resultat = condition()
+        if resultat or time.monotonic() > fin:
+            return resultat
+        time.sleep(0.02)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "dephasage":
+            return app
+    return None
+
+
+def noeuds(racine):
+    yield racine
+    for enfant in racine:
+        if enfant is not None:
+            yield from noeuds(enfant)
+
+
+def touche(nom):
+    subprocess.run(["xdotool", "key", nom], check=True)
+
+
+def texte_de(noeud):
+    texte = noeud.queryText()
+    return texte.getText(0, texte.characterCount)
+
+
+app = attendre(application, 10)
+if app is None:
+    sys.exit("accessibilite: the program is not on the accessibility bus")
+tous = list(noeuds(app))
+parNom = {}
+for n in tous:
+    parNom.setdefault((n.getRoleName(), n.name), n)
+
+# The window is a frame named by its title, and every control that takes the focus has a name.
+fenetre = app[0]
+verifier(fenetre.getRoleName() == "frame" and fenetre.name.startswith("Logiciel d'étude des fonctions"),
+         f"the window is a frame named by its title: {fenetre.getRoleName()} {fenetre.name!r}")
+for n in tous:
+    if n.getState().contains(pyatspi.STATE_FOCUSABLE):
+        verifier(n.name.strip() != "", f"a focusable {n.getRoleName()} without a name")
+
+# "Cas particuliers :" names its own group, and its buttons are labelled by it.
+groupe = parNom.get(("panel", "Cas particuliers :"))
+verifier(groupe is not None, "the group \"Cas particuliers :\" has its own name")
+bouton = parNom.get(("push button", "Quadrature AV"))
+libelles = [r.getTarget(0).name for r in bouton.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+verifier(libelles == ["Cas particuliers :"], f"\"Quadrature AV\" is labelled by its group: {libelles}")
+
+# The sliders: role slider, values in the user's units, and what they say.
+attendus = {
+    "Amplitude de v(t)": (230, 0, 250, "230 V"),
+    "Phase à l'origine de v(t)": (0, -6.29, 6.29, "0,00 rad (0°)"),
+    "Phase à l'origine de i(t)": (0, -6.29, 6.29, "0,00 rad (0°)"),
+    "Se déplacer sur la période": (0, 0, 20, "0,00 ms"),
+    "Changer la fréquence f(Hz)": (50, 34.08, 65.92, "50 Hz"),
+}
+for nom, (valeur, mini, maxi, texte) in attendus.items():
+    g = parNom.get(("slider", nom))
+    verifier(g is not None, f"the slider {nom!r} has the role slider")
+    if g is None:
+        continue
+    v = g.queryValue()
+    verifier(abs(v.currentValue - valeur) < 1e-9 and abs(v.minimumValue - mini) < 0.01 and abs(v.maximumValue - maxi) < 0.01,
+             f"{nom}: {v.currentValue} in [{v.minimumValue}, {v.maximumValue}]")
+    verifier(texte_de(g) == texte, f"{nom} says {texte_de(g)!r}")
+
+# The panels: graphics with a name and a description.
+panneaux = [n for n in tous if n.getRoleName() == "image"]
+verifier(sorted(p.name for p in panneaux) == ["Diagramme de Fresnel", "Oscillogramme de v(t), i(t) et p(t)",
+                                              "Échelle des tensions"], f"the panels: {[p.name for p in panneaux]}")
+for p in panneaux:
+    verifier(len(p.description) > 20, f"{p.name} is described: {p.description!r}")
+
+# A step of the phase slider of v: the description follows and the notification speaks, once.
+annonces = []
+
+
+def surEvenement(e):
+    if e.type.startswith("object:state-changed:showing") and e.detail1 == 1 and e.source.getRoleName() == "notification":
+        annonces.append(e.source.name)
+
+
+pyatspi.Registry.registerEventListener(surEvenement, "object:state-changed:showing")
+oscillogramme = parNom[("image", "Oscillogramme de v(t), i(t) et p(t)")]
+avant = oscillogramme.description
+phaseV = parNom[("slider", "Phase à l'origine de v(t)")]
+phaseV.queryComponent().grabFocus()
+attendre(lambda: phaseV.getState().contains(pyatspi.STATE_FOCUSED))
+touche("Right")
+attendu = "Phase à l'origine de v(t) : 0,01 rad (0,6°) ; v(t) = 230.Rac(2).sin(314.t+0,01) ; (0,01rad) ou (0,6°)"
+attendre(lambda: annonces, 5)
+attendre(lambda: False, 0.6)  # three ticks of the timer: nothing more is said
+verifier(annonces == [attendu], f"one announcement after the step: {annonces}")
+verifier(texte_de(phaseV) == "0,01 rad (0,6°)", f"the slider says {texte_de(phaseV)!r}")
+verifier(attendre(lambda: oscillogramme.description != avant) and "phase à l'origine 0,01 rad" in oscillogramme.description,
+         f"the oscillogram's description follows: {oscillogramme.description!r}")
+
+# F1 opens the about box, Escape closes it and the focus is back on the slider; Enter too.
+def boite():
+    return next((f for f in app if f is not None and f.name == "à propos de..."), None)
+
+
+for fermer in ["Escape", "Return"]:
+    touche("F1")
+    verifier(attendre(boite), f"F1 opens the about box ({fermer})")
+    touche(fermer)
+    verifier(attendre(lambda: boite() is None), f"{fermer} closes the about box")
+    verifier(attendre(lambda: phaseV.getState().contains(pyatspi.STATE_FOCUSED)), f"the focus is back after {fermer}")
+
+# The link takes the focus and opens with Enter and with Space.
+lien = next((n for n in tous if n.getRoleName() == "link"), None)
+verifier(lien is not None and "orvin.example" in lien.name, "the link label is a link")
+if lien is not None:
+    lien.queryComponent().grabFocus()
+    verifier(attendre(lambda: lien.getState().contains(pyatspi.STATE_FOCUSED)), "the link takes the focus")
+    chemin = os.environ["ADRESSES_OUVERTES"]
+    ouvertes = lambda: open(chemin).read().split() if os.path.exists(chemin) else []
+    for t in ["Return", "space"]:
+        touche(t)
+    verifier(attendre(lambda: len(ouvertes()) == 2), f"Enter and Space open the page: {ouvertes()}")
+
+if echecs:
+    sys.exit(f"accessibilite: {len(echecs)} check(s) failed")
+print("accessibilite: all checks passed")
