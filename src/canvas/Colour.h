@@ -64,8 +64,10 @@ private:
       case RGB(0xFF, 0x00, 0xFF): return RGB(0x90, 0x00, 0x90);  // fuchsia: 3.1 : 1
       case RGB(0x00, 0x80, 0x80): return RGB(0x00, 0x5C, 0x5C);  // teal
       case RGB(0x00, 0x80, 0x00): return RGB(0x00, 0x60, 0x00);  // green
-      case RGB(0xC0, 0xC0, 0xC0): return RGB(0x60, 0x60, 0x60);  // silver: 1.8 : 1
-      default: return c & 0x00FFFFFFu;  // black, blue, and aqua and lime on black boxes
+      case RGB(0xC0, 0xC0, 0xC0):
+        return RGB(0x60, 0x60, 0x60);  // silver: 1.8 : 1
+      // Black, blue, and the aqua and lime of the black boxes already stand out.
+      default: return c & 0x00FFFFFFu;
     }
   }
 };

@@ -35,8 +35,10 @@ public:
   }
   QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
   void doAction(const QString& action) override {
-    if (action == pressAction()) static_cast<EtiquetteQt*>(widget())->Activer();
-    else QAccessibleWidget::doAction(action);
+    if (action == pressAction())
+      static_cast<EtiquetteQt*>(widget())->Activer();
+    else
+      QAccessibleWidget::doAction(action);
   }
 };
 
@@ -52,7 +54,9 @@ public:
 
 // A slider, its value in the user's units (the position times the bar's factor: volts, radians,
 // milliseconds, hertz) and, as its value text and its text, what the window says of it.
-class GlissiereAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface {
+class GlissiereAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface {
 public:
   explicit GlissiereAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Slider) {}
 
@@ -96,7 +100,9 @@ public:
 private:
   BarreDefilement* barre() const { return static_cast<BarreDefilement*>(widget()); }
   double bout(int position) const { return position * barre()->Facteur + 0.0; }  // never −0
-  QString valeurTexte() const { return barre()->TexteValeur ? barre()->TexteValeur() : QString::number(barre()->value()); }
+  QString valeurTexte() const {
+    return barre()->TexteValeur ? barre()->TexteValeur() : QString::number(barre()->value());
+  }
 };
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {

@@ -167,7 +167,9 @@ void ColorerWidget(const TControl& c, QWidget& w, const Palette& palette) {
       break;
     case TypeControle::Panel: roleDe(w, QPalette::Window, CouleurQt(c.Color, palette)); break;
     // A push button draws its caption in the desktop's button text; the paint boxes show their raster.
-    case TypeControle::ScrollBar: static_cast<BarreDefilement&>(w).SetCouleurFocus(CouleurRgbQt(palette.Focus())); break;
+    case TypeControle::ScrollBar:
+      static_cast<BarreDefilement&>(w).SetCouleurFocus(CouleurRgbQt(palette.Focus()));
+      break;
     case TypeControle::Button:
     case TypeControle::PaintBox: break;
   }

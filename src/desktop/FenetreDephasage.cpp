@@ -207,7 +207,8 @@ void FenetreDephasage::ActionUtilisateur(const TControl& controle, const std::fu
   action();
   std::string texte = TexteAnnonce(avant, ConstatDe(form_));
   if (!texte.empty() && controle.Type == TypeControle::ScrollBar && &controle != &form_.ScrollBar4)
-    texte = controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
+    texte =
+        controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
   if (auto dit = annonceur_.Proposer(std::move(texte), form_.Etat.AnimationActive == 1, horloge_.elapsed()))
     annonce_->Dire(QString::fromStdString(*dit));
 }
@@ -221,15 +222,15 @@ void FenetreDephasage::Tic() {
 void FenetreDephasage::PlanifierDescriptions() {
   if (descriptionsPlanifiees_) return;
   descriptionsPlanifiees_ = true;
-  QMetaObject::invokeMethod(this, [this] { MettreAJourDescriptions(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { MettreAJourDescriptions(); }, Qt::QueuedConnection);
 }
 
 void FenetreDephasage::MettreAJourDescriptions() {
   descriptionsPlanifiees_ = false;
   for (const auto& w : widgets_) {
     if (w.controle->Type != TypeControle::PaintBox) continue;
-    const QString texte =
-        QString::fromStdString(form_.DescriptionPanneau(static_cast<const TPaintBox&>(*w.controle)));
+    const QString texte = QString::fromStdString(form_.DescriptionPanneau(static_cast<const TPaintBox&>(*w.controle)));
     if (w.widget->accessibleDescription() != texte) w.widget->setAccessibleDescription(texte);
   }
 }

@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "canvas/Colour.h"
-#include "window/Annonces.h"
+#include "window/Announcements.h"
 #include "window/TForm1.h"
 
 #include "canvas/Raster.h"

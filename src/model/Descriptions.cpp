@@ -96,8 +96,8 @@ std::string DescriptionEchelle() {
 std::string DescriptionDiagramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   const std::string instant = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
   if (!vue.courbes) return "Axes seuls : les vecteurs ont été effacés.";
-  std::string texte = "À t = " + instant + " ms, vecteur V : " + ReelEnTexte(tensionEfficace(etat), sep) +
-                      " V à " + degresDansLeTour(angle(etat, etat.PhaseV), sep) + "°";
+  std::string texte = "À t = " + instant + " ms, vecteur V : " + ReelEnTexte(tensionEfficace(etat), sep) + " V à " +
+                      degresDansLeTour(angle(etat, etat.PhaseV), sep) + "°";
   if (vue.courant)
     texte += " ; vecteur I : " + ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep) + " mA à " +
              degresDansLeTour(angle(etat, etat.PhaseI), sep) + "°, " + relationDuCourant(etat, sep, "V");

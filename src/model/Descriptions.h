@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/NumberText.h"
 #include "model/EtatSignal.h"
+#include "model/NumberText.h"
 
 // What the panels show besides the state: the boxes "courant i(t)" and "puissance p(t)", whether
 // the curves and phasors are drawn ("Nettoyage" leaves only the axes until the next redraw), and

@@ -84,8 +84,10 @@ std::string ReelAvecDecimales(double x, int decimales, std::string_view separate
   std::snprintf(tampon, sizeof tampon, "%.*f", decimales, arrondi);
   std::string texte;
   for (const char* c = tampon; *c; ++c) {
-    if (*c == '.') texte += separateur;
-    else texte += *c;
+    if (*c == '.')
+      texte += separateur;
+    else
+      texte += *c;
   }
   return texte;
 }

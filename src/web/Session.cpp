@@ -50,7 +50,8 @@ std::string Session::DescriptionsChangees() {
     if (liste[i]->Type != TypeControle::PaintBox) continue;
     std::string texte = Fenetre().DescriptionPanneau(static_cast<const TPaintBox&>(*liste[i]));
     if (texte == descriptions_[i]) continue;
-    json += (json.empty() ? "" : ",") + std::string("{\"index\":") + std::to_string(i) + ",\"text\":" + ChaineJson(texte) + "}";
+    json += (json.empty() ? "" : ",") + std::string("{\"index\":") + std::to_string(i) +
+            ",\"text\":" + ChaineJson(texte) + "}";
     descriptions_[i] = std::move(texte);
   }
   return json;
@@ -76,6 +77,6 @@ std::string Session::ChangementsJson() {
   const std::string annonce = annonce_ ? ChaineJson(*annonce_) : "null";
   annonce_.reset();
   return "{\"controls\":[" + controles + "],\"paintBoxes\":[" + paintBoxes + "],\"descriptions\":[" +
-         DescriptionsChangees() + "]" + face + ",\"announcement\":" + annonce + ",\"requests\":" + plateforme_.Retirer() +
-         "}";
+         DescriptionsChangees() + "]" + face + ",\"announcement\":" + annonce +
+         ",\"requests\":" + plateforme_.Retirer() + "}";
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PlateformeNavigateur.h"
-#include "window/Annonces.h"
+#include "window/Announcements.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 

@@ -158,9 +158,9 @@ public:
   // words, and a slider's value in the user's units. A paint box's name is its AccessibleName.
   VuePanneaux Vue() const;
   std::string DescriptionPanneau(const TPaintBox& boite) const;
-  std::string TexteValeur(const TScrollBar& curseur) const;
+  std::string TexteValeur(const TScrollBar& glissiere) const;
   // A slider's position times this is its value in the unit its text gives (V, rad, ms, Hz).
-  double FacteurUnite(const TScrollBar& curseur) const;
+  double FacteurUnite(const TScrollBar& glissiere) const;
 
   // Instrumentation, always there and cheap: the number of full redraws so far, and an observer
   // told on entry of every handler with its name and nesting depth (1 for a handler the event

@@ -687,8 +687,10 @@ private slots:
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < l; ++x) {
         const bool cadre = x < e || y < e || x >= l - e || y >= h - e;
-        if (cadre) QCOMPARE(avec.pixel(x, y), focus);
-        else QCOMPARE(avec.pixel(x, y), sans.pixel(x, y));
+        if (cadre)
+          QCOMPARE(avec.pixel(x, y), focus);
+        else
+          QCOMPARE(avec.pixel(x, y), sans.pixel(x, y));
         changes += avec.pixel(x, y) != sans.pixel(x, y);
       }
     QVERIFY(changes > 0);

@@ -38,47 +38,63 @@ TEST(Descriptions, OscillogramAndPhasorsInWords) {
     const char* diagramme;
   };
   const Cas cas[] = {
-      {"start", {}, Seule,
+      {"start",
+       {},
+       Seule,
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 0 rad ; i(t) : masquée ; "
        "p(t) : masquée. Curseur de temps à t = 0 ms : v = 0 V.",
        "À t = 0 ms, vecteur V : 230 V à 0° ; vecteur I : masqué."},
-      {"en phase", {}, AvecI,
+      {"en phase",
+       {},
+       AvecI,
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 0 rad ; i(t) : 76,7 mA "
        "efficaces, en phase avec v(t) ; p(t) : masquée. Curseur de temps à t = 0 ms : v = 0 V, i = 0 mA.",
        "À t = 0 ms, vecteur V : 230 V à 0° ; vecteur I : 76,7 mA à 0°, en phase avec V."},
-      {"quadrature AV", {.phaseV = 157}, AvecI,
+      {"quadrature AV",
+       {.phaseV = 157},
+       AvecI,
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 1,57 rad ; i(t) : 76,7 mA "
        "efficaces, en retard de 90° sur v(t) ; p(t) : masquée. Curseur de temps à t = 0 ms : v = 325,3 V, "
        "i = 0 mA.",
        "À t = 0 ms, vecteur V : 230 V à 90° ; vecteur I : 76,7 mA à 0°, en retard de 90° sur V."},
-      {"quadrature AR", {.phaseV = -157}, AvecI,
+      {"quadrature AR",
+       {.phaseV = -157},
+       AvecI,
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine -1,57 rad ; i(t) : 76,7 mA "
        "efficaces, en avance de 90° sur v(t) ; p(t) : masquée. Curseur de temps à t = 0 ms : v = -325,3 V, "
        "i = 0 mA.",
        "À t = 0 ms, vecteur V : 230 V à 270° ; vecteur I : 76,7 mA à 0°, en avance de 90° sur V."},
       // 314 stands for 100π: the phasor of v sits at 3.14 rad, just short of a half turn.
-      {"opposition", {.phaseV = 314}, AvecI,
+      {"opposition",
+       {.phaseV = 314},
+       AvecI,
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 3,14 rad ; i(t) : 76,7 mA "
        "efficaces, en opposition de phase avec v(t) ; p(t) : masquée. Curseur de temps à t = 0 ms : v = 0,5 V, "
        "i = 0 mA.",
        "À t = 0 ms, vecteur V : 230 V à 179,9° ; vecteur I : 76,7 mA à 0°, en opposition de phase avec V."},
-      {"power and cursor drawn", {.positionT = 120}, {true, true, true, true},
+      {"power and cursor drawn",
+       {.positionT = 120},
+       {true, true, true, true},
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 0 rad ; i(t) : 76,7 mA "
        "efficaces, en phase avec v(t) ; p(t) : affichée. Curseur de temps tracé à t = 5 ms : v = 325,3 V, "
        "i = 108,4 mA, p = 35,3 W.",
        "À t = 5 ms, vecteur V : 230 V à 90° ; vecteur I : 76,7 mA à 90°, en phase avec V."},
-      {"power without the current", {.phaseI = -157, .positionT = 120, .amplitude = -250, .pulsation = 214},
+      {"power without the current",
+       {.phaseI = -157, .positionT = 120, .amplitude = -250, .pulsation = 214},
        {false, true, true, false},
        "Axe des temps de 0 à 20 ms. v(t) : 250 V efficaces, 34,08 Hz, phase à l'origine 0 rad ; i(t) : masquée ; "
        "p(t) : affichée. Curseur de temps à t = 5 ms : v = 310,1 V, p = -17,5 W.",
        "À t = 5 ms, vecteur V : 250 V à 61,3° ; vecteur I : masqué."},
-      {"widest shift, both ends", {.phaseV = 629, .phaseI = -629, .positionT = 333, .amplitude = -1, .pulsation = 414},
+      {"widest shift, both ends",
+       {.phaseV = 629, .phaseI = -629, .positionT = 333, .amplitude = -1, .pulsation = 414},
        {true, true, true, false},
        "Axe des temps de 0 à 20 ms. v(t) : 1 V efficaces, 65,92 Hz, phase à l'origine 6,29 rad ; i(t) : 0,3 mA "
        "efficaces, en retard de 721,1° sur v(t) ; p(t) : affichée. Curseur de temps à t = 13,87 ms : v = -0,7 V, "
        "i = -0,2 mA, p = 0 W.",
        "À t = 13,87 ms, vecteur V : 1 V à 329,5° ; vecteur I : 0,3 mA à 328,7°, en retard de 721,1° sur V."},
-      {"after Nettoyage", {.phaseV = 157}, {true, true, false, false},
+      {"after Nettoyage",
+       {.phaseV = 157},
+       {true, true, false, false},
        "Axe des temps de 0 à 20 ms. Courbes effacées : « Tracer-courbe(s) » les trace à nouveau.",
        "Axes seuls : les vecteurs ont été effacés."},
   };

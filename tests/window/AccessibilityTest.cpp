@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
-#include "window/Annonces.h"
+#include "window/Announcements.h"
 
 namespace {
 
@@ -36,15 +36,17 @@ TEST_F(FenetreTest, DescriptionsFollowWhatThePanelsShow) {
   Demarrer();
   EXPECT_EQ(f.DescriptionPanneau(f.PaintBox3), DescriptionEchelle());
   f.BtnTracer_Axes.Click();
-  EXPECT_EQ(f.DescriptionPanneau(f.PaintBox1), "Axe des temps de 0 à 20 ms. Courbes effacées : « Tracer-courbe(s) » les trace à nouveau.");
+  EXPECT_EQ(f.DescriptionPanneau(f.PaintBox1),
+            "Axe des temps de 0 à 20 ms. Courbes effacées : « Tracer-courbe(s) » les trace à nouveau.");
   EXPECT_EQ(f.DescriptionPanneau(f.PaintBox2), "Axes seuls : les vecteurs ont été effacés.");
   f.BtnTracer_Courbes.Click();
   EXPECT_EQ(f.DescriptionPanneau(f.PaintBox1), DescriptionOscillogramme(f.Etat, {false, false, true, false}));
   f.ScrollBar4.SetPosition(120);
   EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("Curseur de temps tracé à t = 5 ms"), std::string::npos);
   f.CheckBoxPuissance.Click();  // a full redraw: the overlay goes
-  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("Curseur de temps à t = 5 ms : v = 325.3 V, i = 108.4 mA, p = 35.3 W"),
-            std::string::npos);
+  EXPECT_NE(
+      f.DescriptionPanneau(f.PaintBox1).find("Curseur de temps à t = 5 ms : v = 325.3 V, i = 108.4 mA, p = 35.3 W"),
+      std::string::npos);
 }
 
 TEST_F(FenetreTest, AnnouncementSaysWhatTheUsersChangeChanged) {

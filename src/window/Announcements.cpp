@@ -1,4 +1,4 @@
-#include "window/Annonces.h"
+#include "window/Announcements.h"
 
 #include <utility>
 
@@ -26,7 +26,8 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
   std::string texte;
   for (std::size_t k = 0; k < apres.affichages.size(); ++k)
     if (apres.affichages[k] != avant.affichages[k]) ajouter(texte, apres.affichages[k]);
-  if (apres.vue.courbes != avant.vue.courbes) ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
+  if (apres.vue.courbes != avant.vue.courbes)
+    ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
   if (apres.vue.courant != avant.vue.courant) ajouter(texte, "i(t) " + affichee(apres.vue.courant));
   if (apres.vue.puissance != avant.vue.puissance) ajouter(texte, "p(t) " + affichee(apres.vue.puissance));
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
