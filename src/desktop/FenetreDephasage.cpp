@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -62,9 +61,6 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   ConstruireWidgets();
   OrdonnerTabulation();
   annonce_ = new Annonce(this);
-  // F1 shows the about box from anywhere in the window, as a click on its free area does.
-  auto* aPropos = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(aPropos, &QShortcut::activated, this, [this] { form_.proposde1Click(); });
   AppliquerPaletteDuBureau();
   LireSeparateurDecimal();
   form_.FormCreate();
@@ -96,7 +92,11 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.Quitter = [this] { close(); };
   commandes.APropos = [this] { form_.proposde1Click(); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
-  form_.VueOptions = [this] { menus_->MontrerOptions(); };
+  // "Contraste élevé" recolours the widgets too.
+  form_.VueOptions = [this] {
+    menus_->MontrerOptions();
+    AppliquerPaletteDuBureau();
+  };
   DemanderCheminImage = [this] {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), QStringLiteral("dephasage.png"),
                                         QStringLiteral("Image PNG (*.png)"));
@@ -193,11 +193,6 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   const bool change =
       avant.BtnFace != palette_.BtnFace || avant.WindowText != palette_.WindowText || avant.Window != palette_.Window;
   if (change && isVisible()) RepeindreSysteme();
-}
-
-void FenetreDephasage::ChangerContraste(bool actif) {
-  form_.SetContrasteEleve(actif);
-  AppliquerPaletteDuBureau();
 }
 
 // The readouts before and after the action tell what to announce; a slider's step says its new

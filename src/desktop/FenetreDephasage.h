@@ -37,8 +37,6 @@ public:
   Raster ImagePanel1() const;
   // Asks where to save the picture; an empty answer cancels. A save dialog by default.
   std::function<QString()> DemanderCheminImage;
-  // The option "Contraste élevé": the window's colours, then every widget's.
-  void ChangerContraste(bool actif);
   // What screen readers were last told after a user's change.
   const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.

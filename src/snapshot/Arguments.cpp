@@ -100,6 +100,8 @@ constexpr std::array aidesActions{
     AideAction{"animation", "on|off", "the box \"Animation = f(t)\"", "", "on"},
     AideAction{"mean-power", "on|off", "the option \"Puissances\": the mean of p(t) in dashes, and P, Q, S and",
                "cos φ written on the oscillogram", "on"},
+    AideAction{"high-contrast", "on|off", "the option \"Contraste élevé\": every text at 4.5 : 1 or more,",
+               "every curve and phasor at 3 : 1", "on"},
     AideAction{"click", "NAME", "a button: nettoyage, initialisation, tracer, en-phase,",
                "quadrature-av, quadrature-ar, opposition", "quadrature-av"},
     AideAction{"ticks", "N", "N ticks of the 200 ms timer, 0 to 100000", "", "160"},

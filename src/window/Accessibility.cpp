@@ -4,14 +4,7 @@
 #include "model/Descriptions.h"
 #include "window/TForm1.h"
 
-void TForm1::SetContrasteEleve(bool actif) {
-  if (palette_.ContrasteEleve == actif) return;
-  palette_.ContrasteEleve = actif;
-  for (TControl* c : controles_) {
-    if (c->Vue) c->Vue();
-  }
-  RepeintSysteme();
-}
+void TForm1::SetContrasteEleve(bool actif) { ChangerOption(OptionAffichage::ContrasteEleve, actif); }
 
 VuePanneaux TForm1::Vue() const {
   return {CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_};

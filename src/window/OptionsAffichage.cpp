@@ -5,10 +5,17 @@
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
+// "Contraste élevé" changes the colours of every control too, so each is told to show itself
+// again; the full redraw erases the whole of each panel in the new face.
 void TForm1::ChangerOption(OptionAffichage option, bool active) {
   if (options_.Active(option) == active) return;
   GardeGestionnaire garde(*this, "ChangerOption");
   options_.Activer(option, active);
+  if (option == OptionAffichage::ContrasteEleve) {
+    palette_.ContrasteEleve = active;
+    for (TControl* c : controles_)
+      if (c->Vue) c->Vue();
+  }
   RedessinComplet();
   if (VueOptions) VueOptions();
 }

@@ -7,10 +7,11 @@
 #include <array>
 #include <string_view>
 
-enum class OptionAffichage { Puissances };
+enum class OptionAffichage { Puissances, ContrasteEleve };
 
 struct OptionsAffichage {
-  bool Puissances = false;  // the mean power on the oscillogram, and P, Q, S, cos φ
+  bool Puissances = false;      // the mean power on the oscillogram, and P, Q, S, cos φ
+  bool ContrasteEleve = false;  // the high-contrast colours (Colour.h), for a projector or weak sight
 
   bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
   void Activer(OptionAffichage o, bool active) { champ(o) = active; }
@@ -20,6 +21,7 @@ private:
   bool& champ(OptionAffichage o) {
     switch (o) {
       case OptionAffichage::Puissances: return Puissances;
+      case OptionAffichage::ContrasteEleve: return ContrasteEleve;
     }
     return Puissances;
   }
@@ -35,4 +37,5 @@ struct DescriptionOption {
 };
 inline constexpr std::array DescriptionsOptions{
     DescriptionOption{OptionAffichage::Puissances, "Puissances", "mean-power"},
+    DescriptionOption{OptionAffichage::ContrasteEleve, "Contraste élevé", "high-contrast"},
 };

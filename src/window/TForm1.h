@@ -149,8 +149,7 @@ public:
   void TraceCurseurTemps();  // the time-cursor overlay at ScrollBar4's position
 
   // The option "Contraste élevé", off at start: the high-contrast colours (Colour.h) for the
-  // panels and every control. Changing it repaints the window as a change of the desktop's
-  // colours would: the panels are wiped and drawn again.
+  // panels and every control; ChangerOption with OptionAffichage::ContrasteEleve.
   bool ContrasteEleve() const { return palette_.ContrasteEleve; }
   void SetContrasteEleve(bool actif);
 

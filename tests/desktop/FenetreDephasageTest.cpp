@@ -702,11 +702,11 @@ private slots:
     attendreLeRedessinDiffere();
     const Raster& echelle = form().PaintBox3.Boite.raster();
     const Pixel fond = echelle.at(0, echelle.Height() - 1);
-    fenetre_->ChangerContraste(true);
+    form().ChangerOption(OptionAffichage::ContrasteEleve, true);
     QCOMPARE(widget<QLabel>("Label4").palette().color(QPalette::WindowText), QColor(0xB0, 0, 0));
     QCOMPARE(fenetre_->palette().color(QPalette::Window), QColor(255, 255, 255));
     QCOMPARE(echelle.at(0, echelle.Height() - 1), PixelDe(RGB(255, 255, 255)));
-    fenetre_->ChangerContraste(false);
+    form().ChangerOption(OptionAffichage::ContrasteEleve, false);
     QCOMPARE(widget<QLabel>("Label4").palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(echelle.at(0, echelle.Height() - 1), fond);
   }

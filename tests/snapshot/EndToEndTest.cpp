@@ -251,6 +251,37 @@ TEST(Snapshot, PictureOfPanel1AsTheLastActionLeftIt) {
   EXPECT_EQ(sans.pixel(x1 + 120, y1 + 400), fond);
 }
 
+// "Contraste élevé" draws in its own colours; turned off again, or never on, the picture is the
+// original's byte for byte.
+TEST(Snapshot, HighContrastPictureAndBackToTheOriginal) {
+  const std::vector<int> noir{0, 0, 0}, blanc{0xFF, 0xFF, 0xFF}, rougeFonce{0xB0, 0, 0};
+  constexpr int x1 = 545, y1 = 5;
+  const DossierTemporaire dossier;
+  ASSERT_EQ(LancerOutil({"--high-contrast", "on", "--current", "on", "--png", dossier / "contraste.png"}).statut, 0);
+  const Image contraste = lirePng(dossier / "contraste.png");
+  EXPECT_EQ(contraste.pixel(0, 0), blanc);
+  EXPECT_EQ(contraste.pixel(x1 + 300, y1 + 400), blanc);
+  EXPECT_EQ(contraste.pixel(x1 + 100, y1 + 250), noir);
+  int rouges = 0, rougesFonces = 0;
+  for (int y = 0; y < contraste.hauteur; ++y)
+    for (int x = 0; x < contraste.largeur; ++x) {
+      rouges += contraste.pixel(x, y) == std::vector<int>{0xFF, 0, 0};
+      rougesFonces += contraste.pixel(x, y) == rougeFonce;
+    }
+  EXPECT_EQ(rouges, 0);
+  EXPECT_GT(rougesFonces, 1000);  // the curve of i, its phasor and its legends
+
+  ASSERT_EQ(LancerOutil({"--current", "on", "--png", dossier / "original.png"}).statut, 0);
+  ASSERT_EQ(LancerOutil({"--high-contrast", "off", "--current", "on", "--png", dossier / "jamais.png"}).statut, 0);
+  ASSERT_EQ(LancerOutil({"--high-contrast", "on", "--high-contrast", "off", "--current", "on", "--png",
+                         dossier / "retour.png"})
+                .statut,
+            0);
+  const Image original = lirePng(dossier / "original.png");
+  EXPECT_EQ(lirePng(dossier / "jamais.png").rgb, original.rgb);
+  EXPECT_EQ(lirePng(dossier / "retour.png").rgb, original.rgb);
+}
+
 TEST(Snapshot, HelpAndVersion) {
   const ResultatOutil aide = LancerOutil({"--help"});
   EXPECT_EQ(aide.statut, 0);

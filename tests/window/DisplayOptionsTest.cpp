@@ -50,7 +50,8 @@ TEST_F(OptionsTest, InitialisationKeepsTheOptions) {
 // the same actions; while on, only the oscillogram changes.
 TEST_F(OptionsTest, OffAgainDrawsWhatTheWindowAlwaysDrew) {
   FaussePlateforme autrePlateforme;
-  TForm1 temoin{autrePlateforme, palette};
+  Palette autrePalette = palette;
+  TForm1 temoin{autrePlateforme, autrePalette};
   temoin.FormCreate();
   temoin.RepeintSysteme();
   temoin.RepeintSysteme();
@@ -72,7 +73,8 @@ TEST_F(OptionsTest, OffAgainDrawsWhatTheWindowAlwaysDrew) {
 // turning the option on after the move does.
 TEST_F(OptionsTest, LinesFollowTheSliders) {
   FaussePlateforme autrePlateforme;
-  TForm1 apres{autrePlateforme, palette};
+  Palette autrePalette = palette;
+  TForm1 apres{autrePlateforme, autrePalette};
   f.CheckBoxPuissance.SetChecked(true);
   f.ChangerOption(OptionAffichage::Puissances, true);
   f.ScrollBar2.SetPosition(157);
