@@ -41,7 +41,14 @@ chmod +x "$travail/bin/xdg-open"
 PATH="$travail/bin:$PATH" XDG_RUNTIME_DIR=$travail LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" 2>"$travail/program.log" &
 program_pid=$!
-fenetre=$(wait_for_window accessibilite)
+# Under load the accessibility bus can hold the start-up back for seconds: wait up to 30.
+fenetre=
+for _ in $(seq 300); do
+  fenetre=$(xdotool search --onlyvisible --name "Logiciel d" 2>/dev/null | head -n 1) && [ -n "$fenetre" ] && break
+  kill -0 "$program_pid" 2>/dev/null || { echo "accessibilite: the program ended:" >&2; cat "$travail/program.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$fenetre" ] || { echo "accessibilite: the window did not show up" >&2; cat "$travail/program.log" >&2; exit 1; }
 # No window manager here to give the window the keyboard: give it ourselves, as a desktop would.
 xdotool windowfocus --sync "$fenetre"
 
