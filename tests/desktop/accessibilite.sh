@@ -25,6 +25,8 @@ finir() {
 }
 trap finir EXIT
 start_virtual_display "$travail" accessibilite
+# The server announces its number a moment before every client is let in on a loaded machine.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$travail/bus.log" &
 bus_pid=$!
