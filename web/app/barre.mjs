@@ -51,8 +51,9 @@ export function lienDuReglage(requete) {
 }
 
 // `fenetre` is the window's face (module.mjs); `apresOption` shows what an option changed;
-// `annoncer` tells the user the outcome of a command in words.
-export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer }) {
+// `annoncer` tells the user the outcome of a command in words; `aPropos` shows the about box, the
+// bar's last entry (F1 anywhere on the page does the same).
+export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer, aPropos }) {
   barre.setAttribute("role", "toolbar");
   barre.setAttribute("aria-label", "Image et options");
 
@@ -83,6 +84,11 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
     barre.append(b);
     return b;
   });
+  if (aPropos) {
+    const b = bouton("À propos…", aPropos);
+    b.setAttribute("aria-keyshortcuts", "F1");
+    barre.append(b);
+  }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
   };

@@ -90,6 +90,7 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
   couleurPanneau: disposition.color,
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
+  aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
 
 suivreEcran(document.getElementById("fenetre"), document.getElementById("scene"));

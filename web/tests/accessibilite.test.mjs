@@ -42,6 +42,24 @@ test("without it, the only violations are the contrast of the original's coloure
   await page.context().close();
 });
 
+test("the bar turns high contrast on and off and opens the about box", async () => {
+  const page = await ouvrir(navigateur);
+  const barre = page.getByRole("toolbar");
+  assert.equal(await page.locator("header").getByRole("toolbar").count() + await page.locator("header[role=toolbar]").count(), 1);
+  const fond = () => page.locator("#zone-client").evaluate((e) => getComputedStyle(e).backgroundColor);
+  assert.equal(await fond(), "rgb(240, 240, 240)");
+  await barre.getByRole("button", { name: "Contraste élevé" }).click();
+  assert.equal(await barre.getByRole("button", { name: "Contraste élevé" }).getAttribute("aria-pressed"), "true");
+  assert.equal(await fond(), "rgb(255, 255, 255)");
+  assert.equal(await controle(page, "Label4").evaluate((e) => getComputedStyle(e).color), "rgb(176, 0, 0)");
+  await page.waitForFunction(() => location.search.includes("high-contrast=on"));
+  await barre.getByRole("button", { name: "Contraste élevé" }).click();
+  assert.equal(await fond(), "rgb(240, 240, 240)");
+  await barre.getByRole("button", { name: "À propos…" }).click();
+  assert.equal(await page.locator("dialog#boite-message").isVisible(), true);
+  await page.context().close();
+});
+
 test("the page has a main landmark, the title as its heading, and labels tied to their controls", async () => {
   const page = await ouvrir(navigateur);
   assert.equal(await page.getByRole("main").count(), 1);
