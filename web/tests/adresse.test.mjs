@@ -6,7 +6,9 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { imageInstantane } from "./support/instantane.mjs";
-import { controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import {
+  adresseDuSite, attendreFenetre, controle, fermer, imagePanel1, lancerNavigateur, nouveauContexte, ouvrir, valeur, VueUnParUn,
+} from "./support/navigateur.mjs";
 
 let navigateur;
 before(async () => { navigateur = await lancerNavigateur(); });
@@ -122,7 +124,14 @@ test("what one address may ask is bounded: long runs of ticks are cut, and refus
   // 160 ticks run for the first (100000 is a whole number of periods), 100 for the second, and the
   // third would need 160 more.
   const requete = "animation=on&ticks=100000&time=5&ticks=100&ticks=100000";
-  const page = await ouvrir(navigateur, `?${requete}`);
+  // The animation stays on: the page's clock stands still, so no tick of its own comes between
+  // the address and the picture, however slowly the machine runs the test.
+  const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });
+  await contexte.clock.install({ time: 0 });
+  await contexte.clock.pauseAt(1000);
+  const page = await contexte.newPage();
+  await page.goto(new URL(`?${requete}`, adresseDuSite).href);
+  await attendreFenetre(page);
   assert.deepEqual(await page.getByRole("alert").locator("p").allTextContents(), [
     "Réglage « ticks » ignoré : l'adresse demande plus de 400 tics de l'horloge en tout, l'animation comprise.",
   ]);
