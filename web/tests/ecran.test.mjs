@@ -1,8 +1,9 @@
 // The window fitted to the screen: at the sizes schools use, it is wholly visible, nothing
-// scrolls, it fills the width or the height, its panels hold the snapshot tool's picture, and
-// wherever a raster pixel covers at least one device pixel the screen shows each raster pixel as
-// whole device pixels (no smoothing, no fringe, no seam between panels that touch). It is fitted
-// again on a rotation, and full screen comes and goes from the title bar and F11.
+// scrolls, it fills the width or the height, the page's bar and link stay clear of it, its panels
+// hold the snapshot tool's picture, and wherever a raster pixel covers at least one device pixel
+// the screen shows each raster pixel as whole device pixels (no smoothing, no fringe, no seam
+// between panels that touch). It is fitted again on a rotation, and full screen comes and goes
+// from the title bar and F11.
 
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -32,6 +33,20 @@ after(() => fermer(navigateur));
 const cadreFenetre = (page) => page.evaluate(() => {
   const r = document.getElementById("fenetre").getBoundingClientRect();
   return { gauche: r.left, haut: r.top, droite: r.right, bas: r.bottom };
+});
+
+// The bar's buttons and the download link, each wholly on the screen and clear of the window
+// (above it, or at its left on a wide, short screen): the names of those that are not.
+const horsDeLaFenetre = (page) => page.evaluate(() => {
+  const f = document.getElementById("fenetre").getBoundingClientRect();
+  const fautifs = [];
+  for (const e of document.querySelectorAll("#barre-page button, .pied a")) {
+    const r = e.getBoundingClientRect();
+    const ecran = r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+    const couvre = r.left < f.right && f.left < r.right && r.top < f.bottom && f.top < r.bottom;
+    if (!ecran || couvre) fautifs.push(e.textContent.trim());
+  }
+  return fautifs;
 });
 
 async function defilement(page) {
@@ -94,6 +109,7 @@ for (const e of ecrans) {
     assert.ok(remplit >= 0.9, `fills ${remplit}`);
     assert.deepEqual(await defilement(page), { debord: [0, 0], position: [0, 0] });
     assert.equal(await page.evaluate(() => visualViewport.scale), 1);
+    assert.deepEqual(await horsDeLaFenetre(page), [], "the page's bar and link beside the window, whole on the screen");
 
     const vue = await imagePanel1(page);
     assert.ok(vue.pixels.equals(attendue.pixels), "Panel1 differs from the snapshot tool's picture");
