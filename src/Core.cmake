@@ -9,6 +9,7 @@ target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
 
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
