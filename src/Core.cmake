@@ -22,6 +22,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
@@ -33,6 +34,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/PhaseMeasure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp

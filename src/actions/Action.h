@@ -1,9 +1,11 @@
 #pragma once
 // One student's action on one control of the window, as the snapshot tool's command line and the
-// page's address give it: a slider's position, a check box's state, a button's click, timer ticks.
+// page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
+// a display option, a marker of the phase measure.
 
 #include <variant>
 
+#include "model/MesureDephasage.h"
 #include "window/OptionsAffichage.h"
 
 // The sliders, by the field that holds them in the window.
@@ -38,4 +40,10 @@ struct ChoisirOption {
   bool active;
   bool operator==(const ChoisirOption&) const = default;
 };
-using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirOption>;
+// A marker of the phase measure moved by hand onto a column of the oscillogram (0 … 512).
+struct PlacerMarqueur {
+  Courbe courbe;
+  int colonne;
+  bool operator==(const PlacerMarqueur&) const = default;
+};
+using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirOption, PlacerMarqueur>;

@@ -75,6 +75,8 @@ void AppliquerAction(TForm1& f, const Action& action) {
           bouton(f, a.bouton).Click();
         else if constexpr (std::is_same_v<A, ChoisirOption>)
           f.ChangerOption(a.option, a.active);
+        else if constexpr (std::is_same_v<A, PlacerMarqueur>)
+          f.PlacerMarqueur(a.courbe, a.colonne);
         else
           for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
       },

@@ -12,12 +12,12 @@ namespace {
 
 using std::string_view;
 
-enum class Genre { Glissiere, Case, Option, Bouton, Tics };
+enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics };
 
 struct ActionConnue {
   string_view nom;
   Genre genre;
-  int cible = 0;         // the Glissiere, the Case or the OptionAffichage
+  int cible = 0;         // the Glissiere, the Case, the OptionAffichage or the Courbe
   int min = 0, max = 0;  // whole numbers, in the action's own unit
 };
 
@@ -36,16 +36,23 @@ constexpr std::array controles{
     ActionConnue{"power", Genre::Case, int(Case::Puissance)},
     ActionConnue{"animation", Genre::Case, int(Case::Auto)},
 };
+// The markers of the option "Mesure du déphasage", after the options.
+constexpr std::array marqueurs{
+    ActionConnue{"marker-v", Genre::Marqueur, int(Courbe::V), PremiereColonneMesure, DerniereColonneMesure},
+    ActionConnue{"marker-i", Genre::Marqueur, int(Courbe::I), PremiereColonneMesure, DerniereColonneMesure},
+};
 constexpr std::array boutonsEtTics{
     ActionConnue{"click", Genre::Bouton},
     ActionConnue{"ticks", Genre::Tics, 0, 0, TicsMax},
 };
 
 constexpr auto actions = [] {
-  std::array<ActionConnue, controles.size() + DescriptionsOptions.size() + boutonsEtTics.size()> liste{};
+  std::array<ActionConnue, controles.size() + DescriptionsOptions.size() + marqueurs.size() + boutonsEtTics.size()>
+      liste{};
   std::size_t i = 0;
   for (const auto& a : controles) liste[i++] = a;
   for (const auto& d : DescriptionsOptions) liste[i++] = {d.action, Genre::Option, int(d.option)};
+  for (const auto& a : marqueurs) liste[i++] = a;
   for (const auto& a : boutonsEtTics) liste[i++] = a;
   return liste;
 }();
@@ -79,6 +86,7 @@ const ActionConnue& actionDe(Genre genre, int cible) {
 ValeurAttendue attendu(const ActionConnue& a) {
   switch (a.genre) {
     case Genre::Glissiere:
+    case Genre::Marqueur:
     case Genre::Tics: return {ValeurAttendue::Genre::Entier, a.min, a.max};
     case Genre::Case:
     case Genre::Option: return {ValeurAttendue::Genre::OnOff};
@@ -99,10 +107,12 @@ std::optional<int> entierStrict(string_view mot) {
 std::optional<Action> lire(const ActionConnue& a, string_view texte) {
   switch (a.genre) {
     case Genre::Glissiere:
+    case Genre::Marqueur:
     case Genre::Tics: {
       const auto n = entierStrict(texte);
       if (!n || *n < a.min || *n > a.max) return std::nullopt;
       if (a.genre == Genre::Tics) return Tics{*n};
+      if (a.genre == Genre::Marqueur) return PlacerMarqueur{static_cast<Courbe>(a.cible), *n};
       const auto glissiere = static_cast<Glissiere>(a.cible);
       return PositionnerGlissiere{glissiere, glissiere == Glissiere::ScrollBar1 ? -*n : *n};
     }
@@ -180,6 +190,8 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           for (const auto& b : boutons)
             if (b.bouton == a.bouton) return {actionDe(Genre::Bouton, 0).nom, std::string(b.nom)};
           return {actionDe(Genre::Bouton, 0).nom, {}};
+        } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
+          return {actionDe(Genre::Marqueur, int(a.courbe)).nom, std::to_string(a.colonne)};
         } else {
           return {actionDe(Genre::Tics, 0).nom, std::to_string(a.nombre)};
         }

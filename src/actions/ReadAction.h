@@ -8,6 +8,8 @@
 //   time N        0 to 480                 pulsation W            rad/s, 214 to 414
 //   current, power, animation   on or off  click NAME             one of the seven button names
 //   mean-power    on or off: the display option "Puissances"
+//   measure       on or off: the display option "Mesure du déphasage"
+//   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
 //   ticks N       0 to 100000
 
 #include <optional>

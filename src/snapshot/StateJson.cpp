@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/MesureDephasage.h"
 #include "model/Puissances.h"
 
 namespace {
@@ -81,6 +82,20 @@ ordered_json puissances(const TForm1& f) {
   return j;
 }
 
+// Where the markers stand (moved by hand or not), whether the option is on or not: tv and ti in
+// seconds, unrounded; null for i and what needs it while i(t) is hidden.
+ordered_json mesure(const TForm1& f) {
+  const MesureDephasage m = f.Mesure();
+  const auto ouNull = [](const std::optional<double>& x) { return x ? ordered_json(*x) : ordered_json(nullptr); };
+  ordered_json j;
+  j["on"] = f.Options().Mesure;
+  j["tv"] = m.tV;
+  j["ti"] = ouNull(m.tI);
+  j["dtMs"] = ouNull(m.dtMs);
+  j["phiDegrees"] = ouNull(m.phiDegres);
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -90,5 +105,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["readouts"] = lectures(fenetre);
   j["tables"] = tables(fenetre.Etat);
   j["powers"] = puissances(fenetre);
+  j["measure"] = mesure(fenetre);
   return j;
 }

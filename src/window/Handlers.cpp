@@ -73,6 +73,7 @@ void TForm1::CheckBoxAutoClick() {
 
 void TForm1::Btn_InitClick() {
   GardeGestionnaire garde(*this, "Btn_InitClick");
+  RemettreMarqueurs();
   ScrollBar1.SetPosition(PlageAmplitude.Depart);
   ScrollBar2.SetPosition(PlagePhase.Depart);
   ScrollBar3.SetPosition(PlagePhase.Depart);
@@ -85,8 +86,10 @@ void TForm1::Btn_InitClick() {
   RedessinComplet();
 }
 
-// The final redraw leaves the panels without the overlay that moving the cursor to 0 drew.
+// The final redraw leaves the panels without the overlay that moving the cursor to 0 drew. Like
+// every button, it puts the phase measure's markers back on the crossings.
 void TForm1::CasParticulier(int (*cible)(int phaseI)) {
+  RemettreMarqueurs();
   ScrollBar4.SetPosition(0);
   CheckBoxCourant.SetChecked(true);
   ScrollBar2.SetPosition(cible(ScrollBar3.Position()));

@@ -7,11 +7,12 @@
 #include <array>
 #include <string_view>
 
-enum class OptionAffichage { Puissances, ContrasteEleve };
+enum class OptionAffichage { Puissances, ContrasteEleve, Mesure };
 
 struct OptionsAffichage {
   bool Puissances = false;      // the mean power on the oscillogram, and P, Q, S, cos φ
   bool ContrasteEleve = false;  // the high-contrast colours (Colour.h), for a projector or weak sight
+  bool Mesure = false;          // the markers of the phase shift's measure, Δt and φ = 360 × Δt / T
 
   bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
   void Activer(OptionAffichage o, bool active) { champ(o) = active; }
@@ -22,6 +23,7 @@ private:
     switch (o) {
       case OptionAffichage::Puissances: return Puissances;
       case OptionAffichage::ContrasteEleve: return ContrasteEleve;
+      case OptionAffichage::Mesure: return Mesure;
     }
     return Puissances;
   }
@@ -38,4 +40,5 @@ struct DescriptionOption {
 inline constexpr std::array DescriptionsOptions{
     DescriptionOption{OptionAffichage::Puissances, "Puissances", "mean-power"},
     DescriptionOption{OptionAffichage::ContrasteEleve, "Contraste élevé", "high-contrast"},
+    DescriptionOption{OptionAffichage::Mesure, "Mesure du déphasage", "measure"},
 };

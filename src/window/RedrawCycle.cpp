@@ -2,6 +2,8 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
+#include <utility>
+
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -35,6 +37,7 @@ void TForm1::TracerCourbes() {
 
 void TForm1::BtnTracer_AxesClick() {
   GardeGestionnaire garde(*this, "BtnTracer_AxesClick");
+  RemettreMarqueurs();
   EffacerEtTracerFonds();
   image_ = ImagePanneaux::Fonds;
 }
@@ -42,6 +45,7 @@ void TForm1::BtnTracer_AxesClick() {
 // Draws over what the panels show: nothing is erased, so an overlay already there stays.
 void TForm1::BtnTracer_CourbesClick() {
   GardeGestionnaire garde(*this, "BtnTracer_CourbesClick");
+  RemettreMarqueurs();
   TracerCourbes();
   // Backgrounds then curves are the full redraw's two halves; curves over the full picture are
   // the same pixels again.
@@ -51,6 +55,7 @@ void TForm1::BtnTracer_CourbesClick() {
 
 void TForm1::InitPaintBox1() {
   ::InitPaintBox1(PaintBox1.Canvas());
+  if (std::exchange(marqueursTraces_, false) && VueMesure) VueMesure();  // the markers are gone
   PaintBox1.SignalerDessin();
 }
 
@@ -72,6 +77,7 @@ void TForm1::CalculPoints() {
 void TForm1::TraceEcran() {
   ::TraceEcran(PaintBox1.Canvas(), Etat, CheckBoxCourant.Checked(), CheckBoxPuissance.Checked());
   if (options_.Puissances) TracePuissances(PaintBox1.Canvas(), Etat, CheckBoxPuissance.Checked(), separateur_);
+  if (options_.Mesure) TracerMesure();
   PaintBox1.SignalerDessin();
 }
 

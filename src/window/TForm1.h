@@ -6,6 +6,7 @@
 // the paint boxes' rasters as they are.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "controls/TTimer.h"
 #include "model/Descriptions.h"
 #include "model/EtatSignal.h"
+#include "model/MesureDephasage.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -103,6 +105,25 @@ public:
   void ChangerOption(OptionAffichage option, bool active);
   std::function<void()> VueOptions;
 
+  // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the
+  // crossing its curve's automatic placement gives, until the student moves it by hand: a drag
+  // (DeplacerMarqueur while it moves, LacherMarqueur where it is released, which snaps onto a
+  // crossing within 4 columns) or the arrow keys (DeplacerMarqueur by one column). A marker moved
+  // by hand stays while the curves' crossings stay; a change of the phases, the pulsation or
+  // "courant i(t)", and every button, put both back on the crossings. Moving a marker redraws the
+  // panels as they were, the time-cursor overlay included, and asks nothing while the marker is
+  // not shown. VueMesure is told after every drawing of the markers.
+  MesureDephasage Mesure() const;
+  bool MarqueurAffiche(Courbe courbe) const;
+  int ColonneMarqueur(Courbe courbe) const;
+  std::optional<int> MarqueurALaMain(Courbe courbe) const;  // for the address of the setting
+  void DeplacerMarqueur(Courbe courbe, int colonne);
+  void LacherMarqueur(Courbe courbe, int colonne);
+  // The snapshot tool's and the address's --marker-v, --marker-i: the marker by hand on that
+  // column, as the arrow keys would leave it, whether it is shown at the moment or not.
+  void PlacerMarqueur(Courbe courbe, int colonne);
+  std::function<void()> VueMesure;
+
   // The user's decimal separator (one character, UTF-8). Texts built after a change use it; the
   // texts already shown keep theirs.
   void SetSeparateurDecimal(std::string separateur);
@@ -189,6 +210,21 @@ private:
   void AvancerCurseur();        // the animation step of a tick
   void CasParticulier(int (*cible)(int phaseI));
   void CopierGlissieresDansEtat();
+  void PoserMarqueur(Courbe courbe, int colonne);
+  void RemettreMarqueurs() { marqueurs_ = {}; }
+  void TracerMesure();
+
+  // The markers moved by hand, and what the crossings they were placed against depend on.
+  struct CleCroisements {
+    double phaseV = 0, phaseI = 0, pulsation = 0;
+    bool courant = false;
+    bool operator==(const CleCroisements&) const = default;
+  };
+  CleCroisements CleActuelle() const;
+  struct MarqueursALaMain {
+    std::optional<int> v, i;
+    CleCroisements cle;
+  };
 
   TPlateforme& plateforme_;
   Palette& palette_;
@@ -196,6 +232,8 @@ private:
   OptionsAffichage options_;
   bool courbesTracees_ = false;  // the curves and phasors stand on the panels
   bool curseurTrace_ = false;    // the time cursor's overlay stands on the oscillogram
+  MarqueursALaMain marqueurs_;
+  bool marqueursTraces_ = false;  // the phase measure's markers stand on PaintBox1
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;

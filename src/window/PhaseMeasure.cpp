@@ -1,0 +1,77 @@
+// The markers of the option "Mesure du déphasage": where they stand, moving them by hand, and
+// drawing them on the oscillogram after the curves.
+
+#include <algorithm>
+
+#include "panels/MeasureMarkers.h"
+#include "window/GardeGestionnaire.h"
+#include "window/TForm1.h"
+
+TForm1::CleCroisements TForm1::CleActuelle() const {
+  return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CheckBoxCourant.Checked()};
+}
+
+std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
+  if (!(marqueurs_.cle == CleActuelle())) return std::nullopt;
+  return courbe == Courbe::V ? marqueurs_.v : marqueurs_.i;
+}
+
+MesureDephasage TForm1::Mesure() const {
+  const bool courant = CheckBoxCourant.Checked();
+  const MesureDephasage automatique = MesureAutomatique(Etat, courant);
+  const auto v = MarqueurALaMain(Courbe::V), i = MarqueurALaMain(Courbe::I);
+  if (!v && !i) return automatique;
+  return Mesurer(Etat, v.value_or(automatique.colonneV), courant ? (i ? i : automatique.colonneI) : std::nullopt);
+}
+
+bool TForm1::MarqueurAffiche(Courbe courbe) const {
+  if (!options_.Mesure || !marqueursTraces_) return false;
+  return courbe == Courbe::V || CheckBoxCourant.Checked();
+}
+
+int TForm1::ColonneMarqueur(Courbe courbe) const {
+  const MesureDephasage m = Mesure();
+  return courbe == Courbe::V ? m.colonneV : m.colonneI.value_or(m.colonneV);
+}
+
+// The panels are drawn again as they were: the overlay that the time slider drew stays.
+void TForm1::PoserMarqueur(Courbe courbe, int colonne) {
+  if (!(marqueurs_.cle == CleActuelle())) marqueurs_ = {{}, {}, CleActuelle()};
+  (courbe == Courbe::V ? marqueurs_.v : marqueurs_.i) = colonne;
+  const bool curseur = curseurTrace_;
+  RedessinComplet();
+  if (curseur) TraceCurseurTemps();
+}
+
+void TForm1::DeplacerMarqueur(Courbe courbe, int colonne) {
+  GardeGestionnaire garde(*this, "DeplacerMarqueur");
+  colonne = std::clamp(colonne, PremiereColonneMesure, DerniereColonneMesure);
+  if (MarqueurAffiche(courbe) && colonne != ColonneMarqueur(courbe)) PoserMarqueur(courbe, colonne);
+}
+
+void TForm1::PlacerMarqueur(Courbe courbe, int colonne) {
+  GardeGestionnaire garde(*this, "PlacerMarqueur");
+  colonne = std::clamp(colonne, PremiereColonneMesure, DerniereColonneMesure);
+  if (MarqueurAffiche(courbe)) {
+    if (colonne != ColonneMarqueur(courbe) || !MarqueurALaMain(courbe)) PoserMarqueur(courbe, colonne);
+    return;
+  }
+  if (!(marqueurs_.cle == CleActuelle())) marqueurs_ = {{}, {}, CleActuelle()};
+  (courbe == Courbe::V ? marqueurs_.v : marqueurs_.i) = colonne;
+}
+
+void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
+  GardeGestionnaire garde(*this, "LacherMarqueur");
+  if (!MarqueurAffiche(courbe)) return;
+  const int aimantee = ColonneAimantee(Etat, courbe, colonne);
+  if (aimantee != ColonneMarqueur(courbe)) PoserMarqueur(courbe, aimantee);
+}
+
+// Hand positions placed against other crossings are dropped here, at the redraw that follows the
+// change, so that they do not come back if the setting does.
+void TForm1::TracerMesure() {
+  if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
+  TraceMesure(PaintBox1.Canvas(), Mesure(), options_.Puissances, separateur_);
+  marqueursTraces_ = true;
+  if (VueMesure) VueMesure();
+}
