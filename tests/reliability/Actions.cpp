@@ -32,9 +32,9 @@ struct Poids {
   int poids;
 };
 constexpr Poids PoidsDesGestes[] = {
-    {Geste::Glissiere, 24}, {Geste::Pas, 8},     {Geste::Case, 15},      {Geste::Bouton, 14},
-    {Geste::Tics, 22},      {Geste::Repeint, 5}, {Geste::EntreeLien, 3}, {Geste::SortieLien, 3},
-    {Geste::ClicLien, 1},   {Geste::APropos, 1}, {Geste::Separateur, 4}, {Geste::Option, 3},
+    {Geste::Glissiere, 24}, {Geste::Pas, 8},        {Geste::Case, 15},      {Geste::Bouton, 14},  {Geste::Tics, 22},
+    {Geste::Repeint, 5},    {Geste::EntreeLien, 3}, {Geste::SortieLien, 3}, {Geste::ClicLien, 1}, {Geste::APropos, 1},
+    {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},
 };
 
 Geste tirerGeste(Hasard& h) {
@@ -84,6 +84,10 @@ Action tirerAction(Hasard& h) {
     case Geste::APropos: a.valeur = h.Entre(0, 10); break;
     case Geste::Separateur: a.separateur = SeparateursPossibles[h.Entre(0, 3)]; break;
     case Geste::Option: a.cible = h.Entre(0, int(DescriptionsOptions.size()) - 1); break;
+    case Geste::Marqueur:
+      a.cible = h.Entre(0, 5);
+      a.valeur = h.Entre(-20, 540);
+      break;
     default: break;
   }
   return a;
@@ -115,6 +119,12 @@ std::string Decrire(const Action& a) {
     case Geste::APropos: o << "about box, open for " << a.valeur << " ticks, then closed"; break;
     case Geste::Separateur: o << "decimal separator becomes \"" << a.separateur << "\""; break;
     case Geste::Option: o << "toggle the option \"" << DescriptionsOptions[std::size_t(a.cible)].libelle << "\""; break;
+    case Geste::Marqueur:
+      o << (a.cible < 2   ? "drag"
+            : a.cible < 4 ? "release"
+                          : "place")
+        << " the marker of " << (a.cible % 2 ? "i" : "v") << " at column " << a.valeur;
+      break;
   }
   return o.str();
 }
@@ -148,6 +158,16 @@ void Appliquer(TForm1& f, const Action& a) {
     case Geste::Option: {
       const OptionAffichage o = DescriptionsOptions[std::size_t(a.cible)].option;
       f.ChangerOption(o, !f.Options().Active(o));
+      break;
+    }
+    case Geste::Marqueur: {
+      const Courbe c = a.cible % 2 ? Courbe::I : Courbe::V;
+      if (a.cible < 2)
+        f.DeplacerMarqueur(c, a.valeur);
+      else if (a.cible < 4)
+        f.LacherMarqueur(c, a.valeur);
+      else
+        f.PlacerMarqueur(c, a.valeur);
       break;
     }
   }

@@ -24,6 +24,8 @@ enum class Geste {
   APropos,     // the about box, open for `valeur` ticks, then closed (which repaints)
   Separateur,  // the regional settings change their decimal separator to `separateur`
   Option,      // the display option DescriptionsOptions[`cible`] toggled (a menu item, the page's bar)
+  Marqueur,    // a marker of the phase measure (v for an even `cible`, i for an odd one) dragged to
+               // column `valeur` (cible 0, 1), released there (2, 3), or placed by an action (4, 5)
 };
 
 struct Action {

@@ -155,6 +155,9 @@ void ModeleFenetre::Prevoir(const Action& a) {
       break;
     case Geste::Separateur: separateur_ = a.separateur.empty() ? "." : a.separateur; break;
     case Geste::Option: gestionnairePrevu("ChangerOption"); break;  // a toggle always changes it
+    case Geste::Marqueur:
+      gestionnairePrevu(a.cible < 2 ? "DeplacerMarqueur" : a.cible < 4 ? "LacherMarqueur" : "PlacerMarqueur");
+      break;
   }
 }
 
@@ -180,6 +183,7 @@ std::vector<std::string> ModeleFenetre::Verifier(const TForm1& f) const {
   verifierControles(f, ecarts);
   verifierBoites(f, ecarts);
   verifierTables(f, ecarts);
+  verifierMesure(f, ecarts);
   verifierGestionnaires(f, ecarts);
   return ecarts;
 }
@@ -221,6 +225,22 @@ void ModeleFenetre::verifierBoites(const TForm1& f, std::vector<std::string>& ec
   const double dephasage = static_cast<double>(((static_cast<long double>(f.Etat.PhaseV) - f.Etat.PhaseI) * 180) / 314);
   if (f.Etat.Dephasage != dephasage)
     ecarts.push_back(ligne("Dephasage is ", f.Etat.Dephasage, ", expected ", dephasage, " from the phases"));
+}
+
+// The markers stand on the panel's columns; where none was moved by hand, the measure is the
+// phase shift of the window less whole turns of the curves.
+void ModeleFenetre::verifierMesure(const TForm1& f, std::vector<std::string>& ecarts) const {
+  const MesureDephasage m = f.Mesure();
+  for (const Courbe c : {Courbe::V, Courbe::I})
+    if (const auto colonne = f.MarqueurALaMain(c); colonne && (*colonne < 0 || *colonne > 512))
+      ecarts.push_back(ligne("a marker moved by hand stands on column ", *colonne));
+  if (m.colonneI.has_value() != f.CheckBoxCourant.Checked())
+    ecarts.push_back(ligne("i's marker is ", m.colonneI ? "there" : "missing", " while CheckBoxCourant is ",
+                           f.CheckBoxCourant.Checked() ? "checked" : "unchecked"));
+  if (!m.phiDegres || f.MarqueurALaMain(Courbe::V) || f.MarqueurALaMain(Courbe::I)) return;
+  const double tour = 360 * 3.141592653589793 / 3.14;
+  const double tours = (((f.Etat.PhaseV - f.Etat.PhaseI) * 180) / 314 - *m.phiDegres) / tour;
+  if (std::abs(tours - std::round(tours)) > 1e-9) ecarts.push_back(ligne("the measure reads ", *m.phiDegres, "°"));
 }
 
 void ModeleFenetre::verifierTables(const TForm1& f, std::vector<std::string>& ecarts) const {

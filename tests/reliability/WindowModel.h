@@ -40,6 +40,7 @@ private:
   void verifierControles(const TForm1& f, std::vector<std::string>& ecarts) const;
   void verifierBoites(const TForm1& f, std::vector<std::string>& ecarts) const;
   void verifierTables(const TForm1& f, std::vector<std::string>& ecarts) const;
+  void verifierMesure(const TForm1& f, std::vector<std::string>& ecarts) const;
   void verifierGestionnaires(const TForm1& f, std::vector<std::string>& ecarts) const;
 
   // Predicted.

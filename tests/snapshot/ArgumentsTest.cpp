@@ -50,6 +50,9 @@ TEST(Arguments, ActionsKeepTheirCommandLineOrderAndValues) {
       {{"--mean-power", "on", "--power", "on", "--mean-power", "off"},
        {ChoisirOption{OptionAffichage::Puissances, true}, Cocher{Case::Puissance, true},
         ChoisirOption{OptionAffichage::Puissances, false}}},
+      {{"--measure", "on", "--marker-v", "0", "--marker-i", "512", "--measure", "off"},
+       {ChoisirOption{OptionAffichage::Mesure, true}, PlacerMarqueur{Courbe::V, 0}, PlacerMarqueur{Courbe::I, 512},
+        ChoisirOption{OptionAffichage::Mesure, false}}},
       // output options may stand between actions without breaking their order
       {{"--phase-i", "-157", "--json", "-", "--click", "quadrature-av", "--ticks", "3", "--current", "off"},
        {PositionnerGlissiere{Glissiere::ScrollBar3, -157}, Cliquer{Bouton::QuadratureAV}, Tics{3},
@@ -124,6 +127,10 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--animation", ""}, "--animation: \"\" is not on or off"},
       {{"--mean-power", "1"}, "--mean-power: \"1\" is not on or off"},
       {{"--mean-power"}, "--mean-power: missing value (on or off)"},
+      {{"--measure", "yes"}, "--measure: \"yes\" is not on or off"},
+      {{"--marker-v", "513"}, "--marker-v: \"513\" is not a whole number from 0 to 512"},
+      {{"--marker-i", "-1"}, "--marker-i: \"-1\" is not a whole number from 0 to 512"},
+      {{"--marker-i", "12.5"}, "--marker-i: \"12.5\" is not a whole number from 0 to 512"},
       {{"--click", "Nettoyage"},
        "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
        "en-phase, quadrature-av, quadrature-ar, opposition"},
@@ -156,9 +163,10 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
 
 TEST(Arguments, HelpShowsOneExamplePerKindOfAction) {
   const std::string aide = TexteAide();
-  for (const char* exemple : {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414",
-                              "--current on", "--power on", "--animation on", "--mean-power on",
-                              "--click quadrature-av", "--ticks 160", "--decimal-separator", "--json", "--png"})
+  for (const char* exemple :
+       {"--amplitude 250", "--phase-v -157", "--phase-i 157", "--time 120", "--pulsation 414", "--current on",
+        "--power on", "--animation on", "--mean-power on", "--measure on", "--marker-i 300", "--click quadrature-av",
+        "--ticks 160", "--decimal-separator", "--json", "--png"})
     EXPECT_NE(aide.find(exemple), std::string::npos) << exemple;
 }
 

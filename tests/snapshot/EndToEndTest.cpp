@@ -332,3 +332,49 @@ TEST(Snapshot, MeanPowerOption) {
     for (int x = 400; x < 530; ++x) differents += a.pixel(x1 + x, y1 + y) != s.pixel(x1 + x, y1 + y);
   EXPECT_GT(differents, 300);  // the four lines of text
 }
+
+// The phase measure from the command line: the JSON's measure object with null fields while i(t)
+// is hidden, markers moved by hand in command-line order, and nothing else changed in the JSON;
+// with the option off again the picture is the one without it.
+TEST(Snapshot, MeasureOption) {
+  const ordered_json sans = jsonDe({"--phase-v", "157"});
+  EXPECT_EQ(sans["measure"]["on"], false);
+  EXPECT_TRUE(sans["measure"]["ti"].is_null());
+  EXPECT_TRUE(sans["measure"]["dtMs"].is_null());
+  EXPECT_TRUE(sans["measure"]["phiDegrees"].is_null());
+  EXPECT_NEAR(sans["measure"]["tv"].get<double>(), (2 * 3.141592653589793 - 1.56) / 314, 1e-15);
+
+  const ordered_json avec = jsonDe({"--phase-v", "157", "--current", "on", "--measure", "on"});
+  EXPECT_EQ(avec["measure"]["on"], true);
+  EXPECT_DOUBLE_EQ(avec["measure"]["dtMs"].get<double>(), 5);
+  EXPECT_DOUBLE_EQ(avec["measure"]["phiDegrees"].get<double>(), 90);
+  ordered_json autres = avec, autresSans = jsonDe({"--phase-v", "157", "--current", "on"});
+  autres.erase("measure");
+  autresSans.erase("measure");
+  EXPECT_EQ(autres, autresSans);
+
+  // i's marker by hand on column 470, 10.8 columns before its crossing: the readouts follow.
+  const ordered_json main = jsonDe({"--phase-v", "157", "--current", "on", "--measure", "on", "--marker-i", "470"});
+  EXPECT_NEAR(main["measure"]["ti"].get<double>(), 2 * 3.141592653589793 * 470 / (314 * 480), 1e-15);
+  EXPECT_LT(main["measure"]["dtMs"].get<double>(), 5);
+  // Moving a phase afterwards puts it back on the crossing.
+  const ordered_json remis = jsonDe({"--current", "on", "--measure", "on", "--marker-i", "470", "--phase-v", "157"});
+  EXPECT_DOUBLE_EQ(remis["measure"]["dtMs"].get<double>(), 5);
+
+  const DossierTemporaire dossier;
+  const auto png = [&dossier](std::vector<std::string> mots, const char* nom) {
+    mots.insert(mots.end(), {"--png", dossier / nom});
+    EXPECT_EQ(LancerOutil(mots).statut, 0);
+    return lirePng(dossier / nom);
+  };
+  const Image s = png({"--phase-i", "-157", "--time", "120"}, "sans.png");
+  const Image r = png({"--measure", "on", "--marker-v", "30", "--measure", "off", "--phase-i", "-157", "--time", "120"},
+                      "retour.png");
+  const Image a = png({"--measure", "on", "--phase-i", "-157", "--time", "120"}, "avec.png");
+  EXPECT_EQ(r.rgb, s.rgb);
+  EXPECT_NE(a.rgb, s.rgb);
+  constexpr int x1 = 545, y1 = 5;  // the oscillogram in Panel1's picture
+  // i rises at 120.7 (column 121, beside the cursor at 120): a dash of its marker from row 102.
+  EXPECT_EQ(a.pixel(x1 + 121, y1 + 102), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(a.pixel(x1 + 121, y1 + 106), s.pixel(x1 + 121, y1 + 106));
+}
