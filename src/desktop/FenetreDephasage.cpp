@@ -23,6 +23,7 @@
 #include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
+#include "PoigneeMarqueur.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 
@@ -59,6 +60,7 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   resize(LargeurClient, HauteurClient + menus_->sizeHint().height());
 
   ConstruireWidgets();
+  ConstruirePoignees();
   OrdonnerTabulation();
   annonce_ = new Annonce(this);
   AppliquerPaletteDuBureau();
@@ -81,6 +83,7 @@ FenetreDephasage::~FenetreDephasage() {
   if (windowHandle()) windowHandle()->removeEventFilter(this);
   // The widgets call into the controls: let them go while the controls are still there.
   form_.VueOptions = nullptr;
+  form_.VueMesure = nullptr;
   for (const auto& w : widgets_) w.controle->Vue = nullptr;
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -153,6 +156,18 @@ void FenetreDephasage::ConstruireWidgets() {
   for (TControl* c : form_.Controles()) widgetDe(*c);
 }
 
+// The markers' handles over the oscillogram, after every control in the tab order; they are there
+// while their markers are on the picture.
+void FenetreDephasage::ConstruirePoignees() {
+  QWidget* oscillogramme = nullptr;
+  for (const auto& w : widgets_)
+    if (w.controle == &form_.PaintBox1) oscillogramme = w.widget;
+  for (const Courbe c : {Courbe::V, Courbe::I}) poignees_.push_back(new PoigneeMarqueur(form_, c, oscillogramme));
+  form_.VueMesure = [this] {
+    for (PoigneeMarqueur* p : poignees_) p->Suivre();
+  };
+}
+
 // Tab order numbers count within their parent: walk the tree, each parent's children by number.
 void FenetreDephasage::OrdonnerTabulation() {
   std::vector<QWidget*> chaine;
@@ -172,6 +187,7 @@ void FenetreDephasage::OrdonnerTabulation() {
   // Focusable controls without a tab order of their own (the link label) come last.
   for (const auto& w : widgets_)
     if (w.controle->TabOrder < 0 && (w.widget->focusPolicy() & Qt::TabFocus)) chaine.push_back(w.widget);
+  chaine.insert(chaine.end(), poignees_.begin(), poignees_.end());
   for (std::size_t i = 1; i < chaine.size(); ++i) QWidget::setTabOrder(chaine[i - 1], chaine[i]);
 }
 

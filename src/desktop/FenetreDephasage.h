@@ -22,6 +22,7 @@
 
 class BarreMenus;
 class Annonce;
+class PoigneeMarqueur;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -69,6 +70,7 @@ private:
   void PlanifierDescriptions();
   void MettreAJourDescriptions();
   void Tic();
+  void ConstruirePoignees();
   void OrdonnerTabulation();
   void AppliquerPaletteDuBureau();
   void LireSeparateurDecimal();
@@ -81,6 +83,7 @@ private:
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
   std::vector<WidgetDeControle> widgets_;
+  std::vector<PoigneeMarqueur*> poignees_;  // v's, then i's
   bool pressionLibre_ = false;
   bool appliquePalette_ = false;
   Annonce* annonce_ = nullptr;

@@ -579,6 +579,63 @@ private slots:
     QVERIFY(form().PaintBox1.Boite.raster() == avant);
   }
 
+  // The option from the menu: the markers' handles stand on the markers; a drag with the mouse
+  // or a finger moves one and snaps within 4 columns; a focused handle moves by one column a key;
+  // the readouts follow, in the handle's description.
+  void la_mesure_a_la_souris_au_doigt_et_au_clavier() {
+    attendreLeRedessinDiffere();
+    fenetre_->findChild<QAction*>(QStringLiteral("Option-measure"))->trigger();
+    QVERIFY(form().Options().Mesure);
+    form().ScrollBar2.SetPosition(157);
+    auto& v = widget<QWidget>("MarqueurV");
+    auto& i = widget<QWidget>("MarqueurI");
+    QVERIFY(v.isVisible() && !i.isVisible());  // i(t) hidden: only v's marker
+    form().CheckBoxCourant.SetChecked(true);
+    QVERIFY(i.isVisible());
+    QCOMPARE(i.accessibleName(), QStringLiteral("Repère de i(t)"));
+    QCOMPARE(i.geometry().center().x(), 481);
+    QVERIFY(i.accessibleDescription().contains(QStringLiteral("Δt = 5.00 ms")));
+
+    const auto souris = [](QWidget& w, QEvent::Type type, int x, Qt::MouseButtons boutons) {
+      const QPointF local(x - w.x(), 100);
+      QMouseEvent e(type, local, w.mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    boutons, Qt::NoModifier);
+      QApplication::sendEvent(&w, &e);
+    };
+    souris(i, QEvent::MouseButtonPress, 481, Qt::LeftButton);
+    souris(i, QEvent::MouseMove, 470, Qt::LeftButton);
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 470);
+    QCOMPARE(i.geometry().center().x(), 470);
+    souris(i, QEvent::MouseMove, 460, Qt::LeftButton);
+    souris(i, QEvent::MouseButtonRelease, 460, Qt::NoButton);
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 460);
+    QCOMPARE(TextesMesure(form().Mesure())[0], "Δt = 4.13 ms");
+    QVERIFY(i.accessibleDescription().contains(QStringLiteral("Δt = 4.13 ms")));
+    QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
+
+    // A finger.
+    QPointingDevice* ecran = QTest::createTouchDevice();
+    QWidget& zone = zoneDe(form().PaintBox1);
+    QTest::touchEvent(fenetre_.get(), ecran).press(0, zone.mapTo(fenetre_.get(), QPoint(460, 200)));
+    QTest::touchEvent(fenetre_.get(), ecran).move(0, zone.mapTo(fenetre_.get(), QPoint(470, 200)));
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 470);
+    QTest::touchEvent(fenetre_.get(), ecran).move(0, zone.mapTo(fenetre_.get(), QPoint(478, 200)));
+    QTest::touchEvent(fenetre_.get(), ecran).release(0, zone.mapTo(fenetre_.get(), QPoint(478, 200)));
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 481);  // released 2.8 columns from the crossing
+
+    i.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&i, Qt::Key_Left);
+    QTest::keyClick(&i, Qt::Key_Left);
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 479);
+    QTest::keyClick(&i, Qt::Key_Right);
+    QCOMPARE(form().ColonneMarqueur(Courbe::I), 480);
+
+    form().BtnTracer_Axes.Click();  // "Nettoyage": no marker to move until the curves come back
+    QVERIFY(!v.isVisible() && !i.isVisible());
+    form().BtnTracer_Courbes.Click();
+    QCOMPARE(i.geometry().center().x(), 481);
+  }
+
   void f1_montre_l_a_propos_et_ctrl_q_ferme() {
     fenetre_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
