@@ -233,7 +233,10 @@ private slots:
                               "ScrollBar8",
                               "Edit4_freq",
                               "Edit5_T",
-                              "Label12"};
+                              "Label12",
+                              // the phase measure's handles, shown with their markers
+                              "MarqueurV",
+                              "MarqueurI"};
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     do {
