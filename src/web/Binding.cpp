@@ -156,6 +156,30 @@ EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
   session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
 }
 
+// The markers of the phase measure, for their handles: {"v": {"shown", "column"}, "i": {…},
+// "texts": ["Δt = …", "φ = …"]} (empty texts without i).
+EMSCRIPTEN_KEEPALIVE const char* dph_mesure() {
+  if (!session) return repondre("{}");
+  const TForm1& f = session->Fenetre();
+  const auto marqueur = [&f](Courbe c) {
+    return std::string("{\"shown\":") + (f.MarqueurAffiche(c) ? "true" : "false") +
+           ",\"column\":" + std::to_string(f.ColonneMarqueur(c)) + "}";
+  };
+  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
+  return repondre("{\"v\":" + marqueur(Courbe::V) + ",\"i\":" + marqueur(Courbe::I) + ",\"texts\":[" +
+                  ChaineJson(textes[0]) + "," + ChaineJson(textes[1]) + "]}");
+}
+
+// The marker of v (0) or i (1) dragged to a column (geste 0) or released there (1).
+EMSCRIPTEN_KEEPALIVE void dph_marqueur(int courbe, int colonne, int geste) {
+  if (!session || (courbe != 0 && courbe != 1)) return;
+  const Courbe c = courbe == 0 ? Courbe::V : Courbe::I;
+  if (geste == 1)
+    session->Fenetre().LacherMarqueur(c, colonne);
+  else
+    session->Fenetre().DeplacerMarqueur(c, colonne);
+}
+
 // How many settings one address may hold; the page reads no more of it.
 EMSCRIPTEN_KEEPALIVE int dph_reglages_max() { return ReglagesMax; }
 

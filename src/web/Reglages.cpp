@@ -48,7 +48,7 @@ void ajouter(std::string& requete, std::string_view nom, const std::string& vale
 // start. Each one written changes its control, so its handler runs and redraws the panels.
 std::vector<Action> actionsDuReglage(const TForm1& f) {
   std::vector<Action> actions;
-  actions.reserve(12);  // at most the eleven actions a setting takes
+  actions.reserve(16);  // more than the actions a setting takes
   const auto glissiere = [&](Glissiere g, const TScrollBar& b, const PlageGlissiere& plage) {
     if (b.Position() != plage.Depart) actions.push_back(PositionnerGlissiere{g, b.Position()});
   };
@@ -68,6 +68,11 @@ std::vector<Action> actionsDuReglage(const TForm1& f) {
   if (f.CheckBoxCourant.Checked() != courant) actions.push_back(Cocher{Case::Courant, f.CheckBoxCourant.Checked()});
   for (const DescriptionOption& d : DescriptionsOptions)
     if (f.Options().Active(d.option)) actions.push_back(ChoisirOption{d.option, true});
+  // After the settings they measure, which would put them back on the crossings; only while they
+  // are shown, when placing one redraws the panels as the actions before it do.
+  for (const Courbe c : {Courbe::V, Courbe::I})
+    if (const auto colonne = f.MarqueurALaMain(c); colonne && f.MarqueurAffiche(c))
+      actions.push_back(PlacerMarqueur{c, *colonne});
   return actions;
 }
 

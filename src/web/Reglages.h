@@ -1,7 +1,7 @@
 #pragma once
 // Settings carried in the page's address, so that a teacher shares a setting by copying it. Each
 // one is an action under its name (amplitude=230, phase-i=-157, time=120, power=on,
-// mean-power=on, click=quadrature-av, ticks=5), read with the snapshot tool's grammar and ranges and applied
+// mean-power=on, measure=on, marker-v=300, click=quadrature-av, ticks=5), read with the snapshot tool's grammar and ranges and applied
 // through its control like the user's action; decimal-separator is read before the start, as the
 // tool reads its option. The messages are the page's, in French.
 //

@@ -9,6 +9,7 @@ import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
 import { construireBarre } from "./barre.mjs";
+import { construireMarqueurs } from "./marqueurs.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
@@ -33,6 +34,7 @@ zoneClient.style.backgroundColor = disposition.color;
 
 let suivre = () => {};
 let montrerOptions = () => {};
+let montrerMarqueurs = () => {};
 
 // After each event: the controls that changed, the panels drawn on, and the window's requests,
 // acted on at once so that opening a page still counts as the user's click.
@@ -45,6 +47,7 @@ function montrer() {
   if (announcement) annoncer(regionAnnonces, announcement);
   for (const demande of requests) executer(demande);
   montrerOptions();
+  montrerMarqueurs();
   suivre();
 }
 
@@ -83,6 +86,8 @@ const vues = construireControles(disposition, zoneClient, {
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),
   positionPourTouche,
 });
+
+montrerMarqueurs = construireMarqueurs(document.getElementById("PaintBox1"), fenetre, evenement);
 
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {

@@ -35,6 +35,9 @@ export async function chargerFenetre() {
     adresse: () => texte(M._dph_adresse()),
     options: () => JSON.parse(texte(M._dph_options())),
     option: (index, active) => M._dph_option(index, active ? 1 : 0),
+    mesure: () => JSON.parse(texte(M._dph_mesure())),
+    // The marker of v (0) or i (1) dragged to a column, or released there.
+    marqueur: (courbe, colonne, lache) => M._dph_marqueur(courbe, colonne, lache ? 1 : 0),
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

@@ -1,0 +1,75 @@
+// The handles of the phase measure's two markers, over the oscillogram's canvas: a strip a few
+// pixels wide along each marker, invisible but for the focus ring, shown while the window draws
+// its marker. Each is a slider for assistive tools ("Repère de v(t)", its column, what the
+// measure reads); a drag with the mouse, a finger or a pen takes the marker along the time axis
+// (the window snaps it onto a crossing when released close to one), the Left and Right keys move
+// it by one column.
+
+const DemiLargeur = 5;
+const Haut = 30, Bas = 483;  // the markers' rows on the oscillogram
+const Courbes = [{ nom: "v", indice: 0 }, { nom: "i", indice: 1 }];
+
+// `canvas` is PaintBox1's; `evenement` wraps a call to the window so that the page shows its effect.
+export function construireMarqueurs(canvas, fenetre, evenement) {
+  // The column under the pointer, whatever the scale the page shows the window at.
+  const colonne = (ev) => {
+    const r = canvas.getBoundingClientRect();
+    return Math.floor((ev.clientX - r.left) * canvas.width / r.width);
+  };
+  const poignees = Courbes.map(({ nom, indice }) => {
+    const p = document.createElement("div");
+    p.className = "poignee-marqueur";
+    p.dataset.marqueur = nom;
+    p.tabIndex = 0;
+    p.hidden = true;
+    p.setAttribute("role", "slider");
+    p.setAttribute("aria-label", `Repère de ${nom}(t)`);
+    p.setAttribute("aria-orientation", "horizontal");
+    p.setAttribute("aria-valuemin", "0");
+    p.setAttribute("aria-valuemax", "512");
+    let tire = false;
+    p.addEventListener("pointerdown", (ev) => {
+      if (ev.button !== 0) return;
+      tire = true;
+      p.setPointerCapture(ev.pointerId);
+      p.focus({ preventScroll: true });
+      ev.preventDefault();
+    });
+    p.addEventListener("pointermove", (ev) => {
+      if (tire) evenement(() => fenetre.marqueur(indice, colonne(ev), false))();
+    });
+    const lacher = (ev) => {
+      if (!tire) return;
+      tire = false;
+      evenement(() => fenetre.marqueur(indice, colonne(ev), true))();
+    };
+    p.addEventListener("pointerup", lacher);
+    p.addEventListener("pointercancel", () => { tire = false; });
+    p.addEventListener("keydown", (ev) => {
+      const pas = ev.key === "ArrowLeft" ? -1 : ev.key === "ArrowRight" ? 1 : 0;
+      if (!pas) return;
+      ev.preventDefault();
+      const c = Number(p.getAttribute("aria-valuenow"));
+      evenement(() => fenetre.marqueur(indice, c + pas, false))();
+    });
+    canvas.after(p);
+    return p;
+  });
+
+  // After every event: each handle where its marker stands, or hidden.
+  return function montrer() {
+    const m = fenetre.mesure();
+    const textes = m.texts.filter((t) => t).join(" ; ");
+    Courbes.forEach(({ nom }, k) => {
+      const p = poignees[k], { shown, column } = m[nom];
+      p.hidden = !shown;
+      if (!shown) return;
+      p.style.left = `${canvas.offsetLeft + column - DemiLargeur}px`;
+      p.style.top = `${canvas.offsetTop + Haut}px`;
+      p.style.width = `${2 * DemiLargeur + 1}px`;
+      p.style.height = `${Bas - Haut}px`;
+      p.setAttribute("aria-valuenow", String(column));
+      p.setAttribute("aria-valuetext", textes ? `colonne ${column} ; ${textes}` : `colonne ${column}`);
+    });
+  };
+}
