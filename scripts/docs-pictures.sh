@@ -21,5 +21,7 @@ mkdir -p "$docs"
 "$tool" --amplitude 250 --png "$docs/panels-full-amplitude.png"
 # The option "Puissances": the mean of p(t) in dashes, and P, Q, S and cos φ, v leading i by 60°.
 "$tool" --power on --phase-i -105 --mean-power on --png "$docs/panels-mean-power.png"
+# The option "Mesure du déphasage": the markers on the crossings of v and i, Δt and φ, i lagging by 60°.
+"$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
-  "docs/panels-mean-power.png"
+  "docs/panels-mean-power.png, docs/panels-measure.png"
