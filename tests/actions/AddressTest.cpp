@@ -70,8 +70,8 @@ struct CasMessage {
 
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
-      "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, click, ticks, "
-      "decimal-separator).";
+      "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
+      "marker-v, marker-i, click, ticks, decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
@@ -169,6 +169,15 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
          f.BtnTracer_Courbes.Click();
        },
        "time=200&click=tracer"},
+      {"a marker of the measure moved by hand, with the cursor's overlay kept",
+       [](TForm1& f) {
+         f.ScrollBar2.SetPosition(157);
+         f.ChangerOption(OptionAffichage::Mesure, true);
+         f.CheckBoxCourant.SetChecked(true);
+         f.ScrollBar4.SetPosition(200);
+         f.DeplacerMarqueur(Courbe::I, 470);
+       },
+       "phase-v=157&current=on&measure=on&marker-i=470&time=200"},
       {"the curves over cleared panels",
        [](TForm1& f) {
          f.ScrollBar2.SetPosition(30);
@@ -204,7 +213,7 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
                           &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo};
     std::string gestes;
     for (int n = tirer(1, 12); n > 0; --n) {
-      switch (tirer(0, 6)) {
+      switch (tirer(0, 8)) {
         case 0:
         case 1: {
           TScrollBar& g = *glissieres[tirer(0, 4)];
@@ -233,6 +242,17 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
           f.ChangerOption(OptionAffichage::Puissances, !f.Options().Active(OptionAffichage::Puissances));
           gestes += " option";
           break;
+        case 7:
+          f.ChangerOption(OptionAffichage::Mesure, !f.Options().Active(OptionAffichage::Mesure));
+          gestes += " measure";
+          break;
+        case 8: {
+          const Courbe c = tirer(0, 1) ? Courbe::I : Courbe::V;
+          const int colonne = f.ColonneMarqueur(c) + tirer(-30, 30);
+          tirer(0, 1) ? f.DeplacerMarqueur(c, colonne) : f.LacherMarqueur(c, colonne);
+          gestes += " marker";
+          break;
+        }
       }
     }
     const std::string adresse = ReglageEnAdresse(f);
