@@ -73,5 +73,10 @@ void TForm1::TracerMesure() {
   if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
   TraceMesure(PaintBox1.Canvas(), Mesure(), options_.Puissances, separateur_);
   marqueursTraces_ = true;
+}
+
+// Once a drawing is over, not between its erase and its markers: a handle hidden in between would
+// lose the drag it is in.
+void TForm1::SignalerMesure() {
   if (VueMesure) VueMesure();
 }

@@ -2,8 +2,6 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
-#include <utility>
-
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -19,6 +17,7 @@ void TForm1::RedessinComplet() {
   EffacerEtTracerFonds();
   TracerCourbes();
   image_ = ImagePanneaux::Complete;
+  SignalerMesure();
 }
 
 void TForm1::EffacerEtTracerFonds() {
@@ -40,6 +39,7 @@ void TForm1::BtnTracer_AxesClick() {
   RemettreMarqueurs();
   EffacerEtTracerFonds();
   image_ = ImagePanneaux::Fonds;
+  SignalerMesure();
 }
 
 // Draws over what the panels show: nothing is erased, so an overlay already there stays.
@@ -51,11 +51,12 @@ void TForm1::BtnTracer_CourbesClick() {
   // the same pixels again.
   if (image_ == ImagePanneaux::Fonds) image_ = ImagePanneaux::Complete;
   if (image_ == ImagePanneaux::AvecCurseur) image_ = ImagePanneaux::AvecCurseurEtCourbes;
+  SignalerMesure();
 }
 
 void TForm1::InitPaintBox1() {
   ::InitPaintBox1(PaintBox1.Canvas());
-  if (std::exchange(marqueursTraces_, false) && VueMesure) VueMesure();  // the markers are gone
+  marqueursTraces_ = false;
   PaintBox1.SignalerDessin();
 }
 

@@ -112,7 +112,7 @@ public:
   // by hand stays while the curves' crossings stay; a change of the phases, the pulsation or
   // "courant i(t)", and every button, put both back on the crossings. Moving a marker redraws the
   // panels as they were, the time-cursor overlay included, and asks nothing while the marker is
-  // not shown. VueMesure is told after every drawing of the markers.
+  // not shown. VueMesure is told after every full redraw and drawing button.
   MesureDephasage Mesure() const;
   bool MarqueurAffiche(Courbe courbe) const;
   int ColonneMarqueur(Courbe courbe) const;
@@ -213,6 +213,7 @@ private:
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }
   void TracerMesure();
+  void SignalerMesure();
 
   // The markers moved by hand, and what the crossings they were placed against depend on.
   struct CleCroisements {

@@ -614,6 +614,8 @@ private slots:
     QCOMPARE(form().ColonneMarqueur(Courbe::I), 460);
     QCOMPARE(TextesMesure(form().Mesure())[0], "Δt = 4.13 ms");
     QVERIFY(i.accessibleDescription().contains(QStringLiteral("Δt = 4.13 ms")));
+    QVERIFY(i.hasFocus());  // the drag gave it the focus, whose frame it draws over the raster
+    i.clearFocus();
     QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
 
     // A finger.
