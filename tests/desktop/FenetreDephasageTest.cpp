@@ -619,7 +619,8 @@ private slots:
     QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
 
     // A finger.
-    QPointingDevice* ecran = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> appareil(QTest::createTouchDevice());  // the test owns it
+    QPointingDevice* ecran = appareil.get();
     QWidget& zone = zoneDe(form().PaintBox1);
     QTest::touchEvent(fenetre_.get(), ecran).press(0, zone.mapTo(fenetre_.get(), QPoint(460, 200)));
     QTest::touchEvent(fenetre_.get(), ecran).move(0, zone.mapTo(fenetre_.get(), QPoint(470, 200)));
