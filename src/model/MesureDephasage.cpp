@@ -129,3 +129,12 @@ std::array<std::string, 2> TextesMesure(const MesureDephasage& m, std::string_vi
   return {"Δt = " + decimalesFixes(*m.dtMs, 2, sep) + " ms",
           "φ = 360 × Δt / T = " + decimalesFixes(*m.phiDegres, 1, sep) + "°"};
 }
+
+std::string PhraseMesure(const MesureDephasage& m, std::string_view sep) {
+  std::string phrase = "Mesure du déphasage : repère de v(t) à " + decimalesFixes(m.tV * 1000, 2, sep) + " ms";
+  if (m.tI) {
+    const auto textes = TextesMesure(m, sep);
+    phrase += ", repère de i(t) à " + decimalesFixes(*m.tI * 1000, 2, sep) + " ms ; " + textes[0] + " ; " + textes[1];
+  }
+  return phrase + ".";
+}

@@ -74,3 +74,7 @@ int ColonneAimantee(const EtatSignal& etat, Courbe courbe, int colonne);
 
 // "Δt = 5,00 ms" and "φ = 360 × Δt / T = 90,0°", hundredths and tenths, with the separator.
 std::array<std::string, 2> TextesMesure(const MesureDephasage& m, std::string_view separateur = SeparateurParDefaut);
+
+// The measure in words, for the oscillogram's description: "Mesure du déphasage : repère de v(t)
+// à 15,04 ms, repère de i(t) à 20,04 ms ; Δt = 5,00 ms ; φ = 360 × Δt / T = 90,0°."
+std::string PhraseMesure(const MesureDephasage& m, std::string_view separateur = SeparateurParDefaut);

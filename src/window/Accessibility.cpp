@@ -11,7 +11,11 @@ VuePanneaux TForm1::Vue() const {
 }
 
 std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
-  if (&boite == &PaintBox1) return DescriptionOscillogramme(Etat, Vue(), separateur_);
+  if (&boite == &PaintBox1) {
+    std::string description = DescriptionOscillogramme(Etat, Vue(), separateur_);
+    if (MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(Mesure(), separateur_);
+    return description;
+  }
   if (&boite == &PaintBox2) return DescriptionDiagramme(Etat, Vue(), separateur_);
   return DescriptionEchelle();
 }

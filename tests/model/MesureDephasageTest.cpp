@@ -132,6 +132,13 @@ TEST(MesureDephasage, RelationToDephasageOverARandomSweep) {
   }
 }
 
+TEST(MesureDephasage, InWords) {
+  EXPECT_EQ(PhraseMesure(MesureAutomatique(etat(157, 0), true), ","),
+            "Mesure du déphasage : repère de v(t) à 15,04 ms, repère de i(t) à 20,04 ms ; Δt = 5,00 ms ; "
+            "φ = 360 × Δt / T = 90,0°.");
+  EXPECT_EQ(PhraseMesure(MesureAutomatique(etat(157, 0), false)), "Mesure du déphasage : repère de v(t) à 15.04 ms.");
+}
+
 TEST(MesureDephasage, WithoutTheCurrentOnlyV) {
   const MesureDephasage m = MesureAutomatique(etat(157, 0), false);
   EXPECT_FALSE(m.colonneI);

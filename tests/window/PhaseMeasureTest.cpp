@@ -41,6 +41,7 @@ TEST_F(MesureTest, MarkersFollowTheSlidersAndTheButtons) {
   EXPECT_NEAR(*f.Mesure().phiDegres, -90, 1e-9);
   EXPECT_GT(vues, 0);
 
+  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("; φ = 360 × Δt / T = -90.0°."), std::string::npos);
   f.CheckBoxCourant.SetChecked(false);  // only v's marker, no Δt
   EXPECT_FALSE(f.MarqueurAffiche(Courbe::I));
   EXPECT_FALSE(f.Mesure().dtMs);
