@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/Puissances.h"
 #include "model/Readouts.h"
 #include "model/Rounding.h"
 
@@ -47,6 +48,22 @@ std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std:
   return sens + ReelEnTexte(std::fabs(degres), sep) + "° sur " + std::string(reference);
 }
 
+// What the option "Puissances" writes on the oscillogram, in its words: the line of the mean of
+// p(t) (drawn with p(t) only) stands at P, the mean of p = v·i over a period.
+std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
+  const Puissances p = CalculerPuissances(etat);
+  std::string texte;
+  if (vue.puissance)
+    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelEnTexte(ArrondiDecimal(p.P, -2), sep) + " W.";
+  texte += " Puissances :";
+  const char* entre = " ";
+  for (const std::string& ligne : TextesPuissances(p, sep)) {
+    texte += entre + ligne;
+    entre = " ; ";
+  }
+  return texte + ".";
+}
+
 }  // namespace
 
 std::string TexteValeurAmplitude(int position) { return EntierEnTexte(-position) + " V"; }
@@ -84,8 +101,9 @@ std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& 
   else
     texte += "masquée";
   texte += " ; p(t) : ";
-  texte += vue.puissance ? "affichée" : "masquée";
-  texte += vue.curseurTrace ? ". Curseur de temps tracé à " : ". Curseur de temps à ";
+  texte += vue.puissance ? "affichée." : "masquée.";
+  if (vue.puissances) texte += phrasePuissances(etat, vue, sep);
+  texte += vue.curseurTrace ? " Curseur de temps tracé à " : " Curseur de temps à ";
   return texte + PhraseInstant(etat, vue, sep) + ".";
 }
 

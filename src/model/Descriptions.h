@@ -17,13 +17,15 @@
 #include "model/NumberText.h"
 
 // What the panels show besides the state: the boxes "courant i(t)" and "puissance p(t)", whether
-// the curves and phasors are drawn ("Nettoyage" leaves only the axes until the next redraw), and
-// whether the time cursor's line and projections are drawn over the oscillogram.
+// the curves and phasors are drawn ("Nettoyage" leaves only the axes until the next redraw),
+// whether the time cursor's line and projections are drawn over the oscillogram, and whether the
+// option "Puissances" adds P, Q, S, cos φ (and, with p(t), the line of its mean).
 struct VuePanneaux {
   bool courant = false;
   bool puissance = false;
   bool courbes = true;
   bool curseurTrace = false;
+  bool puissances = false;
   bool operator==(const VuePanneaux&) const = default;
 };
 

@@ -7,7 +7,7 @@
 void TForm1::SetContrasteEleve(bool actif) { ChangerOption(OptionAffichage::ContrasteEleve, actif); }
 
 VuePanneaux TForm1::Vue() const {
-  return {CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_};
+  return {CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_, options_.Puissances};
 }
 
 std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {

@@ -47,6 +47,13 @@ TEST_F(FenetreTest, DescriptionsFollowWhatThePanelsShow) {
   EXPECT_NE(
       f.DescriptionPanneau(f.PaintBox1).find("Curseur de temps à t = 5 ms : v = 325.3 V, i = 108.4 mA, p = 35.3 W"),
       std::string::npos);
+  // The option "Puissances" adds its figures, in the window's separator, and takes them back.
+  f.SetSeparateurDecimal(",");
+  f.ChangerOption(OptionAffichage::Puissances, true);
+  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("(P moy) : 17,63 W. Puissances : P = U.I.cos φ = 17,63 W ;"),
+            std::string::npos);
+  f.ChangerOption(OptionAffichage::Puissances, false);
+  EXPECT_EQ(f.DescriptionPanneau(f.PaintBox1).find("Puissances"), std::string::npos);
 }
 
 TEST_F(FenetreTest, AnnouncementSaysWhatTheUsersChangeChanged) {
