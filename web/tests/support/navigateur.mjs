@@ -42,7 +42,12 @@ export async function nouveauContexte(navigateur, options = {}) {
   return contexte;
 }
 
-export const attendreFenetre = (page) => page.waitForFunction(() => window.dephasage?.pretes === true);
+// A loaded machine may take long to fetch and compile the WebAssembly: the start alone gets a
+// generous time, every later wait keeps Playwright's own.
+const DemarrageMax = 120_000;  // milliseconds
+
+export const attendreFenetre = (page) =>
+  page.waitForFunction(() => window.dephasage?.pretes === true, null, { timeout: DemarrageMax });
 
 // The viewport where the window is shown at 1:1: its width and the margin on each side.
 export const VueUnParUn = { width: 1275 + 2 * 4, height: 900 };
@@ -53,7 +58,7 @@ export async function ouvrir(navigateur, requete = "", options = {}) {
   const page = await contexte.newPage();
   const erreurs = [];
   page.on("pageerror", (e) => erreurs.push(e.message));
-  await page.goto(new URL(requete, adresseDuSite).href);
+  await page.goto(new URL(requete, adresseDuSite).href, { timeout: DemarrageMax });
   await attendreFenetre(page);
   page.erreurs = erreurs;
   return page;
