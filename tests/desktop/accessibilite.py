@@ -19,7 +19,7 @@ def verifier(condition, message):
         print("ÉCHEC :", message, file=sys.stderr)
 
 
-def attendre(condition, secondes=5.0):
+def attendre(condition, secondes=10.0):
     """Runs the event loop until `condition()` holds or the time is over; returns its last value."""
     contexte = GLib.MainContext.default()
     fin = time.monotonic() + secondes
@@ -55,10 +55,26 @@ def texte_de(noeud):
     return texte.getText(0, texte.characterCount)
 
 
-app = attendre(application, 10)
-if app is None:
-    sys.exit("accessibilite: the program is not on the accessibility bus")
-tous = list(noeuds(app))
+def arbre_complet():
+    """The program's nodes once its window and its five sliders are on the bus, else None: the
+    program registers with the bus before its window's tree is all there."""
+    app = application()
+    if app is None:
+        return None
+    try:
+        tous = list(noeuds(app))
+    except Exception:  # a node went away while the tree was read: read it again
+        return None
+    return (app, tous) if sum(n.getRoleName() == "slider" for n in tous) == 5 else None
+
+
+# The start-up alone may take long on a loaded machine.
+lu = attendre(arbre_complet, 90)
+if lu is None:
+    app = application()
+    sys.exit("accessibilite: the program is not on the accessibility bus" if app is None else
+             f"accessibilite: the window's tree is incomplete: {[n.getRoleName() for n in noeuds(app)]}")
+app, tous = lu
 parNom = {}
 for n in tous:
     parNom.setdefault((n.getRoleName(), n.name), n)
