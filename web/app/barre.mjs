@@ -50,15 +50,17 @@ export function lienDuReglage(requete) {
   return url.href;
 }
 
-// `fenetre` is the window's face (module.mjs); `apresOption` shows what an option changed;
-// `annoncer` tells the user the outcome of a command in words; `aPropos` shows the about box, the
-// bar's last entry (F1 anywhere on the page does the same).
+// `fenetre` is the window's face (module.mjs); `panneau` gives Panel1's element and
+// `couleurPanneau` the colour around its canvases at the moment ("Contraste élevé" changes it);
+// `apresOption` shows what an option changed; `annoncer` tells the user the outcome of a command
+// in words; `aPropos` shows the about box, the bar's last entry (F1 anywhere on the page does the
+// same).
 export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer, aPropos }) {
   barre.setAttribute("role", "toolbar");
   barre.setAttribute("aria-label", "Image et options");
 
   barre.append(bouton("Enregistrer l'image", () => {
-    telecharger(imagePanel1(panneau(), couleurPanneau), "dephasage.png");
+    telecharger(imagePanel1(panneau(), couleurPanneau()), "dephasage.png");
     annoncer("Image enregistrée : dephasage.png");
   }));
   barre.append(bouton("Copier le lien", async () => {

@@ -92,7 +92,7 @@ montrerMarqueurs = construireMarqueurs(document.getElementById("PaintBox1"), fen
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
   panneau: () => vues.get(disposition.controls.find((c) => c.name === "Panel1").index).element,
-  couleurPanneau: disposition.color,
+  couleurPanneau: () => zoneClient.style.backgroundColor,  // the face as shown, kept by montrer()
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
   aPropos: () => evenement(fenetre.clicFenetre)(),

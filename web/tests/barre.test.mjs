@@ -51,18 +51,27 @@ test("the toggle turns the option on, keeps it in the address, and draws what th
   await autre.context().close();
 });
 
+// Also after "Contraste élevé" is turned on in the bar: the face around the panels follows it.
 test("the downloaded picture is the snapshot tool's picture of the setting", async () => {
   const requete = "amplitude=250&power=on&mean-power=on&phase-v=-200&time=120";
   const page = await ouvrir(navigateur, `?${requete}`, { acceptDownloads: true });
-  const [telechargement] = await Promise.all([
-    page.waitForEvent("download"),
-    barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
-  ]);
-  assert.equal(telechargement.suggestedFilename(), "dephasage.png");
-  const image = lirePng(await readFile(await telechargement.path()));
-  const attendue = imageInstantane(requete);
+  const telecharger = async () => {
+    const [telechargement] = await Promise.all([
+      page.waitForEvent("download"),
+      barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
+    ]);
+    assert.equal(telechargement.suggestedFilename(), "dephasage.png");
+    return lirePng(await readFile(await telechargement.path()));
+  };
+  const image = await telecharger();
   assert.deepEqual([image.largeur, image.hauteur], [1097, 513]);
-  assert.ok(image.pixels.equals(attendue.pixels));
+  assert.ok(image.pixels.equals(imageInstantane(requete).pixels));
+
+  await barre(page).getByRole("button", { name: "Contraste élevé" }).click();
+  const contrastee = await telecharger();
+  const attendue = imageInstantane(`${requete}&high-contrast=on`);
+  assert.ok(!attendue.pixels.equals(image.pixels));
+  assert.ok(contrastee.pixels.equals(attendue.pixels));
   await page.context().close();
 });
 
