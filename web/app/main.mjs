@@ -26,6 +26,7 @@ const regionAnnonces = document.getElementById("annonces");
 const mesures = (window.dephasage = { premiereImage: null, pretes: false });
 
 document.title = disposition.caption;
+const elementFenetre = document.getElementById("fenetre");
 const barreTitre = document.getElementById("barre-titre");
 barreTitre.textContent = disposition.caption;
 zoneClient.style.width = `${disposition.clientWidth}px`;
@@ -41,6 +42,7 @@ let montrerMarqueurs = () => {};
 function montrer() {
   const { controls, paintBoxes, descriptions, face, announcement, requests } = fenetre.changements();
   if (face) zoneClient.style.backgroundColor = face;
+  elementFenetre.classList.toggle("contraste-eleve", fenetre.contrasteActif());  // the style sheet's part of it
   for (const c of controls) vues.get(c.index).mettreAJour(c);
   for (const index of paintBoxes) vues.get(index).contexte.putImageData(fenetre.image(index), 0, 0);
   for (const d of descriptions) vues.get(d.index).description.textContent = d.text;
@@ -98,7 +100,7 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
   aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
 
-suivreEcran(document.getElementById("fenetre"), document.getElementById("scene"));
+suivreEcran(elementFenetre, document.getElementById("scene"));
 suivrePleinEcran(barreTitre);
 
 // The window's click is a press and a release both on the client area's own free space. The

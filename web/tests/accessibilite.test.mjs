@@ -173,6 +173,38 @@ test("a readout with a black face shows a ring of 3 : 1 or more when focused, an
   await page.context().close();
 });
 
+// Each part of a bar, as the style sheet paints it, and the focus ring inside the thumb.
+const partiesBarre = (page, nom) => controle(page, nom).evaluate((e) => {
+  const fond = (c) => getComputedStyle(e.querySelector(c)).backgroundColor;
+  const anneau = getComputedStyle(e.querySelector(".pouce"), "::after");
+  return { piste: fond(".piste"), fleche: fond(".fleche"), pouce: fond(".pouce"),
+    bordFleche: getComputedStyle(e.querySelector(".fleche")).boxShadow,
+    anneau: { contenu: anneau.content, style: anneau.outlineStyle, largeur: anneau.outlineWidth, couleur: anneau.outlineColor } };
+});
+const Barres = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar8"];
+
+test("with \"Contraste élevé\" the scroll bars are black on white, their focus ring 3 : 1 or more; off, the classic greys", async () => {
+  const page = await ouvrir(navigateur, "?high-contrast=on");
+  const face = await page.locator("#zone-client").evaluate((e) => getComputedStyle(e).backgroundColor);
+  for (const nom of Barres) {
+    const avant = await partiesBarre(page, nom);
+    assert.equal(avant.anneau.contenu, "none", nom);
+    assert.ok(rapport(avant.pouce, avant.piste) >= 3 && rapport(avant.pouce, face) >= 3, `${nom}: thumb ${avant.pouce}`);
+    assert.ok(rapport(avant.bordFleche.match(/rgb\([^)]*\)/)[0], face) >= 3, `${nom}: arrow edge ${avant.bordFleche}`);
+    await controle(page, nom).focus();
+    const { anneau, pouce } = await partiesBarre(page, nom);
+    assert.deepEqual([anneau.style, anneau.largeur], ["solid", "2px"], nom);
+    assert.ok(rapport(anneau.couleur, pouce) >= 3, `${nom}: ring ${anneau.couleur} on ${pouce}`);
+  }
+  // Turned off in the bar, the bars are the original's again.
+  await page.getByRole("toolbar").getByRole("button", { name: "Contraste élevé" }).press("Enter");
+  await controle(page, "ScrollBar8").focus();
+  const { pouce, anneau } = await partiesBarre(page, "ScrollBar8");
+  assert.equal(pouce, "rgb(240, 240, 240)");
+  assert.deepEqual([anneau.style, anneau.largeur, anneau.couleur], ["dotted", "1px", "rgb(0, 0, 0)"]);
+  await page.context().close();
+});
+
 test("nothing moves while the page loads", async () => {
   const contexte = await navigateur.newContext({ viewport: { width: 1400, height: 900 } });
   await contexte.addInitScript(() => {
