@@ -22,6 +22,7 @@
 
 #include "canvas/Colour.h"
 #include "canvas/Raster.h"
+#include "canvas/ZonesModifiees.h"
 
 struct TPoint {
   int x = 0, y = 0;
@@ -46,6 +47,8 @@ public:
   TPen Pen;
   TBrush Brush;
   TFont Font;
+  // Where the primitives painted since the last mark (see ZonesModifiees).
+  ZonesModifiees Modifiees;
 
   void MoveTo(int x, int y) { position_ = {x, y}; }
   void LineTo(int x, int y);
@@ -69,6 +72,8 @@ public:
   }
 
 private:
+  void noter(const Zone& z) { Modifiees.Noter(z, raster_->Width(), raster_->Height()); }
+
   Raster* raster_;
   const Palette* palette_;
   TPoint position_;

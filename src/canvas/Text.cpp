@@ -70,6 +70,7 @@ int TCanvas::TextWidth(std::string_view texteUtf8) const { return police::Largeu
 void TCanvas::TextOut(int x, int y, std::string_view texteUtf8) {
   const std::int64_t largeur = TextWidth(texteUtf8);
   const Zone boite = Decouper(*raster_, x, y, std::int64_t{x} + largeur, std::int64_t{y} + TextHeight);
+  noter(boite);
   if (!boite.Vide()) {
     const Pixel fond = PixelDe(palette_->Resoudre(Brush.Color));
     const Pixel encre = PixelDe(palette_->Resoudre(Font.Color));

@@ -23,6 +23,7 @@ public:
   // paint box's brush and font (pen and current position are kept).
   void RepeintParLeSysteme() {
     raster_.fill(PixelDe(Canvas.palette().Resoudre(clBtnFace)));
+    Canvas.Modifiees.Oublier();
     Canvas.PreparerPourPaintBox();
   }
 

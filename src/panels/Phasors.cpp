@@ -109,6 +109,11 @@ void InitPaintBox2(TCanvas& canvas) {
 // The circles' fill covers whatever lay inside them, the axes of InitPaintBox2 included, so the
 // axes are drawn again over it.
 void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant) {
+  TracerCerclesEtAxes(canvas, etat, courant);
+  TracerPhaseurs(canvas, etat, courant);
+}
+
+void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant) {
   const std::int32_t a = etat.Amplitude;
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
@@ -118,7 +123,10 @@ void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant) {
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   tracerAxes(canvas);
+}
 
+void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant) {
+  const std::int32_t a = etat.Amplitude;
   const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, a, clBlue, "V");
   etat.XPointeV = v.x;
   etat.YPointeV = v.y;

@@ -14,3 +14,8 @@ void InitPaintBox2(TCanvas& canvas);
 // arrow, letter and projection line. Writes XPointeV, YPointeV, and XPointeI, YPointeI only
 // while the current is shown.
 void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
+
+// The two halves of CercleEtVecteur, in its order: the circles with the axes over them, which
+// read only the amplitude and the current's box; then the phasors at the cursor's instant.
+void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant);
+void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant);

@@ -26,6 +26,8 @@ int executer(const Plan& plan) {
     return 0;
   }
   FenetreSansAffichage fenetre(plan.separateur.value_or("."));
+  // A handful of redraws, once: keeping layers would cost their memory and copies for nothing.
+  fenetre.Fenetre().ReutiliserCalques = false;
   fenetre.DemarrerCommeLaBoucle();
   for (const Action& action : plan.actions) AppliquerAction(fenetre.Fenetre(), action);
   if (const std::string e = EcrireSorties(plan, fenetre, stdout); !e.empty()) {

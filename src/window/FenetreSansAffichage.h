@@ -40,6 +40,8 @@ public:
   TForm1& Fenetre() { return fenetre_; }
   const TForm1& Fenetre() const { return fenetre_; }
   const Palette& Couleurs() const { return palette_; }
+  // The desktop's colours may change while it runs (a change of theme); the next drawing uses them.
+  Palette& Couleurs() { return palette_; }
 
 private:
   Palette palette_;

@@ -70,8 +70,14 @@ void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
 // Hand positions placed against other crossings are dropped here, at the redraw that follows the
 // change, so that they do not come back if the setting does.
 void TForm1::TracerMesure() {
-  if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
+  NoterMesureTracee();
   TraceMesure(PaintBox1.Canvas(), Mesure(), options_.Puissances, separateur_);
+}
+
+// What drawing the markers changes besides the pixels; the redraw with layers does it too when
+// it puts back the curves with their markers.
+void TForm1::NoterMesureTracee() {
+  if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
   marqueursTraces_ = true;
 }
 

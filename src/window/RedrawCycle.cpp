@@ -14,8 +14,17 @@
 // steps of the caller, not handlers of their own.
 void TForm1::RedessinComplet() {
   ++redessins_;
-  EffacerEtTracerFonds();
-  TracerCourbes();
+  if (ReutiliserCalques) {
+    // What the two halves below note of what the panels show, then their drawing, with what they
+    // would draw again put back.
+    curseurTrace_ = false;
+    courbesTracees_ = true;
+    marqueursTraces_ = false;
+    calques_.RedessinComplet(*this);
+  } else {
+    EffacerEtTracerFonds();
+    TracerCourbes();
+  }
   image_ = ImagePanneaux::Complete;
   SignalerMesure();
 }
@@ -76,10 +85,15 @@ void TForm1::CalculPoints() {
 }
 
 void TForm1::TraceEcran() {
+  DessinerTraceEcran();
+  PaintBox1.SignalerDessin();
+}
+
+// What TraceEcran draws, for the redraw with layers too: the curves and what the options add.
+void TForm1::DessinerTraceEcran() {
   ::TraceEcran(PaintBox1.Canvas(), Etat, CheckBoxCourant.Checked(), CheckBoxPuissance.Checked());
   if (options_.Puissances) TracePuissances(PaintBox1.Canvas(), Etat, CheckBoxPuissance.Checked(), separateur_);
   if (options_.Mesure) TracerMesure();
-  PaintBox1.SignalerDessin();
 }
 
 void TForm1::CercleEtVecteur() {

@@ -17,6 +17,7 @@
 #include "model/Descriptions.h"
 #include "model/EtatSignal.h"
 #include "model/MesureDephasage.h"
+#include "window/CalquesFenetre.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -194,6 +195,9 @@ public:
   // pixels back.
   enum class ImagePanneaux { Complete, AvecCurseur, AvecCurseurEtCourbes, Fonds };
   ImagePanneaux Image() const { return image_; }
+  // Whether the full redraw puts back what it would draw again identically (CalquesFenetre.h)
+  // or draws everything from scratch. Both give the same pixels and canvas states.
+  bool ReutiliserCalques = true;
   std::function<void(std::string_view nom, int profondeur)> TraceGestionnaires;
   // Handlers that were entered while already running, and the deepest nesting seen.
   int ReentreesDetectees() const { return pile_.Reentrees(); }
@@ -201,10 +205,13 @@ public:
 
 private:
   friend class GardeGestionnaire;
+  friend class CalquesFenetre;  // draws what TraceEcran draws
 
   void PlacerControles();  // layout and start values, no handler attached yet
   void AttacherGestionnaires();
-  void RedessinComplet();       // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  void RedessinComplet();
+  void
+  DessinerTraceEcran();  // TraceEcran without telling the paint box       // BtnTracer_AxesClick then BtnTracer_CourbesClick
   void EffacerEtTracerFonds();  // the first half
   void TracerCourbes();         // the second half
   void AvancerCurseur();        // the animation step of a tick
@@ -213,6 +220,7 @@ private:
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }
   void TracerMesure();
+  void NoterMesureTracee();
   void SignalerMesure();
 
   // The markers moved by hand, and what the crossings they were placed against depend on.
@@ -239,4 +247,5 @@ private:
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;
   PileGestionnaires pile_;
+  CalquesFenetre calques_;
 };

@@ -34,7 +34,7 @@ struct Poids {
 constexpr Poids PoidsDesGestes[] = {
     {Geste::Glissiere, 24}, {Geste::Pas, 8},        {Geste::Case, 15},      {Geste::Bouton, 14},  {Geste::Tics, 22},
     {Geste::Repeint, 5},    {Geste::EntreeLien, 3}, {Geste::SortieLien, 3}, {Geste::ClicLien, 1}, {Geste::APropos, 1},
-    {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},
+    {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
 };
 
 Geste tirerGeste(Hasard& h) {
@@ -88,6 +88,7 @@ Action tirerAction(Hasard& h) {
       a.cible = h.Entre(0, 5);
       a.valeur = h.Entre(-20, 540);
       break;
+    case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
     default: break;
   }
   return a;
@@ -125,6 +126,7 @@ std::string Decrire(const Action& a) {
                           : "place")
         << " the marker of " << (a.cible % 2 ? "i" : "v") << " at column " << a.valeur;
       break;
+    case Geste::Couleurs: o << "desktop colours become theme " << a.valeur; break;
   }
   return o.str();
 }
@@ -170,5 +172,6 @@ void Appliquer(TForm1& f, const Action& a) {
         f.PlacerMarqueur(c, a.valeur);
       break;
     }
+    case Geste::Couleurs: break;
   }
 }

@@ -26,6 +26,8 @@ enum class Geste {
   Option,      // the display option DescriptionsOptions[`cible`] toggled (a menu item, the page's bar)
   Marqueur,    // a marker of the phase measure (v for an even `cible`, i for an odd one) dragged to
                // column `valeur` (cible 0, 1), released there (2, 3), or placed by an action (4, 5)
+  Couleurs,    // the desktop's colours become Themes[valeur] (the caller owns the palette); the
+               // window is not repainted, so the next redraw is the first to use them
 };
 
 struct Action {
@@ -81,6 +83,13 @@ inline const std::array<BoutonTeste, 7> Boutons{{
 }};
 enum IndiceBouton { Nettoyage, Initialisation, Tracer, EnPhase, QuadratureAV, QuadratureAR, EnOppo };
 
+// Desktop colour schemes: the headless default, a dark one, and one with black text on white.
+inline const std::array<Palette, 3> Themes{{
+    Palette{},
+    Palette{RGB(0x31, 0x36, 0x3B), RGB(0xEF, 0xF0, 0xF1), RGB(0x23, 0x26, 0x29)},
+    Palette{RGB(0xFF, 0xFF, 0xFF), RGB(0x00, 0x00, 0x00), RGB(0xFF, 0xFF, 0xFF)},
+}};
+
 // The same seed gives the same sequence on every machine: 1 to `longueurMax` actions.
 Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50);
 
@@ -88,5 +97,6 @@ Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50);
 std::string Decrire(const Action& action);
 std::string Decrire(const Sequence& sequence);  // numbered, one action a line
 
-// Everything but the about box, which needs the platform's help (see Execution.cpp).
+// Everything but the about box, which needs the platform's help, and the colours, which belong
+// to the desktop (see Execution.cpp).
 void Appliquer(TForm1& fenetre, const Action& action);

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "FromScratchTwin.h"
 #include "Reduction.h"
 #include "WindowModel.h"
 #include "canvas/Colour.h"
@@ -49,26 +50,41 @@ void reduireLeSeparateur(Sequence& s) {
 
 }  // namespace
 
+// The window is checked against its model, and against a twin that redraws everything from
+// scratch and receives the same actions.
 Bilan Executer(const Sequence& s) {
-  PlateformeDeTest plateforme;
-  FenetreSansAffichage sansAffichage(plateforme, s.separateurDepart);
+  PlateformeDeTest plateforme, plateformeDuJumeau;
+  FenetreSansAffichage sansAffichage(plateforme, s.separateurDepart),
+      jumeauSansAffichage(plateformeDuJumeau, s.separateurDepart);
   TForm1& f = sansAffichage.Fenetre();
+  TForm1& jumeau = jumeauSansAffichage.Fenetre();
   plateforme.fenetre = &f;
+  plateformeDuJumeau.fenetre = &jumeau;
+  jumeau.ReutiliserCalques = false;
   ModeleFenetre modele(s.separateurDepart);
   f.TraceGestionnaires = [&modele](std::string_view nom, int profondeur) { modele.GestionnaireEntre(nom, profondeur); };
+  auto verifier = [&] {
+    auto ecarts = modele.Verifier(f);
+    for (std::string& e : EcartsAvecLeJumeau(f, jumeau)) ecarts.push_back(std::move(e));
+    return ecarts;
+  };
 
   Bilan bilan;
   modele.Demarrage();
   sansAffichage.DemarrerCommeLaBoucle();
-  if (auto ecarts = modele.Verifier(f); !ecarts.empty()) bilan.echec = Echec{0, std::move(ecarts)};
+  jumeauSansAffichage.DemarrerCommeLaBoucle();
+  if (auto ecarts = verifier(); !ecarts.empty()) bilan.echec = Echec{0, std::move(ecarts)};
 
   for (std::size_t k = 0; k < s.actions.size() && !bilan.echec; ++k) {
     const Action& a = s.actions[k];
     modele.Prevoir(a);
-    plateforme.ticsPendantLaBoite = a.valeur;
+    plateforme.ticsPendantLaBoite = plateformeDuJumeau.ticsPendantLaBoite = a.valeur;
+    if (a.geste == Geste::Couleurs)
+      sansAffichage.Couleurs() = jumeauSansAffichage.Couleurs() = Themes[std::size_t(a.valeur)];
     Appliquer(f, a);
+    Appliquer(jumeau, a);
     ++bilan.actions;
-    if (auto ecarts = modele.Verifier(f); !ecarts.empty()) bilan.echec = Echec{int(k) + 1, std::move(ecarts)};
+    if (auto ecarts = verifier(); !ecarts.empty()) bilan.echec = Echec{int(k) + 1, std::move(ecarts)};
   }
   bilan.redessins = f.RedessinsComplets();
   return bilan;

@@ -1,12 +1,14 @@
 // A long animation without a display: the 200 ms timer ticking with "Animation = f(t)" checked,
 // the curve boxes toggled and the window repainted by the system now and then, the resident
 // memory measured after the first 1,000 ticks and at the end. A classroom leaves the program
-// animating for hours; nothing may pile up. Run by scripts/soak.sh, not by the test suite.
+// animating for hours; nothing may pile up. A twin window that redraws from scratch gets the same
+// events, and after every tick both must show the same pixels. Run by scripts/soak.sh, not by the
+// test suite.
 //
 //   dephasage_soak [TICKS [LIMIT_KB]]     defaults: 1000000 ticks, 1024 kB
 //
-// Exit status: 0 when the memory grew by at most LIMIT_KB and the window stayed sound, 1 when
-// not, 2 for bad arguments.
+// Exit status: 0 when the memory grew by at most LIMIT_KB, the window stayed sound and showed
+// what its twin showed, 1 when not, 2 for bad arguments.
 
 #include <charconv>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "FromScratchTwin.h"
 #include "canvas/Colour.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
@@ -64,15 +67,27 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  FenetreSansAffichage sansAffichage;
-  sansAffichage.DemarrerCommeLaBoucle();
+  FenetreSansAffichage sansAffichage, jumeauSansAffichage;
   TForm1& f = sansAffichage.Fenetre();
-  f.CheckBoxAuto.Click();
+  TForm1& jumeau = jumeauSansAffichage.Fenetre();
+  jumeau.ReutiliserCalques = false;
+  for (FenetreSansAffichage* w : {&sansAffichage, &jumeauSansAffichage}) {
+    w->DemarrerCommeLaBoucle();
+    w->Fenetre().CheckBoxAuto.Click();
+  }
 
   long apres1000 = 0;
   for (long tic = 1; tic <= tics; ++tic) {
-    gesteOccasionnel(f, tic);
-    f.Timer1.Tick();
+    for (TForm1* w : {&f, &jumeau}) {
+      gesteOccasionnel(*w, tic);
+      w->Timer1.Tick();
+    }
+    if (const auto ecarts = EcartsAvecLeJumeau(f, jumeau); !ecarts.empty()) {
+      std::fprintf(stderr, "dephasage_soak: after tick %ld the window differs from its twin redrawing from scratch:\n",
+                   tic);
+      for (const std::string& e : ecarts) std::fprintf(stderr, "  %s\n", e.c_str());
+      return 1;
+    }
     if (tic == 1000) apres1000 = residentKo();
     if (tic % 100000 == 0) {
       std::printf("  %ld ticks: VmRSS %ld kB\n", tic, residentKo());

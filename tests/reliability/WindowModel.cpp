@@ -158,6 +158,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
     case Geste::Marqueur:
       gestionnairePrevu(a.cible < 2 ? "DeplacerMarqueur" : a.cible < 4 ? "LacherMarqueur" : "PlacerMarqueur");
       break;
+    case Geste::Couleurs: break;  // no handler runs
   }
 }
 

@@ -1,0 +1,138 @@
+#include "window/CalquesFenetre.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/SampleTables.h"
+#include "panels/Oscillogram.h"
+#include "panels/Phasors.h"
+#include "panels/Scale.h"
+#include "window/Calque.h"
+#include "window/TForm1.h"
+
+namespace {
+
+// The keys: everything a layer's drawing reads, compared as a whole. The erase of each panel
+// covers its whole raster and every drawing sets the pen before its first line, so neither the
+// raster's earlier content nor the pen and position before the drawing are inputs. An option that
+// draws on a panel (mean power, phase measure, high contrast palette, circuit) adds what it reads
+// to the key of each layer it draws on, one line per input; drawing on top of the curves instead
+// (as the phasors and the overlay do) needs no key.
+
+struct CleEchelle {
+  Palette palette;
+  TColor brosse, police;  // the labels keep the font colour the paint box gives
+  bool operator==(const CleEchelle&) const = default;
+};
+
+struct CleFondPhaseurs {
+  Palette palette;
+  TColor brosse;
+  std::int32_t amplitude;
+  bool courant;
+  bool operator==(const CleFondPhaseurs&) const = default;
+};
+
+struct CleFondOscillogramme {
+  Palette palette;
+  TColor brosse;
+  bool operator==(const CleFondOscillogramme&) const = default;
+};
+
+// The tables are a function of Amplitude, PhaseV, PhaseI and Pulsation alone, and CalculerTables
+// fills them in this same redraw, before the curves would be drawn. The options "Puissances" and
+// "Mesure du déphasage" add lines and texts computed from the same state and, for the measure,
+// from where its markers stand, written with the decimal separator.
+struct CleCourbes {
+  CleFondOscillogramme fond;
+  std::int32_t amplitude;
+  double phaseV, phaseI, pulsation;
+  bool courant, puissance;
+  OptionsAffichage options;
+  std::string separateur;  // empty while no option writes a number
+  int colonneV;            // the phase measure's markers, while they are shown
+  std::optional<int> colonneI;
+  bool operator==(const CleCourbes&) const = default;
+};
+
+template <class Cle, class Dessin>
+void poserOuDessiner(Calque<Cle>& calque, TCanvas& canvas, const Cle& cle, Dessin dessiner) {
+  if (calque.Tient(cle)) {
+    calque.Poser(canvas);
+    return;
+  }
+  dessiner();
+  calque.Dessinee(canvas, cle);
+}
+
+}  // namespace
+
+struct CalquesFenetre::Calques {
+  explicit Calques(TForm1& f)
+      : echelle(f.PaintBox3.Boite.Width(), f.PaintBox3.Boite.Height()),
+        fondPhaseurs(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
+        fondOscillogramme(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()),
+        courbes(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()) {}
+  Calque<CleEchelle> echelle;
+  Calque<CleFondPhaseurs> fondPhaseurs;
+  Calque<CleFondOscillogramme> fondOscillogramme;
+  Calque<CleCourbes> courbes;
+};
+
+CalquesFenetre::CalquesFenetre() = default;
+CalquesFenetre::~CalquesFenetre() = default;
+
+void CalquesFenetre::RedessinComplet(TForm1& f) {
+  if (!calques_) calques_ = std::make_unique<Calques>(f);
+  Calques& c = *calques_;
+  EtatSignal& etat = f.Etat;
+  const bool courant = f.CheckBoxCourant.Checked(), puissance = f.CheckBoxPuissance.Checked();
+
+  TCanvas& echelle = f.PaintBox3.Canvas();
+  poserOuDessiner(c.echelle, echelle, {echelle.palette(), echelle.Brush.Color, echelle.Font.Color},
+                  [&] { ::InitPaintBox3(echelle); });
+  f.PaintBox3.SignalerDessin();
+
+  TCanvas& phaseurs = f.PaintBox2.Canvas();
+  const CleFondPhaseurs cleFondPhaseurs{phaseurs.palette(), phaseurs.Brush.Color, etat.Amplitude, courant};
+  poserOuDessiner(c.fondPhaseurs, phaseurs, cleFondPhaseurs, [&] {
+    ::InitPaintBox2(phaseurs);
+    ::TracerCerclesEtAxes(phaseurs, etat, courant);
+  });
+  f.PaintBox2.SignalerDessin();
+
+  TCanvas& oscillogramme = f.PaintBox1.Canvas();
+  const CleFondOscillogramme cleFond{oscillogramme.palette(), oscillogramme.Brush.Color};
+  const OptionsAffichage& options = f.Options();
+  if (options.Mesure) f.NoterMesureTracee();  // before reading where the markers stand
+  const MesureDephasage mesure = options.Mesure ? f.Mesure() : MesureDephasage{};
+  const bool texteChiffre = options.Puissances || options.Mesure;
+  const CleCourbes cleCourbes{.fond = cleFond,
+                              .amplitude = etat.Amplitude,
+                              .phaseV = etat.PhaseV,
+                              .phaseI = etat.PhaseI,
+                              .pulsation = etat.Pulsation,
+                              .courant = courant,
+                              .puissance = puissance,
+                              .options = options,
+                              .separateur = texteChiffre ? f.SeparateurDecimal() : std::string(),
+                              .colonneV = mesure.colonneV,
+                              .colonneI = mesure.colonneI};
+  const bool courbesGardees = c.courbes.Tient(cleCourbes);
+  if (courbesGardees)
+    c.courbes.Poser(oscillogramme);
+  else
+    poserOuDessiner(c.fondOscillogramme, oscillogramme, cleFond, [&] { ::InitPaintBox1(oscillogramme); });
+  f.PaintBox1.SignalerDessin();
+
+  ::CalculerTables(etat);
+  if (!courbesGardees) {
+    f.DessinerTraceEcran();
+    c.courbes.Dessinee(oscillogramme, cleCourbes);
+  }
+  f.PaintBox1.SignalerDessin();
+
+  ::TracerPhaseurs(phaseurs, etat, courant);
+  f.PaintBox2.SignalerDessin();
+}
