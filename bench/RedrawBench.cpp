@@ -14,8 +14,9 @@ void cocherCourbes(TForm1& f, int courbes) {
   f.CheckBoxPuissance.SetChecked(courbes >= 2);
 }
 
-// The state did not change since the last redraw: a repaint of the window, the deferred redraw
-// of a tick, a check box.
+// The two drawing buttons pressed one after the other: the full redraw from scratch, as the
+// redraw cycle was before its layers (the buttons draw over what the panels show, so they never
+// put a layer back).
 void BM_RedessinComplet(benchmark::State& state) {
   FenetreDemarree fenetre;
   cocherCourbes(fenetre.f, static_cast<int>(state.range(0)));
@@ -47,11 +48,11 @@ void BM_RedessinCompletTablesNeuves(benchmark::State& state) {
 }
 BENCHMARK(BM_RedessinCompletTablesNeuves)->ArgName("courbes")->Arg(0)->Arg(1)->Arg(2);
 
-// The phase slider of v dragged one position at a time, back and forth over its whole range:
-// PhaseV, the full redraw, the two readouts of ScrollBar2Change.
-void BM_PasScrollBar2(benchmark::State& state) {
+// A slider dragged one position at a time, back and forth over its whole range: its handler
+// with the full redraw and the readouts it rewrites.
+void pasAllerRetour(benchmark::State& state, TScrollBar TForm1::*curseur) {
   FenetreDemarree fenetre;
-  TScrollBar& barre = fenetre.f.ScrollBar2;
+  TScrollBar& barre = fenetre.f.*curseur;
   int sens = 1;
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
@@ -62,7 +63,32 @@ void BM_PasScrollBar2(benchmark::State& state) {
   CompterAllocations(state, mesure);
   CompterPixels(state, PixelsDesTroisPanneaux);
 }
+
+// The phase of v: one sample table and the curves change; the phasor background stays.
+void BM_PasScrollBar2(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar2); }
 BENCHMARK(BM_PasScrollBar2);
+
+// The amplitude: both tables, the curves and the circles change.
+void BM_PasScrollBar1(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar1); }
+BENCHMARK(BM_PasScrollBar1);
+
+// The pulsation: both tables and the curves change, and four readouts.
+void BM_PasScrollBar8(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar8); }
+BENCHMARK(BM_PasScrollBar8);
+
+// A repaint of the window by the system (uncovered, resized): the three boxes wiped, then OnPaint
+// with its full redraw.
+void BM_RepeintSysteme(benchmark::State& state) {
+  FenetreDemarree fenetre;
+  const compteur_allocations::Mesure mesure;
+  for (auto _ : state) {
+    fenetre.f.RepeintSysteme();
+    benchmark::ClobberMemory();
+  }
+  CompterAllocations(state, mesure);
+  CompterPixels(state, PixelsDesTroisPanneaux);
+}
+BENCHMARK(BM_RepeintSysteme);
 
 // A tick of the running animation with no redraw pending: the cursor moves by 3 (and, once per
 // sweep, wraps to 0 in the same tick), the panels are redrawn and the overlay is drawn.

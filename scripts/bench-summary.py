@@ -15,6 +15,8 @@ FLOORS = ("BM_Plancher", "BM_PlancherStdFill")
 PNG = "BM_EncodagePng"
 TICK = "BM_TopAnimation"
 STEP = "BM_PasScrollBar2"
+AMPLITUDE = "BM_PasScrollBar1"
+PULSATION = "BM_PasScrollBar8"
 CURVES = {0: "v", 1: "v, i", 2: "v, i, p"}
 
 # (label, benchmark, target ratio, "max" or "min", what the ratio compares)
@@ -28,7 +30,10 @@ ROWS = [
     *[(f"full redraw, {CURVES[c]}", f"BM_RedessinComplet/courbes:{c}") for c in CURVES],
     *[(f"full redraw, {CURVES[c]}, new tables", f"BM_RedessinCompletTablesNeuves/courbes:{c}") for c in CURVES],
     ("ScrollBar2 moved by one (handler)", STEP),
+    ("ScrollBar1 moved by one (handler)", AMPLITUDE),
+    ("ScrollBar8 moved by one (handler)", PULSATION),
     ("animation tick (OnTimer)", TICK),
+    ("system repaint (wipe, OnPaint)", "BM_RepeintSysteme"),
     *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
     ("PNG of the worksheet picture", PNG),
 ]
@@ -100,8 +105,10 @@ def main():
 
     print("\nTargets:")
     checks = [
-        ("animation tick / floor", ns[TICK] / floor, 2, "max"),
-        ("ScrollBar2 step / floor", ns[STEP] / floor, 4, "max"),
+        ("animation tick / floor", ns[TICK] / floor, 1.5, "max"),
+        ("ScrollBar2 step / floor", ns[STEP] / floor, 2.5, "max"),
+        ("ScrollBar1 step / floor", ns[AMPLITUDE] / floor, 3, "max"),
+        ("ScrollBar8 step / floor", ns[PULSATION] / floor, 3, "max"),
     ]
     for c in CURVES:
         checks.append((f"QPainter peer / full redraw ({CURVES[c]})",
@@ -110,9 +117,10 @@ def main():
     for label, value, target, sense in checks:
         sign = "≤" if sense == "max" else "≥"
         print(f"  {label:<44} {value:>6.2f}   (target {sign} {target})   {verdict(value, target, sense)}")
-    no_alloc = [name for _, name in ROWS if name.startswith(("BM_RedessinComplet", "BM_CalculPoints"))]
+    no_alloc = [name for _, name in ROWS
+                if name.startswith(("BM_RedessinComplet", "BM_CalculPoints", "BM_TopAnimation", "BM_RepeintSysteme"))]
     worst = max(medians[name].get("allocs/iter", 0) for name in no_alloc)
-    print(f"  {'allocations in full redraws and CalculPoints':<44} {worst:>6.4g}   (target 0)   "
+    print(f"  {'allocations in redraws and CalculPoints':<44} {worst:>6.4g}   (target 0)   "
           f"{verdict(worst, 0, 'max')}")
 
     print("\nFor a user:")

@@ -2,7 +2,8 @@
 # The long animation without a display: 1,000,000 ticks of the 200 ms timer (more than 55 hours
 # of class time) with "Animation = f(t)" checked and the curve boxes toggled now and then. Fails
 # when the resident memory after the run is more than 1 MB above what it was after the first
-# 1,000 ticks, or when the window's bookkeeping went wrong. About half an hour.
+# 1,000 ticks, when the window's bookkeeping went wrong, or when its panels differ from those of a
+# twin window redrawing from scratch. About half an hour.
 #   scripts/soak.sh [build-dir]       (default build/dev, configured and built as make build does)
 # Environment: SOAK_TICKS (1000000), SOAK_LIMIT_KB (1024).
 set -euo pipefail

@@ -24,6 +24,7 @@
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
 #include "PoigneeMarqueur.h"
+#include "PremiereImage.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 
@@ -252,7 +253,9 @@ void FenetreDephasage::LireSeparateurDecimal() { form_.SetSeparateurDecimal(QLoc
 // The panels are wiped and drawn again; each paint box then tells its widget to repaint.
 void FenetreDephasage::RepeindreSysteme() {
   emit RepeintDuSysteme();
+  NoterEtapeDemarrage("repaint-begin");
   form_.RepeintSysteme();
+  NoterEtapeDemarrage("repaint-end");
 }
 
 bool FenetreDephasage::event(QEvent* e) {

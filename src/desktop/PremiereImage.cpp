@@ -29,16 +29,28 @@ void PremiereImage::ZonePeinte(ZonePeinture* zone) {
   quandVue_();
 }
 
+namespace {
+
+long long epocheNs() {
+  timespec maintenant{};
+  clock_gettime(CLOCK_REALTIME, &maintenant);
+  return static_cast<long long>(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec;
+}
+
+}  // namespace
+
 bool PremiereImageDemandee() { return qgetenv("DEPHASAGE_EXIT_AFTER_FIRST_FRAME") == "1"; }
+
+void NoterEtapeDemarrage(const char* etape) {
+  static const bool demandee = PremiereImageDemandee() && qgetenv("DEPHASAGE_STARTUP_STEPS") == "1";
+  if (demandee) std::printf("startup-epoch-ns %s %lld\n", etape, epocheNs());
+}
 
 void QuitterApresPremiereImage(FenetreDephasage& fenetre) {
   new PremiereImage(fenetre, [] {
     // The backing store reaches the screen right after the paint events: look at the clock then.
     QTimer::singleShot(0, [] {
-      timespec maintenant{};
-      clock_gettime(CLOCK_REALTIME, &maintenant);
-      const long long ns = static_cast<long long>(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec;
-      std::printf("first-frame-epoch-ns %lld\n", ns);
+      std::printf("first-frame-epoch-ns %lld\n", epocheNs());
       std::fflush(stdout);
       QCoreApplication::exit(0);
     });

@@ -1,7 +1,9 @@
 #pragma once
 // For start-up measurements: with DEPHASAGE_EXIT_AFTER_FIRST_FRAME=1 in the environment, the
 // program prints "first-frame-epoch-ns <N>" (CLOCK_REALTIME nanoseconds) once the panels' first
-// frame is on the screen, and quits with status 0. Without it nothing changes.
+// frame is on the screen, and quits with status 0. Without it nothing changes. With
+// DEPHASAGE_STARTUP_STEPS=1 as well, it also prints "startup-epoch-ns <STEP> <N>" at each step of
+// the start-up, so that the time can be split between them.
 
 #include <functional>
 
@@ -29,4 +31,5 @@ private:
 };
 
 bool PremiereImageDemandee();
+void NoterEtapeDemarrage(const char* etape);
 void QuitterApresPremiereImage(FenetreDephasage& fenetre);

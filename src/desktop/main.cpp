@@ -12,6 +12,7 @@
 #include "Translations.h"
 
 int main(int argc, char** argv) {
+  NoterEtapeDemarrage("main");
   // Qt would abort without a display; say so plainly, before it starts.
   if (const auto absence = AbsenceDAffichage(DemandeDepuis(argc, argv))) {
     std::fputs(absence->c_str(), stderr);
@@ -19,18 +20,22 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
+  NoterEtapeDemarrage("application");
   QApplication::setApplicationName(QStringLiteral("dephasage"));
   // The menu entry's name, so a Wayland desktop matches the window with its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.Dephasage"));
   if (!ChargerPolicesDuProgramme()) std::fputs("dephasage: the built-in faces could not be loaded\n", stderr);
   ChargerTraductionsDuToolkit(QLocale());
+  NoterEtapeDemarrage("faces");
 
   PlateformeQt plateforme;
   FenetreDephasage fenetre(plateforme);
+  NoterEtapeDemarrage("window");
   plateforme.SetProprietaire(&fenetre);
   if (PremiereImageDemandee()) QuitterApresPremiereImage(fenetre);
 
   fenetre.CentrerSurEcran();
   fenetre.show();
+  NoterEtapeDemarrage("shown");
   return application.exec();
 }

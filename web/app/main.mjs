@@ -145,7 +145,9 @@ if (messages.length) {
 suivre = suivreAdresse(fenetre);
 suivre();
 
-setInterval(evenement(fenetre.tic), disposition.timerInterval);
+const tic = evenement(fenetre.tic);
+setInterval(tic, disposition.timerInterval);
+mesures.tic = tic;  // for web/tools/mesures.mjs, which times the ticks
 
 // What the browser does where the desktop would repaint the window: showing the page again, and
 // resizing it.

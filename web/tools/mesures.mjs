@@ -1,7 +1,8 @@
 // The page's targets, measured, not asserted: the bytes it transfers (HTML, CSS, JavaScript,
 // WebAssembly), the time from navigation to the first frame of the panels in headless Chromium,
-// the cost of one slider step (key event to the canvases updated), as medians, and the time to
-// ready for the heaviest addresses (the page must be ready within a second whatever it holds).
+// the cost of one slider step and of one animation tick (the event to the canvases updated), as
+// medians, and the time to ready for the heaviest addresses (the page must be ready within a
+// second whatever it holds).
 //
 //   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
 
@@ -61,21 +62,41 @@ try {
     `next frame: median ${mediane(premieres.map((x) => x[1])).toFixed(1)} ms`);
 
   // One slider step: the key's event runs the window's handler and puts the panels on the canvases.
+  // The clock of a page is coarse (a tenth of a millisecond in Chromium), so steps are timed ten
+  // at a time and each block gives one time per step; the median is over the blocks.
+  const parBloc = 10;
   for (const nom of ["ScrollBar2", "ScrollBar4", "ScrollBar8", "ScrollBar1"]) {
-    const durees = await page.evaluate((n) => {
+    const durees = await page.evaluate(([n, k]) => {
       const e = document.querySelector(`[data-controle="${n}"]`);
       const touche = (key) => e.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
       touche("Home");
       const d = [];
-      for (let k = Number(e.getAttribute("aria-valuemin")); k < Number(e.getAttribute("aria-valuemax")); ++k) {
+      const fin = Number(e.getAttribute("aria-valuemax"));
+      for (let v = Number(e.getAttribute("aria-valuemin")); v + k <= fin; v += k) {
         const t0 = performance.now();
-        touche("ArrowRight");
-        d.push(performance.now() - t0);
+        for (let j = 0; j < k; ++j) touche("ArrowRight");
+        d.push((performance.now() - t0) / k);
       }
       return d;
-    }, nom);
-    console.log(`one step of ${nom}: median ${mediane(durees).toFixed(2)} ms, worst ${Math.max(...durees).toFixed(2)} ms over ${durees.length} steps`);
+    }, [nom, parBloc]);
+    console.log(`one step of ${nom}: median ${mediane(durees).toFixed(3)} ms, worst block ${Math.max(...durees).toFixed(3)} ms ` +
+      `per step, ${durees.length} blocks of ${parBloc}`);
   }
+
+  // One animation tick: the cursor moves by 3, the window redraws and draws the overlay, the page
+  // shows what changed.
+  await page.click('[data-controle="CheckBoxAuto"]');
+  const tics = await page.evaluate((k) => {
+    const d = [];
+    for (let b = 0; b < 60; ++b) {
+      const t0 = performance.now();
+      for (let j = 0; j < k; ++j) window.dephasage.tic();
+      d.push((performance.now() - t0) / k);
+    }
+    return d;
+  }, parBloc);
+  console.log(`one animation tick: median ${mediane(tics).toFixed(3)} ms, worst block ${Math.max(...tics).toFixed(3)} ms ` +
+    `per tick, ${tics.length} blocks of ${parBloc}`);
 
   // The heaviest addresses: the most work one address may ask, and a long address of junk.
   const lourdes = {
