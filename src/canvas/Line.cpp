@@ -86,16 +86,15 @@ constexpr PointsDesStylos Points;
 // steps of PeindreSegment from i = 0, without the wide arithmetic that clipping needs, with the
 // pen's dot stamped on every pixel. For a wide pen that is one walk instead of one clipped line
 // per offset of the dot; a line's pixels only move with its ends, so both give the same pixels.
-void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, bool avecFin, const Point* point,
-                    int taillePoint) {
+template <class Tampon>
+void parcourir(int x0, int y0, int x1, int y1, bool avecFin, Tampon tamponner) {
   const int dx = x1 - x0, dy = y1 - y0;
   const bool xMajeur = std::abs(dx) >= std::abs(dy);
   const int n = xMajeur ? std::abs(dx) : std::abs(dy), m = xMajeur ? std::abs(dy) : std::abs(dx);
   const int sensMajeur = (xMajeur ? dx : dy) < 0 ? -1 : 1, sensMineur = (xMajeur ? dy : dx) < 0 ? -1 : 1;
   int a = xMajeur ? x0 : y0, b = xMajeur ? y0 : x0, reste = n;
   for (int pas = avecFin ? n : n - 1; pas >= 0; --pas) {
-    const int x = xMajeur ? a : b, y = xMajeur ? b : a;
-    for (int o = 0; o < taillePoint; ++o) raster.at(x + point[o].ox, y + point[o].oy) = p;
+    tamponner(xMajeur ? a : b, xMajeur ? b : a);
     a += sensMajeur;
     reste += 2 * m;
     if (reste >= 2 * n) {
@@ -103,6 +102,35 @@ void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, boo
       b += sensMineur;
     }
   }
+}
+
+void TraitInterieur(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, bool avecFin, const Point* point,
+                    int taillePoint) {
+  parcourir(x0, y0, x1, y1, avecFin, [&](int x, int y) {
+    for (int o = 0; o < taillePoint; ++o) raster.at(x + point[o].ox, y + point[o].oy) = p;
+  });
+}
+
+// The width-3 dot is a pixel and its four neighbours; the curves stamp it on every pixel, so it
+// is written out rather than looked up.
+constexpr bool pointEnCroix(const PointDuStylo& s) {
+  if (s.nombre != 5) return false;
+  for (int o = 0; o < s.nombre; ++o)
+    if (s.pixels[o].ox * s.pixels[o].ox + s.pixels[o].oy * s.pixels[o].oy > 1) return false;
+  return true;
+}
+static_assert(pointEnCroix(Points.stylos[3]));
+
+void traitInterieurLargeur3(Raster& raster, Pixel p, int x0, int y0, int x1, int y1) {
+  const std::ptrdiff_t ligne = raster.Width();
+  parcourir(x0, y0, x1, y1, true, [&](int x, int y) {
+    Pixel* centre = &raster.at(x, y);
+    centre[-ligne] = p;
+    centre[-1] = p;
+    centre[0] = p;
+    centre[1] = p;
+    centre[ligne] = p;
+  });
 }
 
 }  // namespace
@@ -157,6 +185,10 @@ void PeindreTrait(Raster& raster, Pixel p, int x0, int y0, int x1, int y1, int l
   if (largeur <= LargeurRapide &&
       dansLeRaster(raster, std::int64_t{std::min(x0, x1)} - demi, std::int64_t{std::min(y0, y1)} - demi,
                    std::int64_t{std::max(x0, x1)} + demi, std::int64_t{std::max(y0, y1)} + demi)) {
+    if (largeur == 3) {
+      traitInterieurLargeur3(raster, p, x0, y0, x1, y1);
+      return;
+    }
     const PointDuStylo& point = Points.stylos[largeur];
     TraitInterieur(raster, p, x0, y0, x1, y1, true, point.pixels, point.nombre);
     return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "canvas/Clip.h"
 
@@ -12,12 +11,13 @@ namespace {
 void remplir(Raster& raster, Pixel p, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const Zone z = Decouper(raster, x0, y0, x1, y1);
   if (z.Vide()) return;
-  // One row filled, then copied: the erase of a whole panel is most of a redraw, and a copy of a
-  // row is far quicker than a pixel loop wherever stores are checked one by one (sanitizers).
-  Pixel* premiere = &raster.at(z.x0, z.y0);
+  // The erase of a whole panel is most of a redraw: rows as wide as the raster are one run.
   const std::size_t largeur = static_cast<std::size_t>(z.x1 - z.x0);
-  std::fill(premiere, premiere + largeur, p);
-  for (int y = z.y0 + 1; y < z.y1; ++y) std::memcpy(&raster.at(z.x0, y), premiere, largeur * sizeof(Pixel));
+  if (z.x0 == 0 && z.x1 == raster.Width()) {
+    RemplirPixels(&raster.at(0, z.y0), largeur * static_cast<std::size_t>(z.y1 - z.y0), p);
+    return;
+  }
+  for (int y = z.y0; y < z.y1; ++y) RemplirPixels(&raster.at(z.x0, y), largeur, p);
 }
 
 // Squared spans reach 2^128 for an ellipse across the whole int range: unsigned 128 bits hold them.
