@@ -11,14 +11,6 @@
 
 namespace {
 
-EtatSignal etat(int phaseV, int phaseI, int pulsation = 314) {
-  EtatSignal e = etatDeDepart();
-  e.PhaseV = phaseV;
-  e.PhaseI = phaseI;
-  e.Pulsation = pulsation;
-  return e;
-}
-
 // The curve's angle at a column, as the sample tables write it.
 double angle(const EtatSignal& e, double phase, double colonne) {
   return e.Pulsation / 314 * 2 * std::numbers::pi * colonne / 480 + (phase - 1) / 100;
@@ -37,16 +29,16 @@ TEST(MesureDephasage, TableOfSettings) {
     const char* phi;
   };
   const Cas cas[] = {
-      {"v leads by a quarter", etat(157, 0), "Δt = 5.00 ms", "φ = 360 × Δt / T = 90.0°"},
-      {"the same, i moved", etat(0, -157), "Δt = 5.00 ms", "φ = 360 × Δt / T = 90.0°"},
-      {"v lags by a quarter", etat(-157, 0), "Δt = -5.00 ms", "φ = 360 × Δt / T = -90.0°"},
-      {"60°", etat(105, 0), "Δt = 3.34 ms", "φ = 360 × Δt / T = 60.2°"},
-      {"beyond half a turn: one turn back", etat(400, 0), "Δt = -7.27 ms", "φ = 360 × Δt / T = -130.9°"},
-      {"214 rad/s", etat(157, 0, 214), "Δt = 7.34 ms", "φ = 360 × Δt / T = 90.0°"},
-      {"414 rad/s", etat(157, 0, 414), "Δt = 3.79 ms", "φ = 360 × Δt / T = 90.0°"},
-      {"in phase", etat(0, 0), "Δt = 0.00 ms", "φ = 360 × Δt / T = 0.0°"},
-      {"opposition", etat(314, 0), "Δt = 10.00 ms", "φ = 360 × Δt / T = 180.0°"},
-      {"the widest difference", etat(629, -629), "Δt = 0.04 ms", "φ = 360 × Δt / T = 0.8°"},
+      {"v leads by a quarter", etatDePhases(157, 0), "Δt = 5.00 ms", "φ = 360 × Δt / T = 90.0°"},
+      {"the same, i moved", etatDePhases(0, -157), "Δt = 5.00 ms", "φ = 360 × Δt / T = 90.0°"},
+      {"v lags by a quarter", etatDePhases(-157, 0), "Δt = -5.00 ms", "φ = 360 × Δt / T = -90.0°"},
+      {"60°", etatDePhases(105, 0), "Δt = 3.34 ms", "φ = 360 × Δt / T = 60.2°"},
+      {"beyond half a turn: one turn back", etatDePhases(400, 0), "Δt = -7.27 ms", "φ = 360 × Δt / T = -130.9°"},
+      {"214 rad/s", etatDePhases(157, 0, 214), "Δt = 7.34 ms", "φ = 360 × Δt / T = 90.0°"},
+      {"414 rad/s", etatDePhases(157, 0, 414), "Δt = 3.79 ms", "φ = 360 × Δt / T = 90.0°"},
+      {"in phase", etatDePhases(0, 0), "Δt = 0.00 ms", "φ = 360 × Δt / T = 0.0°"},
+      {"opposition", etatDePhases(314, 0), "Δt = 10.00 ms", "φ = 360 × Δt / T = 180.0°"},
+      {"the widest difference", etatDePhases(629, -629), "Δt = 0.04 ms", "φ = 360 × Δt / T = 0.8°"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -56,8 +48,8 @@ TEST(MesureDephasage, TableOfSettings) {
     EXPECT_EQ(textes[1], c.phi);
   }
   // The separator is the user's, and a negative value keeps its sign.
-  EXPECT_EQ(TextesMesure(MesureAutomatique(etat(-157, 0), true), ",")[0], "Δt = -5,00 ms");
-  EXPECT_EQ(TextesMesure(MesureAutomatique(etat(105, 0), true), ",")[1], "φ = 360 × Δt / T = 60,2°");
+  EXPECT_EQ(TextesMesure(MesureAutomatique(etatDePhases(-157, 0), true), ",")[0], "Δt = -5,00 ms");
+  EXPECT_EQ(TextesMesure(MesureAutomatique(etatDePhases(105, 0), true), ",")[1], "φ = 360 × Δt / T = 60,2°");
 }
 
 // v's first rising crossing at or after column 0 while one is in view; its first falling one when
@@ -69,12 +61,12 @@ TEST(MesureDephasage, MarkersOnTheCrossingsOfTheDrawnCurves) {
     bool montant;
   };
   const Cas cas[] = {
-      {"start values", etat(0, 0), true},
-      {"quadrature ahead", etat(157, 0), true},
-      {"quadrature behind", etat(-157, 0), true},
-      {"rising crossing beyond the panel at 214 rad/s", etat(100, 100, 214), false},
-      {"the same, farther back", etat(-500, -400, 214), false},
-      {"414 rad/s", etat(600, -20, 414), true},
+      {"start values", etatDePhases(0, 0), true},
+      {"quadrature ahead", etatDePhases(157, 0), true},
+      {"quadrature behind", etatDePhases(-157, 0), true},
+      {"rising crossing beyond the panel at 214 rad/s", etatDePhases(100, 100, 214), false},
+      {"the same, farther back", etatDePhases(-500, -400, 214), false},
+      {"414 rad/s", etatDePhases(600, -20, 414), true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -103,7 +95,7 @@ TEST(MesureDephasage, MarkersOnTheCrossingsOfTheDrawnCurves) {
 // i leading v with v's first crossing near column 0 puts i's nearest crossing left of the panel:
 // the next crossing of v keeps both markers in view, and the measure is the same.
 TEST(MesureDephasage, PairKeptInView) {
-  const EtatSignal e = etat(0, 100);
+  const EtatSignal e = etatDePhases(0, 100);
   const PlacementMarqueurs p = PlacerMarqueurs(e, true);
   EXPECT_GT(p.v.colonne, 400);
   EXPECT_GE(p.i->colonne, 0);
@@ -116,7 +108,7 @@ TEST(MesureDephasage, RelationToDephasageOverARandomSweep) {
   std::mt19937 aleas(19);
   std::uniform_int_distribution<int> phase(-629, 629), pulsation(214, 414);
   for (int n = 0; n < 20000; ++n) {
-    const EtatSignal e = etat(phase(aleas), phase(aleas), pulsation(aleas));
+    const EtatSignal e = etatDePhases(phase(aleas), phase(aleas), pulsation(aleas));
     SCOPED_TRACE(testing::Message() << e.PhaseV << " " << e.PhaseI << " " << e.Pulsation);
     const MesureDephasage m = MesureAutomatique(e, true);
     const double dephasage = CalculerDephasage(e);
@@ -133,14 +125,15 @@ TEST(MesureDephasage, RelationToDephasageOverARandomSweep) {
 }
 
 TEST(MesureDephasage, InWords) {
-  EXPECT_EQ(PhraseMesure(MesureAutomatique(etat(157, 0), true), ","),
+  EXPECT_EQ(PhraseMesure(MesureAutomatique(etatDePhases(157, 0), true), ","),
             "Mesure du déphasage : repère de v(t) à 15,04 ms, repère de i(t) à 20,04 ms ; Δt = 5,00 ms ; "
             "φ = 360 × Δt / T = 90,0°.");
-  EXPECT_EQ(PhraseMesure(MesureAutomatique(etat(157, 0), false)), "Mesure du déphasage : repère de v(t) à 15.04 ms.");
+  EXPECT_EQ(PhraseMesure(MesureAutomatique(etatDePhases(157, 0), false)),
+            "Mesure du déphasage : repère de v(t) à 15.04 ms.");
 }
 
 TEST(MesureDephasage, WithoutTheCurrentOnlyV) {
-  const MesureDephasage m = MesureAutomatique(etat(157, 0), false);
+  const MesureDephasage m = MesureAutomatique(etatDePhases(157, 0), false);
   EXPECT_FALSE(m.colonneI);
   EXPECT_FALSE(m.tI);
   EXPECT_FALSE(m.dtMs);
@@ -152,7 +145,7 @@ TEST(MesureDephasage, WithoutTheCurrentOnlyV) {
 // By hand: a marker on the column of a crossing reads the crossing's time, elsewhere its column's;
 // released within 4 columns of a crossing it goes onto it.
 TEST(MesureDephasage, MarkersByHand) {
-  const EtatSignal e = etat(157, 0);  // v rises at 360.8, i at 480.8; v falls at 120.8
+  const EtatSignal e = etatDePhases(157, 0);  // v rises at 360.8, i at 480.8; v falls at 120.8
   const MesureDephasage surCroisements = Mesurer(e, 361, 481);
   EXPECT_EQ(TextesMesure(surCroisements)[0], "Δt = 5.00 ms");
   const MesureDephasage ailleurs = Mesurer(e, 300, 420);

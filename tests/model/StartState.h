@@ -12,3 +12,12 @@ inline EtatSignal etatDeDepart() {
   e.RedessinEnAttente = 1;
   return e;
 }
+
+// The start state with the two phases and the pulsation set.
+inline EtatSignal etatDePhases(int phaseV, int phaseI, int pulsation = 314) {
+  EtatSignal e = etatDeDepart();
+  e.PhaseV = phaseV;
+  e.PhaseI = phaseI;
+  e.Pulsation = pulsation;
+  return e;
+}

@@ -12,14 +12,6 @@
 
 namespace {
 
-EtatSignal etat(int phaseV, int phaseI, int pulsation = 314) {
-  EtatSignal e = etatDeDepart();
-  e.PhaseV = phaseV;
-  e.PhaseI = phaseI;
-  e.Pulsation = pulsation;
-  return e;
-}
-
 // What the option draws, alone on an erased oscillogram, so every blue and red pixel is its own.
 struct Mesure : PaintBoxDeTest {
   explicit Mesure(const MesureDephasage& m, bool puissances = false, std::string_view separateur = ".")
@@ -47,10 +39,10 @@ TEST(TraceMesure, MarkersOnTheCrossingsNearestColumnsAndTheTexts) {
     const char* dt;
     const char* phi;
   };
-  for (const Cas& c : {Cas{etat(157, 0), "Δt = 5,00 ms", "φ = 360 × Δt / T = 90,0°"},
-                       Cas{etat(-157, 0), "Δt = -5,00 ms", "φ = 360 × Δt / T = -90,0°"},
-                       Cas{etat(100, 100, 214), "Δt = 0,00 ms", "φ = 360 × Δt / T = 0,0°"},
-                       Cas{etat(400, 0, 414), "Δt = -5,51 ms", "φ = 360 × Δt / T = -130,9°"}}) {
+  for (const Cas& c : {Cas{etatDePhases(157, 0), "Δt = 5,00 ms", "φ = 360 × Δt / T = 90,0°"},
+                       Cas{etatDePhases(-157, 0), "Δt = -5,00 ms", "φ = 360 × Δt / T = -90,0°"},
+                       Cas{etatDePhases(100, 100, 214), "Δt = 0,00 ms", "φ = 360 × Δt / T = 0,0°"},
+                       Cas{etatDePhases(400, 0, 414), "Δt = -5,51 ms", "φ = 360 × Δt / T = -130,9°"}}) {
     const PlacementMarqueurs p = PlacerMarqueurs(c.etat, true);
     const int xv = static_cast<int>(std::lround(p.v.colonne)), xi = static_cast<int>(std::lround(p.i->colonne));
     SCOPED_TRACE(testing::Message() << c.dt << " at " << xv << ", " << xi);
@@ -77,7 +69,7 @@ TEST(TraceMesure, MarkersOnTheCrossingsNearestColumnsAndTheTexts) {
 }
 
 TEST(TraceMesure, WithoutTheCurrentOnlyVsMarker) {
-  const Mesure dessin(MesureAutomatique(etat(157, 0), false));
+  const Mesure dessin(MesureAutomatique(etatDePhases(157, 0), false));
   expectMarqueur(dessin.image(), 361, clBlue, HautMarqueurs);
   EXPECT_EQ(compter(dessin.image(), clRed, 0, 0, 530, 501), 0);
   EXPECT_EQ(compter(dessin.image(), clBlack, 0, 0, 530, 501), 0);
@@ -89,7 +81,7 @@ TEST(TraceMesure, LegendsStayUncovered) {
   for (const int phaseI : {-157, 100, 0}) {
     SCOPED_TRACE(phaseI);
     PaintBoxDeTest o(530, 501);
-    EtatSignal e = etat(-400, phaseI);
+    EtatSignal e = etatDePhases(-400, phaseI);
     e.Amplitude = -250;
     InitPaintBox1(o.canvas());
     CalculerTables(e);

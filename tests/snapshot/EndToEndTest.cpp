@@ -273,8 +273,8 @@ TEST(Snapshot, HighContrastPictureAndBackToTheOriginal) {
 
   ASSERT_EQ(LancerOutil({"--current", "on", "--png", dossier / "original.png"}).statut, 0);
   ASSERT_EQ(LancerOutil({"--high-contrast", "off", "--current", "on", "--png", dossier / "jamais.png"}).statut, 0);
-  ASSERT_EQ(LancerOutil({"--high-contrast", "on", "--high-contrast", "off", "--current", "on", "--png",
-                         dossier / "retour.png"})
+  ASSERT_EQ(LancerOutil(
+                {"--high-contrast", "on", "--high-contrast", "off", "--current", "on", "--png", dossier / "retour.png"})
                 .statut,
             0);
   const Image original = lirePng(dossier / "original.png");

@@ -19,13 +19,6 @@ namespace {
 
 using Mots = std::vector<std::string>;
 
-std::string contenu(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 struct Empreinte {
   std::string octets;
   long long secondes = 0, nanosecondes = 0;
@@ -35,7 +28,7 @@ struct Empreinte {
 Empreinte empreinte(const std::string& chemin) {
   struct stat s {};
   if (stat(chemin.c_str(), &s) != 0) return {};
-  return {contenu(chemin), s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+  return {ContenuFichier(chemin), s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
 }
 
 // Last lesson's files, dated well in the past, so that even a rewrite within the same second shows.

@@ -25,13 +25,6 @@ namespace {
 
 using Mots = std::vector<std::string>;
 
-std::string contenu(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void ecrire(const std::string& chemin, const std::string& octets, mode_t mode) {
   std::ofstream(chemin, std::ios::binary) << octets;
   ASSERT_EQ(chmod(chemin.c_str(), mode), 0);
@@ -111,7 +104,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{"nouveau.png"});
-         EXPECT_EQ(contenu(l / "nouveau.png"), Photo());
+         EXPECT_EQ(ContenuFichier(l / "nouveau.png"), Photo());
          EXPECT_EQ(permissions(l / "nouveau.png"), modeDUnNouveauFichier());
        }},
       {"an existing file of mode 0600",
@@ -123,7 +116,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{"prive.json"});
-         EXPECT_EQ(contenu(l / "prive.json"), Json());
+         EXPECT_EQ(ContenuFichier(l / "prive.json"), Json());
          EXPECT_EQ(permissions(l / "prive.json"), 0600u);
        }},
       // the rename gives the name a new file; the other name keeps the old one
@@ -136,8 +129,8 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        {},
        0,
        [&](Lieu& l, const ResultatOutil&) {
-         EXPECT_EQ(contenu(l / "cible.png"), Photo());
-         EXPECT_EQ(contenu(l / "autre.png"), ancien);
+         EXPECT_EQ(ContenuFichier(l / "cible.png"), Photo());
+         EXPECT_EQ(ContenuFichier(l / "autre.png"), ancien);
        }},
       {"a symbolic link to a file",
        [&](Lieu& l) {
@@ -150,7 +143,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(texteDuLien(l / "lien.png"), "vrai/cible.png");
-         EXPECT_EQ(contenu(l / "vrai/cible.png"), Photo());
+         EXPECT_EQ(ContenuFichier(l / "vrai/cible.png"), Photo());
          EXPECT_EQ(permissions(l / "vrai/cible.png"), 0640u);
          EXPECT_EQ(l.dossier.Contenu(), (Mots{"lien.png", "vrai"}));
          EXPECT_EQ(std::distance(fs::directory_iterator(l / "vrai"), fs::directory_iterator()), 1);
@@ -165,7 +158,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), (Mots{"cible.json", "lien.json", "suite"}));
-         EXPECT_EQ(contenu(l / "cible.json"), Json());
+         EXPECT_EQ(ContenuFichier(l / "cible.json"), Json());
          EXPECT_TRUE(S_ISLNK(etat(l / "lien.json").st_mode));
          EXPECT_TRUE(S_ISLNK(etat(l / "suite").st_mode));
        }},
@@ -215,7 +208,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        ParTube(), 0,
        [](Lieu& l, const ResultatOutil& r) {
          EXPECT_EQ(r.sortie, Photo());
-         EXPECT_EQ(contenu(l / "etat.json"), Json());
+         EXPECT_EQ(ContenuFichier(l / "etat.json"), Json());
          EXPECT_EQ(l.dossier.Contenu(), Mots{"etat.json"});
        }},
       {"/dev/stdout through a pipe",
@@ -241,7 +234,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        0,
        [](Lieu& l, const ResultatOutil&) {
          EXPECT_EQ(l.dossier.Contenu(), Mots{std::string(251, 'n') + ".png"});
-         EXPECT_EQ(contenu(l / (std::string(251, 'n') + ".png")), Photo());
+         EXPECT_EQ(ContenuFichier(l / (std::string(251, 'n') + ".png")), Photo());
        }},
   };
   const struct stat null = etat("/dev/null");
@@ -293,7 +286,7 @@ TEST(SnapshotTargets, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs) {
       const ResultatOutil r = LancerOutil({option, cible}, lancement);
       EXPECT_EQ(r.statut, 1);
       EXPECT_EQ(r.erreurs, "dephasage-snapshot: cannot write " + cible + ": Permission denied\n");
-      EXPECT_EQ(contenu(cible), "last lesson");
+      EXPECT_EQ(ContenuFichier(cible), "last lesson");
       EXPECT_EQ(permissions(cible), c.mode);
       EXPECT_EQ(etat(cible).st_uid, c.proprietaire);
       EXPECT_EQ(dossier.Contenu(), Mots{"fiche"});

@@ -17,16 +17,12 @@ namespace fs = std::filesystem;
 
 extern char** environ;
 
-namespace {
-
-std::string lire(const fs::path& chemin) {
+std::string ContenuFichier(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 DossierTemporaire::DossierTemporaire() {
   std::string modele = (fs::temp_directory_path() / "dephasage-snapshot-test.XXXXXX").string();
@@ -94,7 +90,7 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lance
   int etat = 0;
   waitpid(pid, &etat, 0);
   r.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  if (!lancement.sortieParTube) r.sortie = lire(sortie);
-  r.erreurs = lire(erreurs);
+  if (!lancement.sortieParTube) r.sortie = ContenuFichier(sortie);
+  r.erreurs = ContenuFichier(erreurs);
   return r;
 }

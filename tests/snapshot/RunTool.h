@@ -17,6 +17,9 @@ struct Lancement {
   bool sortieParTube = false;        // standard output a pipe rather than a file
 };
 
+// The bytes of a file, empty when it cannot be read.
+std::string ContenuFichier(const std::string& chemin);
+
 ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lancement& lancement = {});
 
 // A fresh empty folder, removed with its contents at the end of the test.
