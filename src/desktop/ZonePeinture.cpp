@@ -1,10 +1,13 @@
 #include "ZonePeinture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -24,18 +27,27 @@ int sousLeCentre(int i, int n, int taille) {
   return static_cast<int>((2 * static_cast<long long>(i) + 1) * taille / (2 * static_cast<long long>(n)));
 }
 
-// Nearest neighbour from the raster to `image`'s size, which keeps its memory from one paint to
-// the next while the size stays.
-void auPlusProche(const Raster& r, QImage& image, std::vector<int>& colonnes) {
-  colonnes.resize(static_cast<std::size_t>(image.width()));
-  for (int x = 0; x < image.width(); ++x) {
-    colonnes[static_cast<std::size_t>(x)] = sousLeCentre(x, image.width(), r.Width());
-  }
-  for (int y = 0; y < image.height(); ++y) {
-    const auto rangee = static_cast<std::size_t>(sousLeCentre(y, image.height(), r.Height()));
-    const Pixel* source = r.data() + rangee * static_cast<std::size_t>(r.Width());
-    auto* ligne = reinterpret_cast<Pixel*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) ligne[x] = source[colonnes[static_cast<std::size_t>(x)]];
+// A raster pixel, the bytes R, G, B, 0xFF, as the word 0xFFRRGGBB of a QImage::Format_RGB32: red
+// and blue trade places. That is the format of the backing stores (X11, Wayland, offscreen), which
+// Qt fills from it with a plain copy; an RGBX image it converts at every paint through its generic
+// path, spread over a thread pool, several times slower.
+inline std::uint32_t enRgb32(Pixel p) { return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu); }
+
+// The picture goes to the screen a band of rows at a time through one small image, which stays in
+// the cache and is all the memory the paints need: a copy of the whole raster would be new memory
+// to fault in at the first paint, half a millisecond a megabyte. `ligne(y, vers)` writes row y of
+// `cible` (device pixels of the painter) in RGB32.
+template <class Ligne>
+void dessinerParBandes(QPainter& peintre, const QRect& cible, std::vector<std::uint32_t>& bande, Ligne ligne) {
+  constexpr int lignesParBande = 32;
+  const auto largeur = static_cast<std::size_t>(cible.width());
+  bande.resize(largeur * lignesParBande);
+  const QImage image(reinterpret_cast<const uchar*>(bande.data()), cible.width(), lignesParBande,
+                     static_cast<qsizetype>(largeur * sizeof(std::uint32_t)), QImage::Format_RGB32);
+  for (int haut = 0; haut < cible.height(); haut += lignesParBande) {
+    const int lignes = std::min(lignesParBande, cible.height() - haut);
+    for (int y = 0; y < lignes; ++y) ligne(haut + y, bande.data() + static_cast<std::size_t>(y) * largeur);
+    peintre.drawImage(cible.topLeft() + QPoint(0, haut), image, QRect(0, 0, cible.width(), lignes));
   }
 }
 
@@ -55,21 +67,30 @@ ZonePeinture::ZonePeinture(const SurfaceDessin& boite, QWidget* parent) : QWidge
 // The box fills its place on the screen exactly: at a device pixel ratio other than 1 the raster
 // is scaled by nearest neighbour to the box's device size, so every raster pixel is a block of
 // whole device pixels (one or two across at 1.5) and lines stay sharp, never smoothed.
-void ZonePeinture::paintEvent(QPaintEvent*) {
+void ZonePeinture::paintEvent(QPaintEvent* event) {
   const Raster& r = boite_.raster();
-  // Raster pixels are the bytes R, G, B, 0xFF: an RGBX image over the same memory, no copy.
-  const QImage image(reinterpret_cast<const uchar*>(r.data()), r.Width(), r.Height(), r.Width() * 4,
-                     QImage::Format_RGBX8888);
+  const auto largeur = static_cast<std::size_t>(r.Width());
   QPainter peintre(this);
   const QTransform versEcran = peintre.deviceTransform();
   if (enPixelsEntiers(versEcran)) {
-    peintre.drawImage(QPoint(0, 0), image);
+    // Pixel for pixel, and only the part Qt repaints.
+    const QRect zone = event->rect() & QRect(0, 0, r.Width(), r.Height());
+    if (!zone.isEmpty()) {
+      dessinerParBandes(peintre, zone, bande_, [&](int y, std::uint32_t* vers) {
+        const Pixel* source = r.data() + static_cast<std::size_t>(zone.top() + y) * largeur + zone.left();
+        for (int x = 0; x < zone.width(); ++x) vers[x] = enRgb32(source[x]);
+      });
+    }
   } else {
     const QRect cible = rectangleSurLEcran(versEcran, QRect(0, 0, r.Width(), r.Height()));
     peintre.setTransform(versEcran.inverted(), true);  // from here on, device pixels
-    if (agrandie_.size() != cible.size()) agrandie_ = QImage(cible.size(), QImage::Format_RGBX8888);
-    auPlusProche(r, agrandie_, colonnes_);
-    peintre.drawImage(cible.topLeft(), agrandie_);
+    colonnes_.resize(static_cast<std::size_t>(cible.width()));
+    for (int x = 0; x < cible.width(); ++x)
+      colonnes_[static_cast<std::size_t>(x)] = sousLeCentre(x, cible.width(), r.Width());
+    dessinerParBandes(peintre, cible, bande_, [&](int y, std::uint32_t* vers) {
+      const Pixel* source = r.data() + static_cast<std::size_t>(sousLeCentre(y, cible.height(), r.Height())) * largeur;
+      for (int x = 0; x < cible.width(); ++x) vers[x] = enRgb32(source[colonnes_[static_cast<std::size_t>(x)]]);
+    });
   }
   peintre.end();
   if (ApresPeinture) ApresPeinture();

@@ -3,10 +3,10 @@
 // and nothing else. It never draws; the window's handlers draw on the raster and then ask it to
 // repaint.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include <QImage>
 #include <QWidget>
 
 #include "controls/SurfaceDessin.h"
@@ -25,6 +25,6 @@ protected:
 
 private:
   const SurfaceDessin& boite_;
-  QImage agrandie_;            // the raster at the device size, away from a ratio of 1
-  std::vector<int> colonnes_;  // the raster column of each of its device columns
+  std::vector<std::uint32_t> bande_;  // rows on their way to the screen
+  std::vector<int> colonnes_;         // the raster column of each of its device columns
 };
