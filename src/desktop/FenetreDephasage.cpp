@@ -269,8 +269,27 @@ bool FenetreDephasage::event(QEvent* e) {
   return traite;
 }
 
+// One system repaint for the exposes the window system delivers one after the other: on X11, Qt
+// turns the mapping of the window into an expose of its own, and the server's expose of the same
+// mapping follows it at once; the panels are then as the first left them. Anything else reaching
+// the window in between (input above all), or the event loop coming round, ends the run.
 bool FenetreDephasage::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) RepeindreSysteme();
+  if (objet != windowHandle()) return QWidget::eventFilter(objet, e);
+  switch (e->type()) {
+    case QEvent::Expose:
+      if (!windowHandle()->isExposed()) {
+        exposesEnSuite_ = false;
+      } else if (!exposesEnSuite_) {
+        RepeindreSysteme();
+        exposesEnSuite_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { exposesEnSuite_ = false; }, Qt::QueuedConnection);
+      }
+      break;
+    case QEvent::Paint:
+    case QEvent::UpdateRequest: break;
+    default: exposesEnSuite_ = false; break;
+  }
   return QWidget::eventFilter(objet, e);
 }
 

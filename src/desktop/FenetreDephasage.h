@@ -90,4 +90,5 @@ private:
   Annonceur annonceur_;
   QElapsedTimer horloge_;
   bool descriptionsPlanifiees_ = false;
+  bool exposesEnSuite_ = false;  // an expose was answered, and nothing but paints came since
 };

@@ -494,6 +494,27 @@ private slots:
     QCOMPARE(widget<QWidget>("ScrollBar8").pos(), QPoint(896, 616));
   }
 
+  // Exposes delivered one after the other (on X11 the mapping of the window gives two) are one
+  // system repaint; the event loop coming round, or input between two of them, makes the next
+  // one a repaint of its own.
+  void des_exposes_de_suite_sont_un_seul_repeint() {
+    attendreLeRedessinDiffere();
+    const int redessins = form().RedessinsComplets();
+    envoyerExpose();
+    envoyerExpose();
+    QCOMPARE(form().RedessinsComplets(), redessins + 1);
+
+    // The loop's turn, without a timer tick that would redraw too.
+    QCoreApplication::sendPostedEvents(fenetre_.get(), QEvent::MetaCall);
+    envoyerExpose();
+    QCOMPARE(form().RedessinsComplets(), redessins + 2);
+
+    QMouseEvent survol(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(fenetre_->windowHandle(), &survol);
+    envoyerExpose();
+    QCOMPARE(form().RedessinsComplets(), redessins + 3);
+  }
+
   // The menus and their items, with their keys; every item's accessible name is its text.
   void la_barre_de_menus_et_ses_raccourcis() {
     const struct {
