@@ -6,7 +6,8 @@
 // three boxes have had their first paint, and quits.
 //
 // The widgets, texts and places are read from the window's layout data, so the two cannot drift
-// apart; building the window's model and running its creation handler draw nothing.
+// apart; building the window's model and running its creation handler draw nothing. The menu bar
+// above them is the window's own class (its menus and items, whose commands do nothing here).
 
 #include <cstdio>
 #include <ctime>
@@ -24,7 +25,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include "BarreMenus.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
@@ -110,12 +113,21 @@ int main(int argc, char** argv) {
   QWidget forme;
   forme.setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
   forme.setFont(police(TControlFont{}));
-  forme.resize(LargeurClient, HauteurClient);
+  // As in the window: the menu bar, and under it the client area at its fixed size.
+  auto* client = new QWidget(&forme);
+  client->setFixedSize(LargeurClient, HauteurClient);
+  auto* menus = new BarreMenus(modele.Fenetre(), {}, &forme);
+  auto* disposition = new QVBoxLayout(&forme);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  disposition->setMenuBar(menus);
+  disposition->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+  forme.resize(LargeurClient, HauteurClient + menus->sizeHint().height());
   int boitesRestantes = 0;
   std::unordered_map<const TControl*, QWidget*> construits;
   std::function<QWidget*(TControl&)> construire = [&](TControl& c) -> QWidget* {
     if (const auto trouve = construits.find(&c); trouve != construits.end()) return trouve->second;
-    QWidget* w = widgetDe(c, c.Parent ? construire(*c.Parent) : &forme, boitesRestantes);
+    QWidget* w = widgetDe(c, c.Parent ? construire(*c.Parent) : client, boitesRestantes);
     w->setFont(police(c.Font));
     if (c.Type == TypeControle::Label) {
       w->move(c.Left, c.Top);
