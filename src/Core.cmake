@@ -8,13 +8,17 @@ target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
   $<$<BOOL:${DEPHASAGE_WERROR}>:-Werror>)
 
 add_library(dephasage_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp

@@ -1,0 +1,43 @@
+#include "model/E12Series.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::array<int, 12> Mantisses{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+
+// The minimum is 10 × 10^b.
+int exposantDeBase(const PlageComposant& p) { return static_cast<int>(std::lround(std::log10(p.Min))) - 1; }
+
+}  // namespace
+
+int PositionsE12(const PlageComposant& p) { return 12 * static_cast<int>(std::lround(std::log10(p.Max / p.Min))) + 1; }
+
+// Read back from "47e-7" rather than computed as 47 × 10^-7, so that 4.7µ is the double nearest
+// to 4.7e-6, the same as a typed value.
+double ValeurE12(const PlageComposant& p, int position) {
+  position = std::clamp(position, 0, PositionsE12(p) - 1);
+  const std::string texte = std::to_string(Mantisses[static_cast<std::size_t>(position % 12)]) + "e" +
+                            std::to_string(exposantDeBase(p) + position / 12);
+  double valeur = 0;
+  std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  return valeur;
+}
+
+int PositionE12(const PlageComposant& p, double valeur) {
+  int meilleure = 0;
+  double ecart = INFINITY;
+  if (!(valeur > 0)) return 0;
+  for (int i = 0; i < PositionsE12(p); ++i) {
+    const double d = std::fabs(std::log(valeur / ValeurE12(p, i)));
+    if (d < ecart) {
+      ecart = d;
+      meilleure = i;
+    }
+  }
+  return meilleure;
+}

@@ -1,0 +1,101 @@
+#include "model/GrandeursCircuit.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Below this fraction of the largest term, a sum of reactances is taken as exactly zero: the
+// values differ by rounding only, and 1 / |Z| would turn that rounding into a huge current.
+constexpr double ZeroRelatif = 1e-12;
+
+double degres(double radians) { return radians * (180 / std::numbers::pi); }
+
+// arg of re + j·im in degrees, exactly 0 or ±90 for a pure resistance or reactance.
+double argument(double re, double im) {
+  if (im == 0) return re < 0 ? 180 : 0;
+  if (re == 0) return im > 0 ? 90 : -90;
+  return degres(std::atan2(im, re));
+}
+
+void serie(const EtatCircuit& c, double tension, GrandeursCircuit& g) {
+  const double r = c.AvecR ? c.R : 0;
+  const double x = g.XL - g.XC;
+  g.Z = std::hypot(r, x);
+  g.PhiDegres = argument(r, std::fabs(x) <= ZeroRelatif * (g.XL + g.XC) ? 0 : x);
+  if (g.Z <= ZeroRelatif * (r + g.XL + g.XC)) {
+    g.Z = 0;
+    g.PhiDegres = 0;
+    g.CourtCircuit = true;
+    return;
+  }
+  const double courant = tension / g.Z;  // A
+  g.I = courant * 1000;
+  g.UR = courant * r;
+  g.UL = courant * g.XL;
+  g.UC = courant * g.XC;
+}
+
+void parallele(const EtatCircuit& c, double pulsation, double tension, GrandeursCircuit& g) {
+  const double gR = c.AvecR ? 1 / c.R : 0;
+  const double bL = c.AvecL ? 1 / (c.L * pulsation) : 0;
+  const double bC = c.AvecC ? c.C * pulsation : 0;
+  const double b = std::fabs(bC - bL) <= ZeroRelatif * (bC + bL) ? 0 : bC - bL;
+  const double y = std::hypot(gR, b);
+  g.IR = tension * gR * 1000;
+  g.IL = tension * bL * 1000;
+  g.IC = tension * bC * 1000;
+  if (y == 0) {
+    g.ZInfinie = true;
+    return;
+  }
+  g.Z = 1 / y;
+  g.PhiDegres = argument(gR, -b);
+  g.I = tension * y * 1000;
+}
+
+}  // namespace
+
+GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double tension) {
+  GrandeursCircuit g;
+  g.XL = c.AvecL ? c.L * pulsation : 0;
+  g.XC = c.AvecC ? 1 / (c.C * pulsation) : 0;
+  if (c.Mode == ModeCircuit::Parallele)
+    parallele(c, pulsation, tension, g);
+  else
+    serie(c, tension, g);
+  if (c.AvecL && c.AvecC) g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
+  if (c.Mode != ModeCircuit::Parallele && c.AvecR && c.AvecL && c.AvecC) g.Q = std::sqrt(c.L / c.C) / c.R;
+  g.K = FacteurUnDeuxCinq(g.I, HauteurMaxCourant);
+  return g;
+}
+
+// The smallest k of the sequence with x / k ≤ limite. 10^n is an exact double for n ≥ 0 and
+// 1 / 10^−n the nearest one to it otherwise, so 0.5, 0.2, 0.1 … come out as the decimal values.
+double FacteurUnDeuxCinq(double x, double limite) {
+  if (!(x > 0) || !std::isfinite(x)) return 1;
+  const int e = static_cast<int>(std::floor(std::log10(x / limite))) - 1;
+  for (int n = e;; ++n) {
+    const double dix = n >= 0 ? std::pow(10.0, n) : 1 / std::pow(10.0, -n);
+    for (const double m : {1.0, 2.0, 5.0}) {
+      const double k = m * dix;
+      if (x / k <= limite) return k;
+    }
+  }
+}
+
+std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& c, const GrandeursCircuit& g, double angle) {
+  const double phi = g.PhiDegres * (std::numbers::pi / 180);
+  const double quart = std::numbers::pi / 2;
+  const auto vecteur = [](Composant composant, double longueur, double theta) {
+    return VecteurComposant{composant, longueur * std::cos(theta), longueur * std::sin(theta)};
+  };
+  if (c.Mode == ModeCircuit::Parallele) {
+    const double v = angle + phi;  // v's direction, φ ahead of i
+    return {vecteur(Composant::R, g.IR, v), vecteur(Composant::L, g.IL, v - quart),
+            vecteur(Composant::C, g.IC, v + quart)};
+  }
+  const double i = angle - phi;  // i's direction, φ behind v
+  return {vecteur(Composant::R, g.UR, i), vecteur(Composant::L, g.UL, i + quart),
+          vecteur(Composant::C, g.UC, i - quart)};
+}

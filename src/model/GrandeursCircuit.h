@@ -1,0 +1,45 @@
+#pragma once
+// What the circuit R, L, C gives at one pulsation and one RMS voltage: reactances, impedance,
+// phase shift, current, resonance, and each component's voltage (series) or current (parallel).
+// Every value is finite whatever the inputs; where one has no finite value (the current of a
+// short circuit, the impedance of an ideal L ∥ C at resonance) a flag says so and the value is 0.
+
+#include <array>
+#include <optional>
+
+#include "model/EtatCircuit.h"
+
+struct GrandeursCircuit {
+  double XL = 0, XC = 0;  // ohms, 0 for a component not checked
+  double Z = 0;           // |Z| in ohms
+  double PhiDegres = 0;   // arg Z: positive when v leads i
+  double I = 0;           // RMS current in mA
+  std::optional<double> F0, Q;
+  double K = 1;                   // the current's curve and phasor are I / K pixels high
+  double UR = 0, UL = 0, UC = 0;  // V, series
+  double IR = 0, IL = 0, IC = 0;  // mA, parallel
+  bool CourtCircuit = false;      // series L and C alone at resonance: no finite current
+  bool ZInfinie = false;          // parallel L and C alone at resonance: no current at all
+};
+
+// The circuit at ω = pulsation (rad/s) across an RMS voltage `tension` (V, ≥ 0). The mode must
+// not be Eteint; for Eteint the values are those of a series circuit, as a panel would show them.
+GrandeursCircuit CalculerCircuit(const EtatCircuit& circuit, double pulsation, double tension);
+
+// The value of the sequence …, 0.1, 0.2, 0.5, 1, 2, 5, 10, … that makes x / k largest without
+// passing `limite`; 1 for x = 0.
+double FacteurUnDeuxCinq(double x, double limite);
+
+// Where the curves and phasors of the current stop growing: I / K stays within this many pixels.
+inline constexpr double HauteurMaxCourant = 240;
+
+// The components' phasors at one instant, tip to tail from the origin, in V (series: U_R along I,
+// U_L a quarter turn ahead, U_C a quarter turn behind) or mA (parallel: I_R along V, I_L behind,
+// I_C ahead). Their sum is v's phasor (series) or i's (parallel) at the angle given, so the chain
+// closes on it. A component not checked has a zero vector.
+struct VecteurComposant {
+  Composant composant;
+  double x, y;  // counter-clockwise from the horizontal axis, y upwards
+};
+// `angle` is the angle of v's phasor (series) or of i's (parallel), in radians.
+std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& circuit, const GrandeursCircuit& g, double angle);

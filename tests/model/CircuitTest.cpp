@@ -1,0 +1,208 @@
+// The circuit R, L, C against values worked out by hand (U = 230 V), its resonance, its limits,
+// the closing of the phasors' chain, the E12 sliders and the values with an SI prefix.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/CircuitReadouts.h"
+#include "model/E12Series.h"
+#include "model/GrandeursCircuit.h"
+#include "model/SiPrefixes.h"
+
+namespace {
+
+EtatCircuit circuit(ModeCircuit mode, std::string_view composants, double r = 1000, double l = 4.7, double c = 2.2e-6) {
+  EtatCircuit e;
+  e.Mode = mode;
+  e.AvecR = composants.find('r') != std::string_view::npos;
+  e.AvecL = composants.find('l') != std::string_view::npos;
+  e.AvecC = composants.find('c') != std::string_view::npos;
+  e.R = r;
+  e.L = l;
+  e.C = c;
+  return e;
+}
+
+void proche(double obtenu, double attendu, const char* quoi) {
+  if (attendu == 0)
+    EXPECT_EQ(obtenu, 0) << quoi;
+  else
+    EXPECT_LE(std::fabs(obtenu / attendu - 1), 1e-6) << quoi << ": " << obtenu << " for " << attendu;
+}
+
+constexpr ModeCircuit S = ModeCircuit::Serie, P = ModeCircuit::Parallele;
+
+struct Cas {
+  EtatCircuit c;
+  double omega, z, phi, i;
+  double a, b, d;  // U_R, U_L, U_C (V) or I_R, I_L, I_C (mA)
+  double k;
+};
+
+TEST(Circuit, TableOfWorkedValues) {
+  // Seven significant digits where the table gives fewer are the exact values of the formulas.
+  // The table's values to seven significant digits or more: rounded to the digits a worksheet
+  // shows, they are 1000.398 Ω, 1.6155°, 229.909 mA, … as the course gives them.
+  const std::vector<Cas> cas{
+      {circuit(S, "rlc"), 314, 1000.397626, 1.615485266, 229.9085824, 229.9085824, 339.2990859, 332.8149716, 1},
+      {circuit(S, "rlc"), 214, 1500.156674, -48.19503702, 153.3173194, 153.3173194, 154.2065599, 325.6527601, 1},
+      {circuit(S, "rlc"), 414, 1311.058185, 40.29341553, 175.4308105, 175.4308105, 341.3532710, 192.6117814, 1},
+      {circuit(S, "r"), 314, 1000, 0, 230, 230, 0, 0, 1},
+      {circuit(S, "l"), 314, 1475.8, 90, 155.8476758, 0, 230, 0, 1},
+      {circuit(S, "c"), 314, 1447.596989, -90, 158.884, 0, 0, 230, 1},
+      {circuit(S, "rl"), 314, 1782.690562, 55.87848845, 129.0184651, 129.0184651, 190.4054507, 0, 1},
+      {circuit(P, "rlc"), 314, 999.9128728, -0.7563411069, 230.0200410, 230, 155.8476758, 158.884, 1},
+      // I = 2447 mA: 2447 / 10 would pass 240 pixels, so the current is drawn ÷ 20.
+      {circuit(P, "rlc", 100, 0.47, 10e-6), 314, 93.98048242, 19.98119502, 2447.316656, 2300, 1558.476758, 722.2, 20},
+  };
+
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(std::string(NomMode(x.c.Mode)) + " " + NomComposants(x.c) + " at " + std::to_string(x.omega));
+    const GrandeursCircuit g = CalculerCircuit(x.c, x.omega, 230);
+    proche(g.Z, x.z, "Z");
+    proche(g.I, x.i, "I");
+    proche(g.PhiDegres, x.phi, "phi");
+    const bool serie = x.c.Mode == S;
+    proche(serie ? g.UR : g.IR, x.a, "R");
+    proche(serie ? g.UL : g.IL, x.b, "L");
+    proche(serie ? g.UC : g.IC, x.d, "C");
+    EXPECT_EQ(g.K, x.k);
+    EXPECT_FALSE(g.CourtCircuit);
+  }
+}
+
+TEST(Circuit, ResonanceAtTheStartValues) {
+  const EtatCircuit c = circuit(S, "rlc");
+  const GrandeursCircuit g = CalculerCircuit(c, 314, 230);
+  ASSERT_TRUE(g.F0 && g.Q);
+  proche(*g.F0, 49.49483289, "f0");
+  proche(*g.Q, 1.461630472, "Q");
+  // f₀ needs L and C; Q a series circuit with all three.
+  EXPECT_FALSE(CalculerCircuit(circuit(S, "rl"), 314, 230).F0);
+  EXPECT_TRUE(CalculerCircuit(circuit(P, "rlc"), 314, 230).F0);
+  EXPECT_FALSE(CalculerCircuit(circuit(P, "rlc"), 314, 230).Q);
+  EXPECT_FALSE(CalculerCircuit(circuit(S, "lc"), 314, 230).Q);
+}
+
+// Series L and C alone at resonance: no infinity and no NaN, a flag instead. 0.16 H and 100 µF
+// resonate at exactly 250 rad/s; the rounding of 0.16 leaves a difference of an ulp.
+TEST(Circuit, ShortCircuitAndOpenCircuitStayFinite) {
+  const GrandeursCircuit court = CalculerCircuit(circuit(S, "lc", 1000, 0.16, 100e-6), 250, 230);
+  EXPECT_TRUE(court.CourtCircuit);
+  EXPECT_EQ(court.Z, 0);
+  EXPECT_EQ(court.I, 0);
+  EXPECT_EQ(court.K, 1);
+  const GrandeursCircuit ouvert = CalculerCircuit(circuit(P, "lc", 1000, 0.16, 100e-6), 250, 230);
+  EXPECT_TRUE(ouvert.ZInfinie);
+  EXPECT_EQ(ouvert.I, 0);
+  proche(ouvert.IL, 5750, "IL");
+  for (const GrandeursCircuit& g : {court, ouvert})
+    for (double x : {g.XL, g.XC, g.Z, g.PhiDegres, g.I, g.K, g.UR, g.UL, g.UC, g.IR, g.IL, g.IC})
+      EXPECT_TRUE(std::isfinite(x));
+  // Near resonance the current is large but finite, and its scale follows.
+  const GrandeursCircuit pres = CalculerCircuit(circuit(S, "lc", 1000, 0.16, 100.0001e-6), 250, 230);
+  EXPECT_FALSE(pres.CourtCircuit);
+  EXPECT_TRUE(std::isfinite(pres.I));
+  EXPECT_LE(pres.I / pres.K, HauteurMaxCourant);
+  EXPECT_GT(pres.I / pres.K, HauteurMaxCourant / 2.5);
+}
+
+TEST(Circuit, FactorOneTwoFive) {
+  const struct {
+    double x, k;
+  } cas[] = {{0, 1},    {229.9, 1},   {240, 1},     {240.1, 2}, {480, 2},  {481, 5},
+             {1200, 5}, {2447.3, 20}, {25000, 200}, {100, 0.5}, {48, 0.2}, {0.002, 1e-5}};
+  for (const auto& c : cas) EXPECT_EQ(FacteurUnDeuxCinq(c.x, 240), c.k) << c.x;
+}
+
+// Tip to tail, the components' phasors end on v's (series) or i's (parallel), at every instant.
+TEST(Circuit, ChainClosesOnItsPhasor) {
+  for (const EtatCircuit& c : {circuit(S, "rlc"), circuit(S, "rl"), circuit(S, "c"), circuit(P, "rlc"),
+                               circuit(P, "rlc", 100, 0.47, 10e-6), circuit(P, "lc", 10, 0.01, 100e-6)}) {
+    for (double omega : {214.0, 311.0, 414.0}) {
+      const GrandeursCircuit g = CalculerCircuit(c, omega, 230);
+      const double longueur = c.Mode == S ? 230 : g.I;
+      for (int t = 0; t <= 480; t += 7) {
+        const double angle = t * omega / 24000 + 1.23;
+        double x = 0, y = 0;
+        for (const VecteurComposant& v : ChaineFresnel(c, g, angle)) {
+          x += v.x;
+          y += v.y;
+        }
+        EXPECT_NEAR(x, longueur * std::cos(angle), 1e-9 * 230);
+        EXPECT_NEAR(y, longueur * std::sin(angle), 1e-9 * 230);
+      }
+    }
+  }
+}
+
+TEST(Circuit, E12Sliders) {
+  EXPECT_EQ(PositionsE12(PlageResistance), 49);
+  EXPECT_EQ(PositionsE12(PlageInductance), 37);
+  EXPECT_EQ(PositionsE12(PlageCapacite), 49);
+  EXPECT_EQ(ValeurE12(PlageResistance, 0), 10);
+  EXPECT_EQ(ValeurE12(PlageResistance, 48), 100e3);
+  EXPECT_EQ(ValeurE12(PlageCapacite, 48), 100e-6);
+  EXPECT_EQ(ValeurE12(PlageInductance, 0), 10e-3);
+  // The start values are stock values, at their own positions.
+  for (Composant c : {Composant::R, Composant::L, Composant::C}) {
+    const PlageComposant& p = PlageDe(c);
+    EXPECT_EQ(ValeurE12(p, PositionE12(p, p.Depart)), p.Depart);
+  }
+  EXPECT_EQ(ValeurE12(PlageResistance, PositionE12(PlageResistance, 1050)), 1000);  // nearest
+  EXPECT_EQ(ValeurE12(PlageResistance, PositionE12(PlageResistance, 1100)), 1200);  // on a log scale
+  std::vector<double> decade;
+  for (int i = 12; i < 24; ++i) decade.push_back(ValeurE12(PlageResistance, i));
+  EXPECT_EQ(decade, (std::vector<double>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
+}
+
+TEST(Circuit, ValuesWithAnSiPrefix) {
+  const struct {
+    const char* texte;
+    std::optional<double> valeur;
+  } cas[] = {
+      {"4,7µ", 4.7e-6}, {"4.7u", 4.7e-6}, {"4.7μ", 4.7e-6}, {"1k", 1000}, {"470m", 0.47}, {"2.2u", 2.2e-6},
+      {"10n", 10e-9},   {"4,7", 4.7},     {"1 k", 1000},    {".5", 0.5},  {"3M", 3e6},    {"100p", 100e-12},
+      {"1kk", {}},      {"", {}},         {"k", {}},        {"-1", {}},   {"1e3", {}},    {"1,2,3", {}},
+      {"1 ", {}},       {" 1", {}},       {"1  k", {}},     {"1K", {}},   {"4;7", {}},    {"1.5.", {}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(LireValeurSI(c.texte, ","), c.valeur) << c.texte;
+  EXPECT_EQ(LireValeurSI("4,7", "."), std::nullopt);  // the comma only as the locale's separator
+  EXPECT_EQ(ValeurSIEnTexte(2.2e-6, ","), "2,2µ");
+  EXPECT_EQ(ValeurSIEnTexte(1000), "1k");
+  EXPECT_EQ(ValeurSIEnTexte(0.47), "470m");
+  EXPECT_EQ(ValeurSIEnTexte(4.7), "4.7");
+  EXPECT_EQ(ValeurSIEnTexte(100e3), "100k");
+  for (Composant c : {Composant::R, Composant::L, Composant::C})
+    for (int i = 0; i < PositionsE12(PlageDe(c)); ++i) {
+      const double v = ValeurE12(PlageDe(c), i);
+      EXPECT_EQ(LireValeurSI(ValeurSIEnTexte(v, ","), ","), v) << v;
+    }
+}
+
+TEST(Circuit, Readouts) {
+  const EtatCircuit c = circuit(S, "rlc");
+  EXPECT_EQ(LecturesCircuit(c, CalculerCircuit(c, 314, 230), ","),
+            (std::vector<std::string>{"X_L = 1475,8 Ω", "X_C = 1447,6 Ω", "|Z| = 1000,4 Ω", "φ = 1,6°",
+                                      "I efficace = 229,9 mA", "U_R = 229,9 V", "U_L = 339,3 V", "U_C = 332,8 V",
+                                      "f₀ = 49,49 Hz", "Q = 1,462", "circuit inductif"}));
+  EXPECT_EQ(NatureCircuit(c, CalculerCircuit(c, 214, 230)), "circuit capacitif");
+  EXPECT_EQ(NatureCircuit(c, CalculerCircuit(c, 311, 230)), "résonance");
+  EXPECT_EQ(NatureCircuit(circuit(S, "r"), CalculerCircuit(circuit(S, "r"), 311, 230)), "circuit résistif");
+  const EtatCircuit lc = circuit(S, "lc", 1000, 0.16, 100e-6);
+  const std::vector<std::string> court = LecturesCircuit(lc, CalculerCircuit(lc, 250, 230));
+  EXPECT_NE(std::find(court.begin(), court.end(), "court-circuit : courant illimité"), court.end());
+  const EtatCircuit p = circuit(P, "rc", 100, 0.47, 10e-6);
+  EXPECT_EQ(LecturesCircuit(p, CalculerCircuit(p, 314, 1), "."),
+            (std::vector<std::string>{"X_C = 318.5 Ω", "|Z| = 95.41 Ω", "φ = -17.4°", "I efficace = 10.48 mA",
+                                      "I_R = 10 mA", "I_C = 3.14 mA", "circuit capacitif"}));
+  EXPECT_EQ(NombreCircuit(0.002135), "0.002135");
+}
+
+}  // namespace
