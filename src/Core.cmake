@@ -34,6 +34,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CalquesFenetre.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/CircuitMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp

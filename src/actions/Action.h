@@ -1,10 +1,11 @@
 #pragma once
 // One student's action on one control of the window, as the snapshot tool's command line and the
 // page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
-// a display option, a marker of the phase measure.
+// a display option, a marker of the phase measure, the circuit R, L, C.
 
 #include <variant>
 
+#include "model/EtatCircuit.h"
 #include "model/MesureDephasage.h"
 #include "window/OptionsAffichage.h"
 
@@ -46,4 +47,20 @@ struct PlacerMarqueur {
   int colonne;
   bool operator==(const PlacerMarqueur&) const = default;
 };
-using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirOption, PlacerMarqueur>;
+// The circuit R, L, C: its mode, one component's value (ohms, henrys, farads), the components
+// checked.
+struct ChoisirCircuit {
+  ModeCircuit mode;
+  bool operator==(const ChoisirCircuit&) const = default;
+};
+struct ReglerComposant {
+  Composant composant;
+  double valeur;
+  bool operator==(const ReglerComposant&) const = default;
+};
+struct ChoisirComposants {
+  bool r, l, c;
+  bool operator==(const ChoisirComposants&) const = default;
+};
+using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
+                            ChoisirComposants, ChoisirOption, PlacerMarqueur>;

@@ -49,6 +49,22 @@ int ticsAvantLeCycle(int position) {
   return (PlagePositionT.Max - position + 2) / 3;
 }
 
+// The circuit's actions change a copy of the circuit and hand it to the window whole.
+void appliquerCircuit(TForm1& f, const auto& a) {
+  EtatCircuit c = f.Circuit();
+  using A = std::decay_t<decltype(a)>;
+  if constexpr (std::is_same_v<A, ChoisirCircuit>) {
+    c.ChangerMode(a.mode);
+  } else if constexpr (std::is_same_v<A, ReglerComposant>) {
+    (a.composant == Composant::R ? c.R : a.composant == Composant::L ? c.L : c.C) = a.valeur;
+  } else {
+    c.AvecR = a.r;
+    c.AvecL = a.l;
+    c.AvecC = a.c;
+  }
+  f.ChangerCircuit(c);
+}
+
 }  // namespace
 
 int TicsUtiles(const TForm1& f, int nombre) {
@@ -63,22 +79,28 @@ int TicsUtiles(const TForm1& f, int nombre) {
   return enAttente + approche + 1 + (anime - approche - 1) % PeriodeAnimation;
 }
 
+// A disabled slider takes no student's action (the phase of i while the circuit sets it); a
+// disabled button ignores its click by itself.
 void AppliquerAction(TForm1& f, const Action& action) {
   std::visit(
       [&f](const auto& a) {
         using A = std::decay_t<decltype(a)>;
-        if constexpr (std::is_same_v<A, PositionnerGlissiere>)
-          glissiere(f, a.glissiere).SetPosition(a.position);
-        else if constexpr (std::is_same_v<A, Cocher>)
+        if constexpr (std::is_same_v<A, PositionnerGlissiere>) {
+          TScrollBar& g = glissiere(f, a.glissiere);
+          if (g.Enabled) g.SetPosition(a.position);
+        } else if constexpr (std::is_same_v<A, Cocher>) {
           boite(f, a.boite).SetChecked(a.coche);
-        else if constexpr (std::is_same_v<A, Cliquer>)
+        } else if constexpr (std::is_same_v<A, Cliquer>) {
           bouton(f, a.bouton).Click();
-        else if constexpr (std::is_same_v<A, ChoisirOption>)
+        } else if constexpr (std::is_same_v<A, ChoisirOption>) {
           f.ChangerOption(a.option, a.active);
-        else if constexpr (std::is_same_v<A, PlacerMarqueur>)
+        } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           f.PlacerMarqueur(a.courbe, a.colonne);
-        else
+        } else if constexpr (std::is_same_v<A, Tics>) {
           for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
+        } else {
+          appliquerCircuit(f, a);
+        }
       },
       action);
 }

@@ -7,12 +7,13 @@
 #include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
 #include "window/OptionsAffichage.h"
+#include "model/SiPrefixes.h"
 
 namespace {
 
 using std::string_view;
 
-enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics };
+enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics, Circuit, Composant, Composants };
 
 struct ActionConnue {
   string_view nom;
@@ -44,6 +45,11 @@ constexpr std::array marqueurs{
 constexpr std::array boutonsEtTics{
     ActionConnue{"click", Genre::Bouton},
     ActionConnue{"ticks", Genre::Tics, 0, 0, TicsMax},
+    ActionConnue{"circuit", Genre::Circuit},
+    ActionConnue{"resistance", Genre::Composant, int(Composant::R)},
+    ActionConnue{"inductance", Genre::Composant, int(Composant::L)},
+    ActionConnue{"capacitance", Genre::Composant, int(Composant::C)},
+    ActionConnue{"components", Genre::Composants},
 };
 
 constexpr auto actions = [] {
@@ -91,6 +97,9 @@ ValeurAttendue attendu(const ActionConnue& a) {
     case Genre::Case:
     case Genre::Option: return {ValeurAttendue::Genre::OnOff};
     case Genre::Bouton: return {ValeurAttendue::Genre::NomDeBouton};
+    case Genre::Circuit: return {ValeurAttendue::Genre::ModeCircuit};
+    case Genre::Composant: return {ValeurAttendue::Genre::ValeurComposant, 0, 0, static_cast<Composant>(a.cible)};
+    case Genre::Composants: return {ValeurAttendue::Genre::Composants};
   }
   return {ValeurAttendue::Genre::OnOff};
 }
@@ -102,6 +111,27 @@ std::optional<int> entierStrict(string_view mot) {
   const auto [fin, code] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
   if (code != std::errc{} || fin != mot.data() + mot.size()) return std::nullopt;
   return valeur;
+}
+
+// "rlc", "lr", "c": each letter once, at least one.
+std::optional<Action> lireComposants(string_view texte) {
+  ChoisirComposants c{false, false, false};
+  if (texte.empty()) return std::nullopt;
+  for (const char lettre : texte) {
+    bool* champ = lettre == 'r' ? &c.r : lettre == 'l' ? &c.l : lettre == 'c' ? &c.c : nullptr;
+    if (!champ || *champ) return std::nullopt;
+    *champ = true;
+  }
+  return c;
+}
+
+// The decimal separator is a point or a comma, whatever the readouts use.
+std::optional<Action> lireComposant(const ActionConnue& a, string_view texte) {
+  const auto composant = static_cast<Composant>(a.cible);
+  const PlageComposant& p = PlageDe(composant);
+  const auto valeur = LireValeurSI(texte, ",");
+  if (!valeur || *valeur < p.Min || *valeur > p.Max) return std::nullopt;
+  return ReglerComposant{composant, *valeur};
 }
 
 std::optional<Action> lire(const ActionConnue& a, string_view texte) {
@@ -126,6 +156,12 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
       for (const auto& b : boutons)
         if (b.nom == texte) return Cliquer{b.bouton};
       return std::nullopt;
+    case Genre::Circuit:
+      for (const ModeCircuit m : {ModeCircuit::Eteint, ModeCircuit::Serie, ModeCircuit::Parallele})
+        if (NomMode(m) == texte) return ChoisirCircuit{m};
+      return std::nullopt;
+    case Genre::Composant: return lireComposant(a, texte);
+    case Genre::Composants: return lireComposants(texte);
   }
   return std::nullopt;
 }
@@ -192,8 +228,16 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           return {actionDe(Genre::Bouton, 0).nom, {}};
         } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           return {actionDe(Genre::Marqueur, int(a.courbe)).nom, std::to_string(a.colonne)};
-        } else {
+        } else if constexpr (std::is_same_v<A, Tics>) {
           return {actionDe(Genre::Tics, 0).nom, std::to_string(a.nombre)};
+        } else if constexpr (std::is_same_v<A, ChoisirCircuit>) {
+          return {actionDe(Genre::Circuit, 0).nom, std::string(NomMode(a.mode))};
+        } else if constexpr (std::is_same_v<A, ReglerComposant>) {
+          return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIEnTexte(a.valeur)};
+        } else {
+          EtatCircuit c;
+          c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;
+          return {actionDe(Genre::Composants, 0).nom, NomComposants(c)};
         }
       },
       action);

@@ -11,6 +11,8 @@
 //   measure       on or off: the display option "Mesure du déphasage"
 //   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
 //   ticks N       0 to 100000
+//   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
+//   resistance R, inductance L, capacitance C   a value with an SI prefix or none: 1k, 4.7, 2,2u
 
 #include <optional>
 #include <string>
@@ -23,9 +25,10 @@
 
 // What a value must be.
 struct ValeurAttendue {
-  enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere };
+  enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants };
   Genre genre;
-  int min = 0, max = 0;  // for Entier
+  int min = 0, max = 0;                // for Entier
+  Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix
 };
 
 // A word refused, and why: the action's name is unknown, or its value is not what it takes.

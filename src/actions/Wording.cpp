@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "canvas/Utf8.h"
+#include "model/SiPrefixes.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ std::string echappement(char32_t c) {
   char texte[8];
   std::snprintf(texte, sizeof texte, c < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
   return texte;
+}
+
+// "a value from 10 to 100k ohms, with an SI prefix or none (e.g. 1k)".
+std::string direValeurComposant(Composant composant, bool fr) {
+  static constexpr std::string_view Unites[] = {"ohms", "henrys", "farads"};
+  const PlageComposant& p = PlageDe(composant);
+  const std::string unite(Unites[static_cast<std::size_t>(composant)]);
+  const std::string de = ValeurSIEnTexte(p.Min), a = ValeurSIEnTexte(p.Max), ex = ValeurSIEnTexte(p.Depart);
+  if (fr) return "une valeur de " + de + " à " + a + " " + unite + ", avec ou sans préfixe SI (par ex. " + ex + ")";
+  return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }
 
 }  // namespace
@@ -25,6 +36,11 @@ std::string DireAttendu(const ValeurAttendue& attendu, Langue langue) {
     case ValeurAttendue::Genre::OnOff: return fr ? "on ou off" : "on or off";
     case ValeurAttendue::Genre::NomDeBouton: return (fr ? "l'un des noms " : "one of ") + ListeDesBoutons();
     case ValeurAttendue::Genre::UnCaractere: return fr ? "un seul caractère" : "one character";
+    case ValeurAttendue::Genre::ModeCircuit: return fr ? "off, serie ou parallele" : "off, serie or parallele";
+    case ValeurAttendue::Genre::ValeurComposant: return direValeurComposant(attendu.composant, fr);
+    case ValeurAttendue::Genre::Composants:
+      return fr ? "une ou plusieurs des lettres r, l et c, chacune une fois (par ex. rlc, rl, c)"
+                : "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
   }
   return {};
 }

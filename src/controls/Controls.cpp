@@ -32,3 +32,22 @@ void TLabel::SetFontColor(TColor c) {
   Font.Color = c;
   signalerVue();
 }
+
+void TScrollBar::MontrerPosition(int valeur) {
+  const int bornee = std::clamp(valeur, Min, Max);
+  if (bornee == position_) return;
+  position_ = bornee;
+  signalerVue();
+}
+
+void TControl::SetEnabled(bool actif) {
+  if (actif == Enabled) return;
+  Enabled = actif;
+  signalerVue();
+}
+
+void TControl::SetHint(std::string bulle) {
+  if (bulle == Hint) return;
+  Hint = std::move(bulle);
+  signalerVue();
+}

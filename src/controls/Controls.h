@@ -47,6 +47,11 @@ public:
   int TabOrder = -1;         // within the parent; −1 for controls that take no focus
   std::string AccessibleName;
   const TControl* LibellePar = nullptr;  // the label beside it that names it, if any
+  bool Enabled = true;  // a disabled control takes no user action; its setters still work from code
+
+  // What the window changes while it runs besides the control's value; the view hears of it.
+  void SetEnabled(bool actif);
+  void SetHint(std::string bulle);
 
   std::function<void()> Vue;  // set by a front-end; see above
 
@@ -67,6 +72,9 @@ public:
   void SetPosition(int valeur);
   // Layout-time start position: stored without running anything.
   void PositionDeDepart(int valeur) { position_ = valeur; }
+  // Shows a position that follows from elsewhere (clamped), telling the view but running no
+  // handler: the phase-of-i slider while the circuit sets the phase.
+  void MontrerPosition(int valeur);
 
 private:
   int position_ = 0;
@@ -90,7 +98,7 @@ public:
   TButton() : TControl(TypeControle::Button) {}
   TNotifyEvent OnClick;
   void Click() {
-    if (OnClick) OnClick();
+    if (Enabled && OnClick) OnClick();
   }
 };
 

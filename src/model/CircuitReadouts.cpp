@@ -33,7 +33,7 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
     l.push_back("court-circuit : courant illimité");
   } else {
     l.push_back(ligne("I efficace", g.I, " mA", sep));
-    if (c.Mode == ModeCircuit::Parallele) {
+    if (c.Branchement == Montage::Parallele) {
       if (c.AvecR) l.push_back(ligne("I_R", g.IR, " mA", sep));
       if (c.AvecL) l.push_back(ligne("I_L", g.IL, " mA", sep));
       if (c.AvecC) l.push_back(ligne("I_C", g.IC, " mA", sep));
@@ -47,4 +47,9 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
   if (g.Q) l.push_back(ligne("Q", *g.Q, "", sep));
   l.push_back(NatureCircuit(c, g));
   return l;
+}
+
+std::string TexteFacteur(double k) {
+  if (k == 1) return {};
+  return k > 1 ? " ÷ " + ReelEnTexte(k) : " × " + ReelEnTexte(1 / k);
 }

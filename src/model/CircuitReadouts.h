@@ -19,3 +19,6 @@ std::string NatureCircuit(const EtatCircuit& circuit, const GrandeursCircuit& g)
 
 // x to four significant digits, at least to tenths: 1000.398 → "1000.4", 49.4948 → "49.49".
 std::string NombreCircuit(double x, std::string_view separateur = SeparateurParDefaut);
+
+// How a legend says that a quantity is drawn scaled by k: "" for 1, " ÷ 5" for 5, " × 2" for 0.5.
+std::string TexteFacteur(double k);

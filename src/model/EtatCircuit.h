@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+// What the command line, the address and the JSON call "off", "serie" and "parallele".
 enum class ModeCircuit { Eteint, Serie, Parallele };
+// How the components are wired; kept while the mode is off, so turning it on again finds them so.
+enum class Montage { Serie, Parallele };
 
 // The components' ranges and start values. At the start values the series resonance is at
 // 49.49 Hz (ω₀ ≈ 311 rad/s), inside the pulsation slider's range, so sweeping it goes through it.
@@ -22,11 +25,19 @@ inline constexpr PlageComposant PlageCapacite{10e-9, 100e-6, 2.2e-6};
 enum class Composant { R, L, C };
 
 struct EtatCircuit {
-  ModeCircuit Mode = ModeCircuit::Eteint;
+  bool Actif = false;
+  Montage Branchement = Montage::Serie;
   bool AvecR = true, AvecL = true, AvecC = true;  // at least one stays checked
   double R = PlageResistance.Depart, L = PlageInductance.Depart, C = PlageCapacite.Depart;
 
-  bool Actif() const { return Mode != ModeCircuit::Eteint; }
+  ModeCircuit Mode() const {
+    if (!Actif) return ModeCircuit::Eteint;
+    return Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele;
+  }
+  void ChangerMode(ModeCircuit m) {
+    Actif = m != ModeCircuit::Eteint;
+    if (Actif) Branchement = m == ModeCircuit::Serie ? Montage::Serie : Montage::Parallele;
+  }
   bool Present(Composant c) const { return c == Composant::R ? AvecR : c == Composant::L ? AvecL : AvecC; }
   bool operator==(const EtatCircuit&) const = default;
 };

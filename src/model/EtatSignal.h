@@ -39,7 +39,7 @@ private:
 // exactly what a fresh computation would give.
 struct EntreesSinusoide {
   bool calculee = false;
-  std::int32_t amplitude = 0;
+  long double hauteur = 0;  // the curve's peak height in pixels, negative like Amplitude
   double phase = 0, pulsation = 0;
   bool operator==(const EntreesSinusoide&) const = default;
 };

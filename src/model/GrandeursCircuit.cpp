@@ -60,12 +60,12 @@ GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double 
   GrandeursCircuit g;
   g.XL = c.AvecL ? c.L * pulsation : 0;
   g.XC = c.AvecC ? 1 / (c.C * pulsation) : 0;
-  if (c.Mode == ModeCircuit::Parallele)
+  if (c.Branchement == Montage::Parallele)
     parallele(c, pulsation, tension, g);
   else
     serie(c, tension, g);
   if (c.AvecL && c.AvecC) g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
-  if (c.Mode != ModeCircuit::Parallele && c.AvecR && c.AvecL && c.AvecC) g.Q = std::sqrt(c.L / c.C) / c.R;
+  if (c.Branchement == Montage::Serie && c.AvecR && c.AvecL && c.AvecC) g.Q = std::sqrt(c.L / c.C) / c.R;
   g.K = FacteurUnDeuxCinq(g.I, HauteurMaxCourant);
   return g;
 }
@@ -90,7 +90,7 @@ std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& c, const Grande
   const auto vecteur = [](Composant composant, double longueur, double theta) {
     return VecteurComposant{composant, longueur * std::cos(theta), longueur * std::sin(theta)};
   };
-  if (c.Mode == ModeCircuit::Parallele) {
+  if (c.Branchement == Montage::Parallele) {
     const double v = angle + phi;  // v's direction, φ ahead of i
     return {vecteur(Composant::R, g.IR, v), vecteur(Composant::L, g.IL, v - quart),
             vecteur(Composant::C, g.IC, v + quart)};

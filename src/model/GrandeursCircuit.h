@@ -22,8 +22,8 @@ struct GrandeursCircuit {
   bool ZInfinie = false;          // parallel L and C alone at resonance: no current at all
 };
 
-// The circuit at ω = pulsation (rad/s) across an RMS voltage `tension` (V, ≥ 0). The mode must
-// not be Eteint; for Eteint the values are those of a series circuit, as a panel would show them.
+// The circuit at ω = pulsation (rad/s) across an RMS voltage `tension` (V, ≥ 0), wired as it is,
+// whether the mode is on or not (off, these are the values its panel would show).
 GrandeursCircuit CalculerCircuit(const EtatCircuit& circuit, double pulsation, double tension);
 
 // The value of the sequence …, 0.1, 0.2, 0.5, 1, 2, 5, 10, … that makes x / k largest without

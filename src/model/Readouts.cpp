@@ -9,14 +9,15 @@ namespace {
 std::string_view signeDuTemps(double phase) { return phase >= 0 ? ".t+" : ".t"; }
 
 std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsation, double phase,
-                       std::string_view sep) {
+                       std::string_view sep, int chiffresPhase = 0) {
   std::string texte(nom);
   texte += " = ";
   texte += ReelEnTexte(valeurEfficace, sep);
   texte += ".Rac(2).sin(";
   texte += ReelEnTexte(pulsation, sep);
   texte += signeDuTemps(phase);
-  texte += ReelEnTexte(static_cast<Etendu>(phase) / 100, sep);
+  const Etendu radians = static_cast<Etendu>(phase) / 100;
+  texte += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
   texte += ")";
   return texte;
 }
@@ -59,6 +60,17 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   texte += ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep);
   texte += "°)";
   return texte;
+}
+
+std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::string_view sep) {
+  return expression("i(t)", ArrondiDecimal(courant, -1), etat.Pulsation, etat.PhaseI, sep, 3);
+}
+
+std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {
+  const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
+  etat.Dephasage = static_cast<double>((ecart * 180) / 314);
+  return "(" + ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep) + "rad) ou (" +
+         ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep) + "°)";
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {

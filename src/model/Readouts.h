@@ -19,6 +19,12 @@ double CalculerDephasage(const EtatSignal& etat);
 // Recomputes Dephasage first: this is the one place where it is written.
 std::string TexteDephasage(EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 
+// With the circuit on, the current and the phase of i come from the components: PhaseI is no
+// longer a whole number, so its radians are shown to thousandths, and the current is `courant` mA.
+std::string ExpressionICircuit(const EtatSignal& etat, double courant,
+                               std::string_view separateur = SeparateurParDefaut);
+std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
+
 std::string TexteFrequence(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string TextePeriode(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 

@@ -71,19 +71,21 @@ void remplirPuissance(EtatSignal& etat) {
 // Every redraw calls this, but a redraw for the cursor, a check box or a repaint changes no
 // input of the tables, and a phase slider changes the inputs of one table only: the 512 sines of
 // a table are computed again only when its own inputs changed.
-void CalculerTables(EtatSignal& etat) {
-  const EntreesSinusoide entreesV{true, etat.Amplitude, etat.PhaseV, etat.Pulsation};
-  const EntreesSinusoide entreesI{true, etat.Amplitude, etat.PhaseI, etat.Pulsation};
+// The current's height is a real third of the amplitude, divided before the product.
+void CalculerTables(EtatSignal& etat) { CalculerTables(etat, EnEtendu(static_cast<Etendu>(etat.Amplitude) / 3)); }
+
+void CalculerTables(EtatSignal& etat, Etendu hauteurCourant) {
+  const Etendu amplitude = etat.Amplitude;
+  const EntreesSinusoide entreesV{true, amplitude, etat.PhaseV, etat.Pulsation};
+  const EntreesSinusoide entreesI{true, hauteurCourant, etat.PhaseI, etat.Pulsation};
   const bool nouvelleV = !(etat.Memo.v == entreesV), nouvelleI = !(etat.Memo.i == entreesI);
 
-  const Etendu amplitude = etat.Amplitude;
   if (nouvelleV) {
     remplirSinusoide(etat.TableV, etat.Pulsation, etat.PhaseV, amplitude);
     etat.Memo.v = entreesV;
   }
   if (nouvelleI) {
-    // The current's height is a real third of the amplitude, divided before the product.
-    remplirSinusoide(etat.TableI, etat.Pulsation, etat.PhaseI, EnEtendu(amplitude / 3));
+    remplirSinusoide(etat.TableI, etat.Pulsation, etat.PhaseI, hauteurCourant);
     etat.Memo.i = entreesI;
   }
   if (nouvelleV || nouvelleI) remplirPuissance(etat);

@@ -11,8 +11,11 @@
 // tables, not from the sines, and produces exact halves wherever the product ends in 50.
 
 #include "model/EtatSignal.h"
+#include "model/Extended.h"
 
 // Fills TableV, TableI and TableP from Amplitude, PhaseV, PhaseI and Pulsation. Allocates nothing.
 // A table whose inputs match those of its last computation (EtatSignal::Memo) is left as it is.
 // The caller draws the curves afterwards (TraceEcran).
 void CalculerTables(EtatSignal& etat);
+// The same with the current's peak height given (negative like Amplitude): the circuit's I / k.
+void CalculerTables(EtatSignal& etat, Etendu hauteurCourant);

@@ -1,11 +1,21 @@
 #include "panels/Oscillogram.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "panels/PanelErase.h"
 
 namespace {
+
+// The legend, followed by its scale factor where there is one; without, nothing is built, so a
+// redraw allocates nothing.
+void ecrireLegende(TCanvas& canvas, int x, int y, std::string_view legende, std::string_view facteur) {
+  if (facteur.empty())
+    canvas.TextOut(x, y, legende);
+  else
+    canvas.TextOut(x, y, std::string(legende).append(facteur));
+}
 
 constexpr int LigneAxe = 250;
 
@@ -33,7 +43,7 @@ constexpr std::array<Graduation, 12> Graduations{{
     {"360°", 10, "20", 5},
 }};
 
-void tracerAxeEtLegendes(TCanvas& canvas) {
+void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI) {
   const int largeur = LargeurPanneau(canvas);
   canvas.Pen.Color = clBlack;
   canvas.MoveTo(0, LigneAxe);
@@ -42,9 +52,9 @@ void tracerAxeEtLegendes(TCanvas& canvas) {
   canvas.Font.Color = clBlue;
   canvas.TextOut(10, 0, "v(t) en (V)");
   canvas.Font.Color = clRed;
-  canvas.TextOut(10, 15, "i(t) en (mA)");
+  ecrireLegende(canvas, 10, 15, "i(t) en (mA)", facteurI);
   canvas.Font.Color = clGreen;
-  canvas.TextOut(XLegendePuissance, 0, LegendePuissance);
+  ecrireLegende(canvas, XLegendePuissance, 0, LegendePuissance, facteurI);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, "t (ms)");
@@ -99,9 +109,9 @@ void tracerProjection(TCanvas& canvas, int ligne, int curseur) {
 
 }  // namespace
 
-void InitPaintBox1(TCanvas& canvas) {
+void InitPaintBox1(TCanvas& canvas, std::string_view facteurI) {
   EffacerPanneau(canvas);
-  tracerAxeEtLegendes(canvas);
+  tracerAxeEtLegendes(canvas, facteurI);
   tracerGraduation(canvas);
 }
 

@@ -13,7 +13,8 @@ inline constexpr std::string_view LegendePuissance = "Puissance instantanée p(t
 inline constexpr int XLegendePuissance = 360;
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.
-void InitPaintBox1(TCanvas& canvas);
+// `facteurI` follows the legends of i and p where the circuit scales the current (" ÷ 5").
+void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {});
 
 // The curves from the current tables: v always, i and p as their boxes say, each with its name.
 void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance);

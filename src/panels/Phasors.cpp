@@ -1,8 +1,11 @@
 #include "panels/Phasors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
+#include "model/CircuitReadouts.h"
 #include "model/Extended.h"
 #include "model/Rounding.h"
 #include "panels/PanelErase.h"
@@ -10,6 +13,15 @@
 namespace {
 
 constexpr int Centre = 250;
+
+// The legend, followed by its scale factor where there is one; without, nothing is built, so a
+// redraw allocates nothing.
+void ecrireLegende(TCanvas& canvas, int x, int y, std::string_view legende, std::string_view facteur) {
+  if (facteur.empty())
+    canvas.TextOut(x, y, legende);
+  else
+    canvas.TextOut(x, y, std::string(legende).append(facteur));
+}
 
 void tracerAxes(TCanvas& canvas) {
   canvas.MoveTo(0, Centre);
@@ -67,7 +79,7 @@ bool projectionVisible(const EtatSignal& etat, double phase) {
 // From the centre: the vector, its arrow, its letter and then, from the end of the letter, the
 // projection line to the right edge.
 Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Etendu longueur, TColor couleur,
-                     std::string_view lettre) {
+                     std::string_view lettre, bool projection = true) {
   canvas.MoveTo(Centre, Centre);
   const Pointe p = pointePhaseur(anglePhaseur(etat, phase), longueur);
 
@@ -79,7 +91,7 @@ Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Eten
   canvas.Font.Color = couleur;
   canvas.TextOut(p.x, p.y, lettre);
 
-  if (projectionVisible(etat, phase)) {
+  if (projection && projectionVisible(etat, phase)) {
     canvas.Pen.Color = clSilver;
     canvas.Pen.Width = 1;
     canvas.LineTo(LargeurPanneau(canvas), p.y);
@@ -89,7 +101,7 @@ Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Eten
 
 }  // namespace
 
-void InitPaintBox2(TCanvas& canvas) {
+void InitPaintBox2(TCanvas& canvas, std::string_view facteurV, std::string_view facteurI) {
   EffacerPanneau(canvas);
   canvas.Pen.Color = clBlack;
   tracerAxes(canvas);
@@ -99,9 +111,9 @@ void InitPaintBox2(TCanvas& canvas) {
   tracerMarqueLegende(canvas, 20, clRed);
 
   canvas.Font.Color = clBlue;
-  canvas.TextOut(10, 0, "Vecteur associé à v(t), en (V)");
+  ecrireLegende(canvas, 10, 0, "Vecteur associé à v(t), en (V)", facteurV);
   canvas.Font.Color = clRed;
-  canvas.TextOut(10, 15, "Vecteur associé à i(t), en (mA)");
+  ecrireLegende(canvas, 10, 15, "Vecteur associé à i(t), en (mA)", facteurI);
   canvas.Font.Color = clBlack;
   canvas.TextOut(0, 485, "Représentation(s) vectorielle(s) à un instant \"t\" :");
 }
@@ -136,5 +148,107 @@ void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant) {
     const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, static_cast<Etendu>(a) / 3, clRed, "I");
     etat.XPointeI = i.x;
     etat.YPointeI = i.y;
+  }
+}
+
+TColor CouleurComposant(Composant c) {
+  switch (c) {
+    case Composant::R: return clGreen;
+    case Composant::L: return clFuchsia;
+    case Composant::C: return clTeal;
+  }
+  return clBlack;
+}
+
+std::string_view NomPhaseur(Montage montage, Composant c) {
+  const bool serie = montage == Montage::Serie;
+  switch (c) {
+    case Composant::R: return serie ? "U_R" : "I_R";
+    case Composant::L: return serie ? "U_L" : "I_L";
+    case Composant::C: return serie ? "U_C" : "I_C";
+  }
+  return {};
+}
+
+// One scale for the whole diagram: the original's (1 pixel per V, per mA ÷ k) while every circle
+// and every tip of the chain stays within the panel's half-width, else divided by a 1-2-5 factor.
+DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c, const GrandeursCircuit& g,
+                                   bool courantCoche) {
+  DiagrammeCircuit d;
+  const double u = -static_cast<double>(etat.Amplitude);
+  const bool serie = c.Branchement == Montage::Serie;
+  const double parPixel = serie ? 1 : g.K;  // V or mA per pixel at the original's scale
+  const double i = g.I / g.K;
+  const auto a = serie ? std::array{g.UR, g.UL, g.UC} : std::array{g.IR, g.IL, g.IC};
+  const double etendue = std::max({u, i, a[0] / parPixel, std::hypot(a[0], a[1]) / parPixel});
+  d.echelle = etendue <= Centre ? 1 : FacteurUnDeuxCinq(etendue, Centre);
+  d.longueurV = static_cast<Etendu>(etat.Amplitude) / d.echelle;
+  d.longueurI = static_cast<Etendu>(-i) / d.echelle;
+  d.courant = courantCoche && !g.CourtCircuit;
+  // The chain turns with v (series) or i (parallel), at the angle their phasors are drawn.
+  const double angle = static_cast<double>(anglePhaseur(etat, serie ? etat.PhaseV : etat.PhaseI));
+  d.chaine = ChaineFresnel(c, g, angle);
+  for (auto& v : d.chaine) {
+    v.x /= parPixel * d.echelle;
+    v.y /= parPixel * d.echelle;
+  }
+  d.montage = c.Branchement;
+  d.facteurV = TexteFacteur(d.echelle);
+  d.facteurI = TexteFacteur(g.K * d.echelle);
+  return d;
+}
+
+// As CercleEtVecteur, at the diagram's scale, then the chain over it: each component's phasor
+// from the tip of the one before, with its label beside its middle.
+void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {
+  const std::int32_t r = ArrondiEntier(-d.longueurV);
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clSilver;
+  canvas.Ellipse(Centre - r, Centre - r, Centre + r, Centre + r);
+  if (d.courant) tracerCercleI(canvas, 3 * d.longueurI);
+
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlack;
+  tracerAxes(canvas);
+
+  const bool projections = d.echelle == 1;
+  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, "V", projections);
+  etat.XPointeV = v.x;
+  etat.YPointeV = v.y;
+  if (d.courant) {
+    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, "I", projections);
+    etat.XPointeI = i.x;
+    etat.YPointeI = i.y;
+  }
+
+  // The segments first, then their labels, so that a segment retracing another (U_C coming back
+  // down U_L near resonance) hides no label: U_R's above its middle, U_L's left of it, U_C's right.
+  struct Segment {
+    Composant composant;
+    Pointe depart, fin;
+  };
+  std::array<Segment, 3> segments{};
+  std::size_t n = 0;
+  double x = 0, y = 0;
+  for (const VecteurComposant& c : d.chaine) {
+    if (c.x == 0 && c.y == 0) continue;
+    const Pointe depart{ArrondiEntier(Centre + x), ArrondiEntier(Centre - y)};
+    x += c.x;
+    y += c.y;
+    segments[n++] = {c.composant, depart, {ArrondiEntier(Centre + x), ArrondiEntier(Centre - y)}};
+  }
+  canvas.Pen.Width = 3;
+  for (std::size_t k = 0; k < n; ++k) {
+    canvas.Pen.Color = CouleurComposant(segments[k].composant);
+    canvas.MoveTo(segments[k].depart.x, segments[k].depart.y);
+    canvas.LineTo(segments[k].fin.x, segments[k].fin.y);
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const Segment& s = segments[k];
+    const int mx = (s.depart.x + s.fin.x) / 2, my = (s.depart.y + s.fin.y) / 2;
+    const int dx = s.composant == Composant::R ? -8 : s.composant == Composant::L ? -26 : 5;
+    const int dy = s.composant == Composant::R ? -16 : -6;
+    canvas.Font.Color = CouleurComposant(s.composant);
+    canvas.TextOut(mx + dx, my + dy, NomPhaseur(d.montage, s.composant));
   }
 }

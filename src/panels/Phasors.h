@@ -4,11 +4,18 @@
 // θ = ((PositionT × 628) × Pulsation) / 15072000 + Phase / 100 (628 / 15072000 = 1 / 24000 s per
 // pixel of the time axis).
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "canvas/Canvas.h"
 #include "model/EtatSignal.h"
+#include "model/Extended.h"
+#include "model/GrandeursCircuit.h"
 
 // Erases the panel and draws the axes, the two legend marks with their texts and the caption.
-void InitPaintBox2(TCanvas& canvas);
+// The factors follow the legends where the circuit scales the diagram (" ÷ 2").
+void InitPaintBox2(TCanvas& canvas, std::string_view facteurV = {}, std::string_view facteurI = {});
 
 // Circles, axes again, the v phasor and (while the current is shown) the i phasor, each with its
 // arrow, letter and projection line. Writes XPointeV, YPointeV, and XPointeI, YPointeI only
@@ -19,3 +26,20 @@ void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
 // read only the amplitude and the current's box; then the phasors at the cursor's instant.
 void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant);
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant);
+// The diagram with the circuit on: v and i at one scale shared with the components' phasors,
+// which are drawn tip to tail from the centre and close on v (series) or i (parallel).
+struct DiagrammeCircuit {
+  Etendu longueurV = 0, longueurI = 0;       // pixels, negative like Amplitude
+  bool courant = false;                      // i is drawn: its box is checked and its current finite
+  double echelle = 1;                        // every length is divided by it; projections only at 1
+  std::array<VecteurComposant, 3> chaine{};  // pixels, y upwards
+  std::string facteurV, facteurI;            // the legends' factors
+  Montage montage = Montage::Serie;
+};
+DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& circuit, const GrandeursCircuit& g,
+                                   bool courantCoche);
+void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
+
+// The colour and the label of a component's phasor.
+TColor CouleurComposant(Composant c);
+std::string_view NomPhaseur(Montage montage, Composant c);

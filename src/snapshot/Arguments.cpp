@@ -110,6 +110,12 @@ constexpr std::array aidesActions{
     AideAction{"click", "NAME", "a button: nettoyage, initialisation, tracer, en-phase,",
                "quadrature-av, quadrature-ar, opposition", "quadrature-av"},
     AideAction{"ticks", "N", "N ticks of the 200 ms timer, 0 to 100000", "", "160"},
+    AideAction{"circuit", "MODE", "the circuit R, L, C: off, serie or parallele; on, the phase",
+               "of i and the current follow from it", "serie"},
+    AideAction{"resistance", "R", "ohms, 10 to 100k (start 1k), with an SI prefix", "(p n u µ m k M G)", "470"},
+    AideAction{"inductance", "L", "henrys, 10m to 10 (start 4.7), point or comma", "", "470m"},
+    AideAction{"capacitance", "C", "farads, 10n to 100u (start 2.2u)", "", "4.7u"},
+    AideAction{"components", "SET", "the components in the circuit, r, l and c", "", "rl"},
 };
 
 // `gauche` padded with spaces to `colonne`, then `droite`; at least two spaces after a longer
@@ -189,6 +195,7 @@ A file you may not write is refused and left as it is.
 Exit status: 0 on success, 1 when an output file cannot be written, 2 for bad arguments.
 
 Example: dephasage-snapshot --power on --phase-i -157 --time 120 --png quadrature.png
+         dephasage-snapshot --circuit serie --current on --pulsation 311 --png resonance.png
 )aide";
   return aide;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
@@ -96,6 +97,42 @@ ordered_json mesure(const TForm1& f) {
   return j;
 }
 
+// Unrounded, as the model computes them, and there whether the circuit is on or not. A value that
+// has no finite value (the current of a short circuit, f₀ without L or C) is null.
+ordered_json circuit(const TForm1& f) {
+  const EtatCircuit& c = f.Circuit();
+  const GrandeursCircuit g = f.Grandeurs();
+  const bool serie = c.Branchement == Montage::Serie;
+  const auto fini = [](bool defini, double x) { return defini ? ordered_json(x) : ordered_json(nullptr); };
+  const auto facultatif = [](const std::optional<double>& x) { return x ? ordered_json(*x) : ordered_json(nullptr); };
+  ordered_json j;
+  j["mode"] = NomMode(c.Mode());
+  j["wiring"] = serie ? "serie" : "parallele";
+  j["components"] = NomComposants(c);
+  j["R"] = c.AvecR ? c.R : 0.0;
+  j["L"] = c.AvecL ? c.L : 0.0;
+  j["C"] = c.AvecC ? c.C : 0.0;
+  j["XL"] = g.XL;
+  j["XC"] = g.XC;
+  j["Z"] = fini(!g.ZInfinie, g.Z);
+  j["phiDegrees"] = g.PhiDegres;
+  j["I"] = fini(!g.CourtCircuit, g.I);
+  j["shortCircuit"] = g.CourtCircuit;
+  j["f0"] = facultatif(g.F0);
+  j["Q"] = facultatif(g.Q);
+  j["k"] = fini(!g.CourtCircuit, g.K);
+  if (serie) {
+    j["UR"] = fini(!g.CourtCircuit, g.UR);
+    j["UL"] = fini(!g.CourtCircuit, g.UL);
+    j["UC"] = fini(!g.CourtCircuit, g.UC);
+  } else {
+    j["IR"] = g.IR;
+    j["IL"] = g.IL;
+    j["IC"] = g.IC;
+  }
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -106,5 +143,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["tables"] = tables(fenetre.Etat);
   j["powers"] = puissances(fenetre);
   j["measure"] = mesure(fenetre);
+  j["circuit"] = circuit(fenetre);
   return j;
 }

@@ -13,7 +13,7 @@ void TForm1::ScrollBar1Change() {
   Etat.Amplitude = ScrollBar1.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
-  Edit3_I.SetText(ExpressionI(Etat, separateur_));
+  Edit3_I.SetText(TexteI());
 }
 
 void TForm1::ScrollBar2Change() {
@@ -21,7 +21,8 @@ void TForm1::ScrollBar2Change() {
   Etat.PhaseV = ScrollBar2.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
-  Edit2_Dephasage.SetText(TexteDephasage(Etat, separateur_));
+  if (circuit_.Actif) Edit3_I.SetText(TexteI());  // the phase of i follows v's
+  Edit2_Dephasage.SetText(TexteEcart());
 }
 
 // A phase of i is only worth moving with the current shown: show it first.
@@ -30,8 +31,8 @@ void TForm1::ScrollBar3Change() {
   Etat.PhaseI = ScrollBar3.Position();
   CheckBoxCourant.SetChecked(true);
   RedessinComplet();
-  Edit3_I.SetText(ExpressionI(Etat, separateur_));
-  Edit2_Dephasage.SetText(TexteDephasage(Etat, separateur_));
+  Edit3_I.SetText(TexteI());
+  Edit2_Dephasage.SetText(TexteEcart());
 }
 
 // The overlay comes after the redraw, which would erase it; no readout depends on the cursor.
@@ -47,7 +48,8 @@ void TForm1::ScrollBar8Change() {
   Etat.Pulsation = ScrollBar8.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
-  Edit3_I.SetText(ExpressionI(Etat, separateur_));
+  Edit3_I.SetText(TexteI());
+  if (circuit_.Actif) Edit2_Dephasage.SetText(TexteEcart());  // φ depends on ω
   Edit4_freq.SetText(TexteFrequence(Etat, separateur_));
   Edit5_T.SetText(TextePeriode(Etat, separateur_));
 }
@@ -98,20 +100,24 @@ void TForm1::CasParticulier(int (*cible)(int phaseI)) {
 
 void TForm1::ButtonEnPhaseClick() {
   GardeGestionnaire garde(*this, "ButtonEnPhaseClick");
+  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::EnPhase);
   CasParticulier(CibleEnPhase);
 }
 
 void TForm1::ButtonQuadratureAVClick() {
   GardeGestionnaire garde(*this, "ButtonQuadratureAVClick");
+  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAV);
   CasParticulier(CibleQuadratureAV);
 }
 
 void TForm1::ButtonQuadratureARClick() {
   GardeGestionnaire garde(*this, "ButtonQuadratureARClick");
+  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAR);
   CasParticulier(CibleQuadratureAR);
 }
 
 void TForm1::ButtonEnOppoClick() {
   GardeGestionnaire garde(*this, "ButtonEnOppoClick");
+  if (circuit_.Actif) return;  // no passive circuit puts v and i in opposition
   CasParticulier(CibleEnOppo);
 }

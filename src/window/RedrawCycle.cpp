@@ -2,6 +2,7 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
+#include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -32,6 +33,7 @@ void TForm1::RedessinComplet() {
 void TForm1::EffacerEtTracerFonds() {
   courbesTracees_ = false;
   curseurTrace_ = false;
+  SuivreCircuit();
   InitPaintBox3();
   InitPaintBox2();
   InitPaintBox1();
@@ -39,6 +41,7 @@ void TForm1::EffacerEtTracerFonds() {
 
 void TForm1::TracerCourbes() {
   courbesTracees_ = true;
+  SuivreCircuit();
   CalculPoints();
   CercleEtVecteur();
 }
@@ -64,13 +67,21 @@ void TForm1::BtnTracer_CourbesClick() {
 }
 
 void TForm1::InitPaintBox1() {
-  ::InitPaintBox1(PaintBox1.Canvas());
   marqueursTraces_ = false;
+  if (circuit_.Actif)
+    ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(grandeurs_.K));
+  else
+    ::InitPaintBox1(PaintBox1.Canvas());
   PaintBox1.SignalerDessin();
 }
 
 void TForm1::InitPaintBox2() {
-  ::InitPaintBox2(PaintBox2.Canvas());
+  if (circuit_.Actif) {
+    const DiagrammeCircuit d = PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());
+    ::InitPaintBox2(PaintBox2.Canvas(), d.facteurV, d.facteurI);
+  } else {
+    ::InitPaintBox2(PaintBox2.Canvas());
+  }
   PaintBox2.SignalerDessin();
 }
 
@@ -79,8 +90,12 @@ void TForm1::InitPaintBox3() {
   PaintBox3.SignalerDessin();
 }
 
+// With the circuit on, the current's height is I / k pixels (none in a short circuit).
 void TForm1::CalculPoints() {
-  CalculerTables(Etat);
+  if (circuit_.Actif)
+    CalculerTables(Etat, grandeurs_.CourtCircuit ? 0 : static_cast<Etendu>(-grandeurs_.I / grandeurs_.K));
+  else
+    CalculerTables(Etat);
   TraceEcran();
 }
 
@@ -91,19 +106,23 @@ void TForm1::TraceEcran() {
 
 // What TraceEcran draws, for the redraw with layers too: the curves and what the options add.
 void TForm1::DessinerTraceEcran() {
-  ::TraceEcran(PaintBox1.Canvas(), Etat, CheckBoxCourant.Checked(), CheckBoxPuissance.Checked());
+  ::TraceEcran(PaintBox1.Canvas(), Etat, CourantTrace(), CheckBoxPuissance.Checked());
   if (options_.Puissances) TracePuissances(PaintBox1.Canvas(), Etat, CheckBoxPuissance.Checked(), separateur_);
   if (options_.Mesure) TracerMesure();
 }
 
 void TForm1::CercleEtVecteur() {
-  ::CercleEtVecteur(PaintBox2.Canvas(), Etat, CheckBoxCourant.Checked());
+  if (circuit_.Actif)
+    CercleEtVecteurCircuit(PaintBox2.Canvas(), Etat,
+                           PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked()));
+  else
+    ::CercleEtVecteur(PaintBox2.Canvas(), Etat, CheckBoxCourant.Checked());
   PaintBox2.SignalerDessin();
 }
 
 void TForm1::TraceCurseurTemps() {
   curseurTrace_ = true;
-  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CheckBoxCourant.Checked());
+  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace());
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;
 }

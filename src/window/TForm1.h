@@ -15,9 +15,11 @@
 #include "controls/Controls.h"
 #include "controls/TTimer.h"
 #include "model/Descriptions.h"
+#include "model/EtatCircuit.h"
 #include "model/EtatSignal.h"
 #include "model/MesureDephasage.h"
 #include "window/CalquesFenetre.h"
+#include "model/GrandeursCircuit.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -105,6 +107,17 @@ public:
   const OptionsAffichage& Options() const { return options_; }
   void ChangerOption(OptionAffichage option, bool active);
   std::function<void()> VueOptions;
+  // The circuit R, L, C, off at start; while it is off the window is the original to the pixel.
+  // While it is on, the phase of i and the current follow from the components at ω = Pulsation:
+  // the phase-of-i slider only shows the nearest position, disabled, and "Opposition de Ph." is
+  // disabled. ChangerCircuit is the one way in for every front-end: a new circuit (values kept
+  // within their ranges, one component at least) redraws, rewrites the readouts of i and of the
+  // phase shift, then tells VueCircuit; the circuit it already has does nothing.
+  const EtatCircuit& Circuit() const { return circuit_; }
+  void ChangerCircuit(EtatCircuit circuit);
+  // The circuit's values at the present pulsation and amplitude, on or off.
+  GrandeursCircuit Grandeurs() const { return CalculerCircuit(circuit_, Etat.Pulsation, -Etat.Amplitude); }
+  std::function<void()> VueCircuit;
 
   // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the
   // crossing its curve's automatic placement gives, until the student moves it by hand: a drag
@@ -216,6 +229,13 @@ private:
   void TracerCourbes();         // the second half
   void AvancerCurseur();        // the animation step of a tick
   void CasParticulier(int (*cible)(int phaseI));
+  enum class CasCircuit { EnPhase, QuadratureAV, QuadratureAR };
+  void CasParticulierCircuit(CasCircuit cas);
+  void SuivreCircuit();            // PhaseI and the current from the circuit, while it is on
+  void MontrerCommandesCircuit();  // the controls the circuit disables
+  std::string TexteI();            // the readouts of i and of the phase shift, circuit or not
+  std::string TexteEcart();
+  bool CourantTrace() const;  // "courant i(t)" checked, and a finite current
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }
@@ -243,6 +263,8 @@ private:
   bool curseurTrace_ = false;    // the time cursor's overlay stands on the oscillogram
   MarqueursALaMain marqueurs_;
   bool marqueursTraces_ = false;  // the phase measure's markers stand on PaintBox1
+  EtatCircuit circuit_;
+  GrandeursCircuit grandeurs_;  // of the last redraw, while the circuit is on
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;

@@ -19,7 +19,7 @@ namespace {
 
 EtatCircuit circuit(ModeCircuit mode, std::string_view composants, double r = 1000, double l = 4.7, double c = 2.2e-6) {
   EtatCircuit e;
-  e.Mode = mode;
+  e.ChangerMode(mode);
   e.AvecR = composants.find('r') != std::string_view::npos;
   e.AvecL = composants.find('l') != std::string_view::npos;
   e.AvecC = composants.find('c') != std::string_view::npos;
@@ -63,12 +63,12 @@ TEST(Circuit, TableOfWorkedValues) {
   };
 
   for (const Cas& x : cas) {
-    SCOPED_TRACE(std::string(NomMode(x.c.Mode)) + " " + NomComposants(x.c) + " at " + std::to_string(x.omega));
+    SCOPED_TRACE(std::string(NomMode(x.c.Mode())) + " " + NomComposants(x.c) + " at " + std::to_string(x.omega));
     const GrandeursCircuit g = CalculerCircuit(x.c, x.omega, 230);
     proche(g.Z, x.z, "Z");
     proche(g.I, x.i, "I");
     proche(g.PhiDegres, x.phi, "phi");
-    const bool serie = x.c.Mode == S;
+    const bool serie = x.c.Mode() == S;
     proche(serie ? g.UR : g.IR, x.a, "R");
     proche(serie ? g.UL : g.IL, x.b, "L");
     proche(serie ? g.UC : g.IC, x.d, "C");
@@ -127,7 +127,7 @@ TEST(Circuit, ChainClosesOnItsPhasor) {
                                circuit(P, "rlc", 100, 0.47, 10e-6), circuit(P, "lc", 10, 0.01, 100e-6)}) {
     for (double omega : {214.0, 311.0, 414.0}) {
       const GrandeursCircuit g = CalculerCircuit(c, omega, 230);
-      const double longueur = c.Mode == S ? 230 : g.I;
+      const double longueur = c.Mode() == S ? 230 : g.I;
       for (int t = 0; t <= 480; t += 7) {
         const double angle = t * omega / 24000 + 1.23;
         double x = 0, y = 0;
