@@ -1,0 +1,153 @@
+// The window with the circuit R, L, C on: the phase of i and the current follow from the
+// components, the controls it disables, the special cases with components, the chain of the
+// components' phasors on the panel, the short circuit, and the way back to the original.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "WindowFixture.h"
+#include "panels/Phasors.h"
+
+namespace {
+
+class CircuitModeTest : public FenetreTest {
+protected:
+  void SetUp() override { Demarrer(); }
+
+  void Mode(ModeCircuit m) {
+    EtatCircuit c = f.Circuit();
+    c.ChangerMode(m);
+    f.ChangerCircuit(c);
+  }
+  void Composants(bool r, bool l, bool c) {
+    EtatCircuit e = f.Circuit();
+    e.AvecR = r;
+    e.AvecL = l;
+    e.AvecC = c;
+    f.ChangerCircuit(e);
+  }
+  int PixelsRouges(const TPaintBox& boite) const {
+    int n = 0;
+    for (int y = 0; y < boite.Boite.Height(); ++y)
+      for (int x = 0; x < boite.Boite.Width(); ++x) n += boite.Boite.raster().at(x, y) == PixelDe(clRed);
+    return n;
+  }
+};
+
+TEST_F(CircuitModeTest, PhaseOfIAndControlsFollowTheCircuit) {
+  Enregistrer();
+  Mode(ModeCircuit::Serie);
+  EXPECT_EQ(Redessins(), 1);
+  EXPECT_NEAR(f.Etat.Dephasage, 1.615485266, 1e-8);  // φ in the window's degrees
+  EXPECT_DOUBLE_EQ(f.Etat.PhaseI, -1.615485266487456 * 314 / 180);
+  EXPECT_EQ(f.ScrollBar3.Position(), -3);  // the nearest whole position, shown only
+  EXPECT_FALSE(f.ScrollBar3.Enabled);
+  EXPECT_FALSE(f.ButtonEnOppo.Enabled);
+  EXPECT_NE(f.ButtonEnOppo.Hint.find("|φ| ≤ 90°"), std::string::npos);
+  EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 229.9.Rac(2).sin(314.t-0.028)");
+  EXPECT_EQ(f.Edit2_Dephasage.Text(), "(0.028rad) ou (1.6°)");
+
+  // The readouts that depend on φ follow the pulsation and the phase of v.
+  f.ScrollBar8.SetPosition(214);
+  EXPECT_EQ(f.Edit2_Dephasage.Text(), "(-0.841rad) ou (-48.2°)");
+  f.ScrollBar2.SetPosition(100);
+  EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 153.3.Rac(2).sin(214.t+1.841)");
+
+  // The disabled button does nothing; the state of the same circuit is no change.
+  const int avant = f.RedessinsComplets();
+  f.ButtonEnOppo.Click();
+  f.ChangerCircuit(f.Circuit());
+  EXPECT_EQ(f.RedessinsComplets(), avant);
+
+  Mode(ModeCircuit::Eteint);
+  EXPECT_TRUE(f.ScrollBar3.Enabled);
+  EXPECT_TRUE(f.ButtonEnOppo.Enabled);
+  EXPECT_EQ(f.ButtonEnOppo.Hint, "");
+  EXPECT_EQ(f.Etat.PhaseI, f.ScrollBar3.Position());
+  EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 76.7.Rac(2).sin(214.t+1.84)");
+}
+
+TEST_F(CircuitModeTest, SpecialCasesWithComponents) {
+  Mode(ModeCircuit::Serie);
+  f.ScrollBar4.SetPosition(100);
+  f.ButtonEnPhase.Click();
+  EXPECT_EQ(f.Etat.Pulsation, 311);  // ω₀ = 310.985 rad/s
+  EXPECT_EQ(f.Etat.PositionT, 0);
+  EXPECT_TRUE(f.CheckBoxCourant.Checked());
+  EXPECT_LT(std::fabs(f.Etat.Dephasage), 0.5);
+
+  f.ButtonQuadratureAV.Click();
+  EXPECT_EQ(NomComposants(f.Circuit()), "l");
+  EXPECT_DOUBLE_EQ(f.Etat.Dephasage, 90);
+  f.ButtonQuadratureAR.Click();
+  EXPECT_EQ(NomComposants(f.Circuit()), "c");
+  EXPECT_DOUBLE_EQ(f.Etat.Dephasage, -90);
+  f.ButtonEnPhase.Click();  // without R, L and C together: R alone
+  EXPECT_EQ(NomComposants(f.Circuit()), "r");
+  EXPECT_EQ(f.Etat.Dephasage, 0);
+
+  Composants(false, false, false);  // one component at least stays
+  EXPECT_EQ(NomComposants(f.Circuit()), "r");
+}
+
+// At every instant the chain drawn from the centre ends within a pixel of the tip of v (series)
+// or of i (parallel), at the start values where the diagram is halved and in parallel.
+TEST_F(CircuitModeTest, DrawnChainClosesOnItsPhasor) {
+  f.CheckBoxCourant.SetChecked(true);
+  for (ModeCircuit m : {ModeCircuit::Serie, ModeCircuit::Parallele}) {
+    Mode(m);
+    for (int t = 0; t <= 480; t += 5) {
+      f.ScrollBar4.SetPosition(t);
+      const DiagrammeCircuit d = PreparerDiagramme(f.Etat, f.Circuit(), f.Grandeurs(), true);
+      double x = 0, y = 0;
+      for (const auto& v : d.chaine) {
+        x += v.x;
+        y += v.y;
+      }
+      const bool serie = m == ModeCircuit::Serie;
+      EXPECT_LE(std::abs(std::lround(250 + x) - (serie ? f.Etat.XPointeV : f.Etat.XPointeI)), 1) << t;
+      EXPECT_LE(std::abs(std::lround(250 - y) - (serie ? f.Etat.YPointeV : f.Etat.YPointeI)), 1) << t;
+    }
+  }
+}
+
+TEST_F(CircuitModeTest, CurrentCurveScaledAndLegendsSaySo) {
+  f.CheckBoxCourant.SetChecked(true);
+  EtatCircuit c = f.Circuit();
+  c.ChangerMode(ModeCircuit::Parallele);
+  c.R = 100;
+  c.L = 0.47;
+  c.C = 10e-6;
+  f.ChangerCircuit(c);
+  int haut = 250;
+  for (int v : f.Etat.TableI.valeurs()) haut = std::min(haut, v);
+  EXPECT_EQ(250 - haut, 122);  // 2447.3 mA ÷ 20
+  // The legend goes on with " ÷ 20" where the original's ends, at column 75.
+  const Raster& r = f.PaintBox1.Boite.raster();
+  int encre = 0;
+  for (int y = 15; y < 28; ++y)
+    for (int x = 75; x < 110; ++x) encre += r.at(x, y) != r.at(300, 20);  // (300, 20): background
+  EXPECT_GT(encre, 10);
+}
+
+TEST_F(CircuitModeTest, ShortCircuitDrawsNoCurrent) {
+  f.CheckBoxCourant.SetChecked(true);
+  EtatCircuit c = f.Circuit();
+  c.ChangerMode(ModeCircuit::Serie);
+  c.AvecR = false;
+  c.L = 0.16;
+  c.C = 100e-6;
+  f.ChangerCircuit(c);
+  f.ScrollBar8.SetPosition(250);
+  ASSERT_TRUE(f.Grandeurs().CourtCircuit);
+  for (int v : f.Etat.TableI.valeurs()) EXPECT_EQ(v, 250);
+  // Only the legend and its mark are red: no curve, no phasor.
+  Mode(ModeCircuit::Eteint);
+  const int rougesOriginal = PixelsRouges(f.PaintBox1);
+  Mode(ModeCircuit::Serie);
+  EXPECT_LT(PixelsRouges(f.PaintBox1), rougesOriginal / 4);
+}
+
+}  // namespace
