@@ -170,6 +170,11 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
 
 bool EstUneAction(string_view nom) { return chercherAction(nom) != nullptr; }
 
+bool EstUneActionDuCircuit(string_view nom) {
+  const ActionConnue* a = chercherAction(nom);
+  return a && (a->genre == Genre::Circuit || a->genre == Genre::Composant || a->genre == Genre::Composants);
+}
+
 std::string ListeDesActions() {
   std::string noms;
   for (const auto& a : actions) noms += (noms.empty() ? "" : ", ") + std::string(a.nom);

@@ -41,6 +41,9 @@ struct RefusAction {
 
 // Whether `nom` (without dashes) names an action.
 bool EstUneAction(std::string_view nom);
+// Whether `nom` is one of the circuit's actions (circuit, resistance, inductance, capacitance,
+// components), which a front-end without the circuit's controls does not take.
+bool EstUneActionDuCircuit(std::string_view nom);
 // The action names in their order, separated by ", ".
 std::string ListeDesActions();
 // The same names, one by one.

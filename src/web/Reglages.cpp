@@ -1,5 +1,6 @@
 #include "Reglages.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -16,9 +17,24 @@ std::string ignore(std::string_view nom, const std::string& raison) {
   return "Réglage " + Citer(nom, Fr) + " ignoré : " + raison + ".";
 }
 
+// The page has no controls for the circuit R, L, C yet: its settings are not taken, so that the
+// address never turns on a mode the page could neither show nor turn off.
+std::string reglagesDeLaPage() {
+  const std::string liste = ListeDesActions();
+  std::string noms;
+  std::size_t debut = 0;
+  while (debut < liste.size()) {
+    const std::size_t fin = std::min(liste.find(", ", debut), liste.size());
+    const std::string nom = liste.substr(debut, fin - debut);
+    if (!EstUneActionDuCircuit(nom)) noms += (noms.empty() ? "" : ", ") + nom;
+    debut = fin + 2;
+  }
+  return noms;
+}
+
 std::string texteRefus(std::string_view nom, const RefusAction& refus) {
   if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + ListeDesActions() + ", " + std::string(NomSeparateur) +
+    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + reglagesDeLaPage() + ", " + std::string(NomSeparateur) +
            ").";
   return ignore(nom, DireRefus(refus, Fr));
 }
@@ -109,7 +125,10 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
   if (nom == NomSeparateur) return {};  // read before the start
   if (++fait.reglages > ReglagesMax)
     return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
-  const auto lu = LireAction(nom, valeur);
+  const auto lu =
+      EstUneActionDuCircuit(nom)
+          ? std::variant<Action, RefusAction>(RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}})
+          : LireAction(nom, valeur);
   if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
   const Action& action = std::get<Action>(lu);
   int tics = 0;
