@@ -23,5 +23,7 @@ mkdir -p "$docs"
 "$tool" --power on --phase-i -105 --mean-power on --png "$docs/panels-mean-power.png"
 # The option "Mesure du déphasage": the markers on the crossings of v and i, Δt and φ, i lagging by 60°.
 "$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
+# The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
+"$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
-  "docs/panels-mean-power.png, docs/panels-measure.png"
+  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png"

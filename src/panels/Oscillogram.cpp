@@ -131,12 +131,13 @@ void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puis
 
 // The projections end one pixel short of the cursor (LineTo leaves its end pixel), so the cursor
 // column stays black; the cursor's 501 rows are the panel's height as a fixed number.
-void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant) {
+void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant, bool projections) {
   canvas.MoveTo(curseur, 0);
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;
   canvas.LineTo(curseur, 501);
 
+  if (!projections) return;
   tracerProjection(canvas, etat.YPointeV, curseur);
   if (courant) tracerProjection(canvas, etat.YPointeI, curseur);
 }

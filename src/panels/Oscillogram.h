@@ -21,4 +21,6 @@ void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puis
 
 // The time-cursor overlay: a black line on column `curseur` over the whole height, and the silver
 // projections of the phasor tips from column 0 up to it (i only while the current is shown).
-void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant);
+// Without `projections` (a scaled phasor diagram, whose tips are not at the curves' heights) the
+// cursor line alone.
+void TraceCurseurTemps(TCanvas& canvas, const EtatSignal& etat, int curseur, bool courant, bool projections = true);

@@ -237,7 +237,8 @@ void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCi
     y += c.y;
     segments[n++] = {c.composant, depart, {ArrondiEntier(Centre + x), ArrondiEntier(Centre - y)}};
   }
-  canvas.Pen.Width = 3;
+  // Thin, so that v and i beneath stay in sight where U_R (or I_R) lies along them.
+  canvas.Pen.Width = 1;
   for (std::size_t k = 0; k < n; ++k) {
     canvas.Pen.Color = CouleurComposant(segments[k].composant);
     canvas.MoveTo(segments[k].depart.x, segments[k].depart.y);

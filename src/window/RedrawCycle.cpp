@@ -122,7 +122,9 @@ void TForm1::CercleEtVecteur() {
 
 void TForm1::TraceCurseurTemps() {
   curseurTrace_ = true;
-  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace());
+  const bool projections =
+      !circuit_.Actif || PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked()).echelle == 1;
+  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace(), projections);
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;
 }
