@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <string>
+
+#include "model/SiPrefixes.h"
 
 namespace {
 
@@ -17,15 +17,11 @@ int exposantDeBase(const PlageComposant& p) { return static_cast<int>(std::lroun
 
 int PositionsE12(const PlageComposant& p) { return 12 * static_cast<int>(std::lround(std::log10(p.Max / p.Min))) + 1; }
 
-// Read back from "47e-7" rather than computed as 47 × 10^-7, so that 4.7µ is the double nearest
-// to 4.7e-6, the same as a typed value.
+// The nearest double to 47e-7, as a typed "4.7u" gives, not 47 × 10^-7 in two roundings.
 double ValeurE12(const PlageComposant& p, int position) {
   position = std::clamp(position, 0, PositionsE12(p) - 1);
-  const std::string texte = std::to_string(Mantisses[static_cast<std::size_t>(position % 12)]) + "e" +
-                            std::to_string(exposantDeBase(p) + position / 12);
-  double valeur = 0;
-  std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  return valeur;
+  return DoubleDecimal(static_cast<std::uint64_t>(Mantisses[static_cast<std::size_t>(position % 12)]),
+                       exposantDeBase(p) + position / 12);
 }
 
 int PositionE12(const PlageComposant& p, double valeur) {

@@ -1,7 +1,6 @@
 #include "model/SiPrefixes.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -21,23 +20,40 @@ bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+double DoubleDecimal(std::uint64_t chiffres, int exposant) {
+  const auto puissance = [](int n) {
+    double p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;  // exact up to 10^22
+    return p;
+  };
+  double valeur = static_cast<double>(chiffres);
+  while (exposant > 22) valeur *= puissance(22), exposant -= 22;
+  while (exposant < -22) valeur /= puissance(22), exposant += 22;
+  return exposant >= 0 ? valeur * puissance(exposant) : valeur / puissance(-exposant);
+}
+
+// Digits are gathered as a whole number and a count of decimals rather than handed to strtod,
+// which would read the decimal point of the process's locale.
 std::optional<double> LireValeurSI(std::string_view texte, std::string_view separateur) {
-  std::string nombre;
+  std::uint64_t chiffres = 0;
+  int significatifs = 0, decimales = 0;
   std::size_t i = 0;
-  bool virgule = false, chiffres = false;
+  bool virgule = false, unChiffre = false;
   while (i < texte.size()) {
     if (chiffre(texte[i])) {
-      nombre += texte[i++];
-      chiffres = true;
+      if (significatifs > 0 || texte[i] != '0') ++significatifs;
+      if (significatifs > 17) return std::nullopt;  // more digits than a double holds
+      chiffres = chiffres * 10 + static_cast<std::uint64_t>(texte[i++] - '0');
+      if (virgule) ++decimales;
+      unChiffre = true;
     } else if (!virgule && (texte[i] == '.' || (!separateur.empty() && texte.substr(i).starts_with(separateur)))) {
-      nombre += '.';
       i += texte[i] == '.' ? 1 : separateur.size();
       virgule = true;
     } else {
       break;
     }
   }
-  if (!chiffres) return std::nullopt;
+  if (!unChiffre) return std::nullopt;
   std::string_view reste = texte.substr(i);
   if (reste.starts_with(' ')) reste.remove_prefix(1);
   int exposant = 0;
@@ -52,12 +68,7 @@ std::optional<double> LireValeurSI(std::string_view texte, std::string_view sepa
   } else if (i != texte.size()) {
     return std::nullopt;  // a trailing space alone
   }
-  // Read as "4.7e-6" in one go, so the result is the nearest double to the decimal value.
-  nombre += "e" + std::to_string(exposant);
-  double valeur = 0;
-  const auto [fin, code] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur);
-  if (code != std::errc{} || fin != nombre.data() + nombre.size() || !std::isfinite(valeur)) return std::nullopt;
-  return valeur;
+  return DoubleDecimal(chiffres, exposant - decimales);
 }
 
 std::string ValeurSIEnTexte(double valeur, std::string_view separateur) {

@@ -1,6 +1,7 @@
 #pragma once
 // Values with an SI prefix, as a lab writes them on parts: "4,7µ", "4.7u", "1k", "470m".
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,3 +14,7 @@ std::optional<double> LireValeurSI(std::string_view texte, std::string_view sepa
 // The value with the prefix that puts it between 1 and 1000, six significant digits at most,
 // trailing zeros dropped: 2.2e-6 → "2,2µ" (with ","), 1000 → "1k", 0.47 → "470m".
 std::string ValeurSIEnTexte(double valeur, std::string_view separateur = ".");
+
+// chiffres × 10^exposant as the nearest double: one correctly rounded operation wherever chiffres
+// < 2^53 and |exposant| ≤ 22 (every value a part is marked with), two beyond.
+double DoubleDecimal(std::uint64_t chiffres, int exposant);
