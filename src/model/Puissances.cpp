@@ -27,14 +27,23 @@ void cosSinDegres(double degres, double& c, double& s) {
 
 // Each step rounded as an extended operation stores it, so the page's WebAssembly finds the
 // same row as the desktop.
-std::int32_t ligneMoyenne(std::int32_t amplitude, double cosPhi) {
+// `hauteurCourant` is the current's peak height in pixels, as the sample tables take it.
+std::int32_t ligneMoyenne(std::int32_t amplitude, Etendu hauteurCourant, double cosPhi) {
   const Etendu a = std::abs(amplitude);
-  const Etendu produit = EnEtendu(EnEtendu(a * EnEtendu(a / 3)) * static_cast<Etendu>(cosPhi));
+  const Etendu produit = EnEtendu(EnEtendu(a * hauteurCourant) * static_cast<Etendu>(cosPhi));
   return ArrondiEntier(EnEtendu(250 - EnEtendu(produit / 200)));
 }
 
 std::string enTexte(double x, int decimales, std::string_view sep) {
   return ReelEnTexte(ArrondiDecimal(x, -decimales), sep);
+}
+
+void produits(Puissances& p) {
+  cosSinDegres(p.PhiDegres, p.CosPhi, p.SinPhi);
+  const double ui = p.U * p.I;
+  p.P = ui * p.CosPhi / 1000;
+  p.Q = ui * p.SinPhi / 1000;
+  p.S = ui / 1000;
 }
 
 }  // namespace
@@ -44,20 +53,33 @@ Puissances CalculerPuissances(const EtatSignal& etat) {
   p.U = std::abs(etat.Amplitude);
   p.I = p.U / 3;
   p.PhiDegres = CalculerDephasage(etat);
-  cosSinDegres(p.PhiDegres, p.CosPhi, p.SinPhi);
-  const double ui = p.U * p.I;
-  p.P = ui * p.CosPhi / 1000;
-  p.Q = ui * p.SinPhi / 1000;
-  p.S = ui / 1000;
-  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, p.CosPhi);
+  produits(p);
+  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, EnEtendu(std::abs(static_cast<Etendu>(etat.Amplitude)) / 3), p.CosPhi);
+  return p;
+}
+
+// The height is the one the window gives the sample tables: I / k as a double, then extended.
+Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g) {
+  Puissances p;
+  p.U = std::abs(etat.Amplitude);
+  if (g.CourtCircuit) {
+    p.PhiDegres = 90;  // where φ tends on either side of the resonance; only cos φ = 0 is shown
+    cosSinDegres(p.PhiDegres, p.CosPhi, p.SinPhi);
+    p.Illimitees = true;
+    return p;
+  }
+  p.I = g.I;
+  p.PhiDegres = g.PhiDegres;
+  produits(p);
+  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, static_cast<Etendu>(g.I / g.K), p.CosPhi);
   return p;
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
   return {
       "P = U.I.cos φ = " + enTexte(p.P, 2, sep) + " W",
-      "Q = U.I.sin φ = " + enTexte(p.Q, 2, sep) + " var",
-      "S = U.I = " + enTexte(p.S, 2, sep) + " VA",
+      p.Illimitees ? std::string("Q = U.I.sin φ : illimitée") : "Q = U.I.sin φ = " + enTexte(p.Q, 2, sep) + " var",
+      p.Illimitees ? std::string("S = U.I : illimitée") : "S = U.I = " + enTexte(p.S, 2, sep) + " VA",
       "cos φ = " + enTexte(p.CosPhi, 3, sep),
   };
 }

@@ -7,6 +7,11 @@
 // and the row of the oscillogram where the mean of the drawn p(t) lies. The power table puts
 // p = v·i at 250 − (v − 250)(i − 250) / 100, and the mean of sin θ · sin(θ + φ) over a period is
 // cos φ / 2, so the mean of the curve is at 250 − |A| · (|A| / 3) · cos φ / 200.
+//
+// With the circuit R, L, C on, I and φ are the circuit's, and the current's curve is I / k pixels
+// high: the powers are the true U·I products, the mean row that of the curve drawn, at
+// 250 − |A| · (I / k) · cos φ / 200. In a short circuit the current has no finite value: P is 0
+// (ideal L and C take no power), Q and S are unbounded and the curve of i, hence p, is flat.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include <string_view>
 
 #include "model/EtatSignal.h"
+#include "model/GrandeursCircuit.h"
 #include "model/NumberText.h"
 
 struct Puissances {
@@ -21,12 +27,16 @@ struct Puissances {
   double PhiDegres = 0, CosPhi = 1, SinPhi = 0;
   double P = 0, Q = 0, S = 0;
   std::int32_t LigneMoyenne = 250;
+  bool Illimitees = false;  // a short circuit: I, Q and S have no finite value and read 0 here
 };
 
 // φ is computed from PhaseV and PhaseI as the phase-shift box computes Dephasage, so the figures
 // agree with the box also while a handler is between its redraw and the box's new text.
 Puissances CalculerPuissances(const EtatSignal& etat);
+// The same with the circuit R, L, C on, from its values at the present pulsation and amplitude.
+Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& circuit);
 
 // "P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0 var", "S = U.I = 17.63 VA", "cos φ = 1": P, Q
-// and S to hundredths, cos φ to thousandths, with the decimal separator.
+// and S to hundredths, cos φ to thousandths, with the decimal separator. Unbounded, Q and S read
+// "Q = U.I.sin φ : illimitée" and "S = U.I : illimitée".
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view separateur = SeparateurParDefaut);

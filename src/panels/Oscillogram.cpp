@@ -54,7 +54,12 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI) {
   canvas.Font.Color = clRed;
   ecrireLegende(canvas, 10, 15, "i(t) en (mA)", facteurI);
   canvas.Font.Color = clGreen;
-  ecrireLegende(canvas, XLegendePuissance, 0, LegendePuissance, facteurI);
+  // Scaled, the power's legend grows to the left: its end stays inside the panel, where the
+  // option's lines are right-aligned.
+  const int xPuissance = facteurI.empty() ? XLegendePuissance
+                                          : XLegendePuissance + canvas.TextWidth(LegendePuissance) -
+                                                canvas.TextWidth(std::string(LegendePuissance).append(facteurI));
+  ecrireLegende(canvas, xPuissance, 0, LegendePuissance, facteurI);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, "t (ms)");

@@ -1,6 +1,5 @@
 #include "panels/PowerLines.h"
 
-#include "model/Puissances.h"
 #include "panels/Oscillogram.h"
 
 namespace {
@@ -23,8 +22,7 @@ void tracerMoyenne(TCanvas& canvas, int ligne) {
 
 }  // namespace
 
-void TracePuissances(TCanvas& canvas, const EtatSignal& etat, bool puissance, std::string_view separateur) {
-  const Puissances p = CalculerPuissances(etat);
+void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur) {
   if (puissance) tracerMoyenne(canvas, p.LigneMoyenne);
 
   canvas.Font.Color = clGreen;

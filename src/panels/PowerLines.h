@@ -4,14 +4,15 @@
 // - with p(t) shown, the mean of p(t) as a green line in dashes (4 pixels drawn, 4 left) over
 //   columns 0 … 511 at its row, labelled "P moy" at its left end;
 // - P, Q, S and cos φ in four green lines under the legend "Puissance instantanée p(t) en (W)",
-//   right-aligned with it.
+//   right-aligned with the unscaled legend's right edge, where a scaled legend (" ÷ 5") ends too.
 
 #include <string_view>
 
 #include "canvas/Canvas.h"
-#include "model/EtatSignal.h"
+#include "model/Puissances.h"
 
-void TracePuissances(TCanvas& canvas, const EtatSignal& etat, bool puissance, std::string_view separateur);
+// `p` is what the window shows: CalculerPuissances of its state, with the circuit while it is on.
+void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur);
 
 // The top of the first of the four lines; each next line stands 15 rows lower, as the legends of
 // v and i do. Their right edge is the legend's.

@@ -67,18 +67,20 @@ ordered_json tables(const EtatSignal& e) {
   return j;
 }
 
-// Unrounded, as the model computes them; present whether the option is on or not.
+// Unrounded, as the model computes them; present whether the option is on or not. With the
+// circuit on, from its current and phase shift; a short circuit's I, φ, Q and S are null.
 ordered_json puissances(const TForm1& f) {
-  const Puissances p = CalculerPuissances(f.Etat);
+  const Puissances p = f.PuissancesAffichees();
+  const auto fini = [&p](double x) { return p.Illimitees ? ordered_json(nullptr) : ordered_json(x); };
   ordered_json j;
   j["meanPower"] = f.Options().Puissances;
   j["U"] = p.U;
-  j["I"] = p.I;
-  j["phiDegrees"] = p.PhiDegres;
+  j["I"] = fini(p.I);
+  j["phiDegrees"] = fini(p.PhiDegres);
   j["cosPhi"] = p.CosPhi;
   j["P"] = p.P;
-  j["Q"] = p.Q;
-  j["S"] = p.S;
+  j["Q"] = fini(p.Q);
+  j["S"] = fini(p.S);
   j["meanRow"] = p.LigneMoyenne;
   return j;
 }

@@ -77,4 +77,8 @@ void TForm1::CasParticulierCircuit(CasCircuit cas) {
   RedessinComplet();
 }
 
+Puissances TForm1::PuissancesAffichees() const {
+  return circuit_.Actif ? CalculerPuissances(Etat, Grandeurs()) : CalculerPuissances(Etat);
+}
+
 bool TForm1::CourantTrace() const { return CheckBoxCourant.Checked() && !(circuit_.Actif && grandeurs_.CourtCircuit); }

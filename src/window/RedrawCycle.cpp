@@ -107,7 +107,8 @@ void TForm1::TraceEcran() {
 // What TraceEcran draws, for the redraw with layers too: the curves and what the options add.
 void TForm1::DessinerTraceEcran() {
   ::TraceEcran(PaintBox1.Canvas(), Etat, CourantTrace(), CheckBoxPuissance.Checked());
-  if (options_.Puissances) TracePuissances(PaintBox1.Canvas(), Etat, CheckBoxPuissance.Checked(), separateur_);
+  if (options_.Puissances)
+    TracePuissances(PaintBox1.Canvas(), PuissancesAffichees(), CheckBoxPuissance.Checked(), separateur_);
   if (options_.Mesure) TracerMesure();
 }
 

@@ -20,6 +20,7 @@
 #include "model/MesureDephasage.h"
 #include "window/CalquesFenetre.h"
 #include "model/GrandeursCircuit.h"
+#include "model/Puissances.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -117,6 +118,9 @@ public:
   void ChangerCircuit(EtatCircuit circuit);
   // The circuit's values at the present pulsation and amplitude, on or off.
   GrandeursCircuit Grandeurs() const { return CalculerCircuit(circuit_, Etat.Pulsation, -Etat.Amplitude); }
+  // The powers the option "Puissances" shows: from the circuit's current and phase shift while it
+  // is on, else from |Amplitude| / 3 and Dephasage.
+  Puissances PuissancesAffichees() const;
   std::function<void()> VueCircuit;
 
   // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "StartState.h"
@@ -92,5 +93,93 @@ TEST(CalculerPuissances, MeanRowIsTheMeanOfOnePeriodOfTableP) {
     for (int k = 1; k <= 480; ++k) somme += e.TableP[k];
     EXPECT_NEAR(CalculerPuissances(e).LigneMoyenne, somme / 480, 1.0)
         << "Amplitude " << e.Amplitude << ", PhaseV " << e.PhaseV << ", PhaseI " << e.PhaseI;
+  }
+}
+
+// With the circuit on, the powers are the true U·I products of its current and phase shift.
+TEST(CalculerPuissances, CircuitGivesTheTrueCurrentAndPhase) {
+  struct Cas {
+    const char* nom;
+    Montage montage;
+    double r, l, c;
+    int pulsation;
+    double i, phi;  // mA, degrees
+  };
+  const Cas cas[] = {
+      {"series near resonance", Montage::Serie, 1000, 4.7, 2.2e-6, 314, 229.909, 1.6155},
+      {"series below resonance", Montage::Serie, 1000, 4.7, 2.2e-6, 214, 153.317, -48.1950},
+      {"parallel, k = 20", Montage::Parallele, 100, 0.47, 10e-6, 314, 2447.317, 19.9812},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EtatCircuit circuit;
+    circuit.ChangerMode(c.montage == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    circuit.R = c.r, circuit.L = c.l, circuit.C = c.c;
+    const EtatSignal e = etat(-230, 0, 0, c.pulsation);
+    const Puissances p = CalculerPuissances(e, CalculerCircuit(circuit, c.pulsation, 230));
+    EXPECT_EQ(p.U, 230);
+    EXPECT_NEAR(p.I, c.i, 1e-3);
+    EXPECT_NEAR(p.PhiDegres, c.phi, 1e-4);
+    EXPECT_NEAR(p.S, 230 * c.i / 1000, 1e-3);
+    EXPECT_NEAR(p.P, p.S * std::cos(c.phi * std::numbers::pi / 180), 1e-3);
+    EXPECT_NEAR(p.P * p.P + p.Q * p.Q, p.S * p.S, 1e-9 * p.S * p.S);
+    EXPECT_FALSE(p.Illimitees);
+  }
+  // A pure resistance takes exactly U·I, a pure reactance exactly nothing.
+  EtatCircuit seul;
+  seul.ChangerMode(ModeCircuit::Serie);
+  seul.AvecL = seul.AvecC = false;
+  EXPECT_EQ(CalculerPuissances(etat(-230, 0, 0), CalculerCircuit(seul, 314, 230)).P, 230.0 * 230 / 1000);
+  seul.AvecR = false, seul.AvecC = true;
+  const Puissances c = CalculerPuissances(etat(-230, 0, 0), CalculerCircuit(seul, 314, 230));
+  EXPECT_EQ(c.P, 0);
+  EXPECT_EQ(c.CosPhi, 0);
+  EXPECT_DOUBLE_EQ(c.Q, -c.S);
+}
+
+// Series L and C alone at resonance: no finite current, so no NaN or infinity either. P is 0,
+// Q and S say they are unbounded, and the flat p(t) has its mean on the axis.
+TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
+  EtatCircuit lc;
+  lc.ChangerMode(ModeCircuit::Serie);
+  lc.AvecR = false;
+  lc.L = 1, lc.C = 1.0 / (300.0 * 300.0);
+  const GrandeursCircuit g = CalculerCircuit(lc, 300, 230);
+  ASSERT_TRUE(g.CourtCircuit);
+  const Puissances p = CalculerPuissances(etat(-230, 0, 0, 300), g);
+  EXPECT_TRUE(p.Illimitees);
+  EXPECT_EQ(p.P, 0);
+  EXPECT_EQ(p.LigneMoyenne, 250);
+  for (const double x : {p.I, p.P, p.Q, p.S, p.CosPhi, p.SinPhi}) EXPECT_TRUE(std::isfinite(x));
+  using Textes = std::array<std::string, 4>;
+  EXPECT_EQ(TextesPuissances(p, ","),
+            (Textes{"P = U.I.cos φ = 0 W", "Q = U.I.sin φ : illimitée", "S = U.I : illimitée", "cos φ = 0"}));
+}
+
+// With the circuit on, the line is still the mean of one period of the p(t) drawn: the tables
+// filled as the window fills them (PhaseI from φ, the current at I / k pixels).
+TEST(CalculerPuissances, CircuitMeanRowIsTheMeanOfOnePeriodOfTableP) {
+  std::mt19937 alea(20261222);
+  std::uniform_int_distribution<int> amplitude(-250, 0), phase(-629, 629), piece(0, 6);
+  std::uniform_real_distribution<double> decade(0, 1);
+  const auto valeur = [&](const PlageComposant& plage) {
+    return plage.Min * std::pow(plage.Max / plage.Min, decade(alea));
+  };
+  for (int n = 0; n < 1000; ++n) {
+    EtatCircuit c;
+    c.ChangerMode(n % 2 ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    const int avec = piece(alea) + 1;  // 1 … 7, never none
+    c.AvecR = avec & 1, c.AvecL = avec & 2, c.AvecC = avec & 4;
+    c.R = valeur(PlageResistance), c.L = valeur(PlageInductance), c.C = valeur(PlageCapacite);
+    EtatSignal e = etat(amplitude(alea), phase(alea), 0, 314);
+    const GrandeursCircuit g = CalculerCircuit(c, e.Pulsation, -e.Amplitude);
+    if (g.CourtCircuit) continue;
+    e.PhaseI = e.PhaseV - g.PhiDegres * 314 / 180;
+    CalculerTables(e, static_cast<Etendu>(-g.I / g.K));
+    double somme = 0;
+    for (int k = 1; k <= 480; ++k) somme += e.TableP[k];
+    EXPECT_NEAR(CalculerPuissances(e, g).LigneMoyenne, somme / 480, 1.0)
+        << NomMode(c.Mode()) << " " << NomComposants(c) << ", R " << c.R << ", L " << c.L << ", C " << c.C
+        << ", Amplitude " << e.Amplitude;
   }
 }

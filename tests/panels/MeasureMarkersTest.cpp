@@ -85,7 +85,7 @@ TEST(TraceMesure, LegendsStayUncovered) {
     e.Amplitude = -250;
     InitPaintBox1(o.canvas());
     CalculerTables(e);
-    TracePuissances(o.canvas(), e, false, ".");
+    TracePuissances(o.canvas(), CalculerPuissances(e), false, ".");
     const Raster avant = o.image();
     const MesureDephasage m = MesureAutomatique(e, true);
     TraceMesure(o.canvas(), m, true, ".");

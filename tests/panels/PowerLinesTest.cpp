@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../model/StartState.h"
 #include "PanelTestSupport.h"
 #include "model/Puissances.h"
@@ -13,7 +15,7 @@ namespace {
 // What the option adds, alone on an erased oscillogram, so every green pixel is its own.
 struct Lignes : PaintBoxDeTest {
   explicit Lignes(EtatSignal e, bool puissance, std::string_view separateur = ".") : PaintBoxDeTest(530, 501) {
-    TracePuissances(canvas(), e, puissance, separateur);
+    TracePuissances(canvas(), CalculerPuissances(e), puissance, separateur);
   }
 };
 
@@ -76,9 +78,26 @@ TEST(TracePuissances, LegendsStayUncovered) {
   InitPaintBox1(o.canvas());
   CalculerTables(e);
   Raster avant = o.image();
-  TracePuissances(o.canvas(), e, true, ".");
+  TracePuissances(o.canvas(), CalculerPuissances(e), true, ".");
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 530; ++x) ASSERT_EQ(o.image().at(x, y), avant.at(x, y)) << x << ", " << y;
   for (int y = 15; y < 30; ++y)
     for (int x = 0; x < 100; ++x) ASSERT_EQ(o.image().at(x, y), avant.at(x, y)) << x << ", " << y;
+}
+
+// Scaled by the circuit, the power's legend grows to the left and ends where the lines end: the
+// whole legend, factor included, is inside the panel and the lines leave it uncovered.
+TEST(TracePuissances, ScaledLegendStaysWholeAndUncovered) {
+  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
+  for (const char* facteur : {" ÷ 5", " ÷ 200", " × 2"}) {
+    SCOPED_TRACE(facteur);
+    PaintBoxDeTest o(530, 501);
+    InitPaintBox1(o.canvas(), facteur);
+    const std::string legende = std::string(LegendePuissance) + facteur;
+    EXPECT_TRUE(texteEcrit(o.image(), bordDroit - largeurTexte(legende), 0, legende, clGreen));
+    const Raster avant = o.image();
+    TracePuissances(o.canvas(), CalculerPuissances(avecEcart(-250, 200)), true, ".");
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 530; ++x) ASSERT_EQ(o.image().at(x, y), avant.at(x, y)) << x << ", " << y;
+  }
 }

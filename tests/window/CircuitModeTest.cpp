@@ -151,3 +151,24 @@ TEST_F(CircuitModeTest, ShortCircuitDrawsNoCurrent) {
 }
 
 }  // namespace
+
+// The option "Puissances" with the circuit on: the true U·I, and the dashed mean drawn on the row
+// of the mean of the p(t) drawn at I / k (k = 20 here), which the original's |Amplitude| / 3 misses.
+TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
+  f.ChangerOption(OptionAffichage::Puissances, true);
+  f.CheckBoxPuissance.SetChecked(true);
+  EtatCircuit c = f.Circuit();
+  c.ChangerMode(ModeCircuit::Parallele);
+  c.R = 100, c.L = 0.47, c.C = 10e-6;
+  f.ChangerCircuit(c);
+  const Puissances p = f.PuissancesAffichees();
+  EXPECT_NEAR(p.I, 2447.317, 1e-3);
+  EXPECT_NEAR(p.P, 230.0 * 230 / 100, 1e-9);  // U² / R, in W
+  double somme = 0;
+  for (int k = 1; k <= 480; ++k) somme += f.Etat.TableP[k];
+  EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0);
+  EXPECT_LT(p.LigneMoyenne, 150);
+  EXPECT_EQ(f.PaintBox1.Boite.raster().at(0, p.LigneMoyenne), PixelDe(clGreen));
+  Mode(ModeCircuit::Eteint);
+  EXPECT_EQ(f.PuissancesAffichees().I, 230 / 3.0);
+}
