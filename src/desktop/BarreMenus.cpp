@@ -24,6 +24,7 @@ BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
   AjouterAffichage();
   AjouterAide();
   MontrerOptions();
+  MontrerCircuit();
 }
 
 QAction* BarreMenus::AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
@@ -64,6 +65,17 @@ void BarreMenus::AjouterAffichage() {
             [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
+  circuit_ = affichage->addAction(QStringLiteral("&Circuit R, L, C"));
+  circuit_->setObjectName(QStringLiteral("Option-circuit"));
+  circuit_->setCheckable(true);
+  connect(circuit_, &QAction::triggered, this, [this](bool coche) {
+    EtatCircuit c = form_.Circuit();
+    if (!coche)
+      c.ChangerMode(ModeCircuit::Eteint);
+    else
+      c.ChangerMode(c.Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    form_.ChangerCircuit(c);
+  });
 }
 
 void BarreMenus::AjouterAide() {
@@ -75,3 +87,5 @@ void BarreMenus::AjouterAide() {
 void BarreMenus::MontrerOptions() {
   for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
 }
+
+void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.Circuit().Actif); }

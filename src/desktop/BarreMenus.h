@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window's menu bar, above the client area:
 //   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Quitter" (Ctrl+Q)
-//   "Affichage"  one checkable item per display option of the window ("Puissances", …)
+//   "Affichage"  one checkable item per display option of the window ("Puissances", …), then
+//                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
 // Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+I, then the underlined letter);
 // an item's accessible name is its text.
@@ -29,6 +30,8 @@ public:
 
   // Checks the option items as the window's options stand; called after every change of them.
   void MontrerOptions();
+  // Checks "Circuit R, L, C" as the window's circuit stands.
+  void MontrerCircuit();
 
 private:
   void AjouterFichier();
@@ -40,4 +43,5 @@ private:
   TForm1& form_;
   Commandes commandes_;
   std::vector<std::pair<OptionAffichage, QAction*>> options_;
+  QAction* circuit_ = nullptr;
 };

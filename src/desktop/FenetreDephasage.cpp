@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -23,6 +24,7 @@
 #include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
+#include "PanneauCircuit.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
 #include "export/PanelPicture.h"
@@ -57,13 +59,22 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(0);
   disposition->setMenuBar(menus_);
-  disposition->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+  auto* rangee = new QHBoxLayout();
+  rangee->setContentsMargins(0, 0, 0, 0);
+  rangee->setSpacing(0);
+  rangee->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+  disposition->addLayout(rangee);
+  disposition->addStretch(1);
   resize(LargeurClient, HauteurClient + menus_->sizeHint().height());
 
   ConstruireWidgets();
   ConstruirePoignees();
   OrdonnerTabulation();
   annonce_ = new Annonce(this);
+  // After the window's controls, so that Tab goes from them into the panel while it is shown.
+  ConstruirePanneauCircuit();
+  rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
+  rangee->addStretch(1);
   AppliquerPaletteDuBureau();
   LireSeparateurDecimal();
   form_.FormCreate();
@@ -85,6 +96,7 @@ FenetreDephasage::~FenetreDephasage() {
   // The widgets call into the controls: let them go while the controls are still there.
   form_.VueOptions = nullptr;
   form_.VueMesure = nullptr;
+  form_.VueCircuit = nullptr;
   for (const auto& w : widgets_) w.controle->Vue = nullptr;
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -105,6 +117,33 @@ void FenetreDephasage::ConstruireMenus() {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), QStringLiteral("dephasage.png"),
                                         QStringLiteral("Image PNG (*.png)"));
   };
+}
+
+void FenetreDephasage::ConstruirePanneauCircuit() {
+  panneauCircuit_ = new PanneauCircuit(form_, this);
+  panneauCircuit_->setVisible(false);
+  form_.VueCircuit = [this] { MontrerCircuit(); };
+}
+
+// Shown, the panel takes room at the right of the client area, the window growing to hold it
+// whole; hidden, it gives that room back.
+void FenetreDephasage::MontrerCircuit() {
+  menus_->MontrerCircuit();
+  const bool actif = form_.Circuit().Actif;
+  if (actif) panneauCircuit_->MontrerCircuit();
+  if (actif == panneauCircuit_->isVisible()) return;
+  // After the handler: the window system's repaint of the new size must not run inside it.
+  QTimer::singleShot(0, this, [this] {
+    const bool actif = form_.Circuit().Actif;
+    if (actif == panneauCircuit_->isVisible()) return;
+    const int largeurPanneau = panneauCircuit_->width();
+    panneauCircuit_->setVisible(actif);
+    layout()->activate();  // the window's minimum size as it now is
+    if (actif)
+      resize(std::max(width(), LargeurClient + largeurPanneau), height());
+    else
+      resize(std::max(LargeurClient, width() - largeurPanneau), height());
+  });
 }
 
 Raster FenetreDephasage::ImagePanel1() const { return ::ImagePanel1(form_, palette_); }

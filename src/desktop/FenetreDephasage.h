@@ -1,6 +1,7 @@
 #pragma once
 // The program's window on a Qt desktop: a menu bar above the client area, which holds the controls
-// at the layout's places and keeps its size. It holds the window logic (TForm1) and translates:
+// at the layout's places and keeps its size; at its right, while the circuit R, L, C is on, the
+// circuit's panel, for which the window grows. It holds the window logic (TForm1) and translates:
 // widgets are built from the layout data, input goes through the control models, the window
 // system's own repaints become TForm1::RepeintSysteme, the timer calls TForm1::OnTimer, and the
 // paint boxes' rasters are shown as they are. It computes no picture.
@@ -23,6 +24,7 @@
 class BarreMenus;
 class Annonce;
 class PoigneeMarqueur;
+class PanneauCircuit;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -63,6 +65,8 @@ private:
   };
 
   void ConstruireMenus();
+  void ConstruirePanneauCircuit();
+  void MontrerCircuit();
   void EnregistrerImage();
   void CopierImage();
   void ConstruireWidgets();
@@ -82,6 +86,7 @@ private:
   QTimer timer1_;
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
+  PanneauCircuit* panneauCircuit_ = nullptr;
   std::vector<WidgetDeControle> widgets_;
   std::vector<PoigneeMarqueur*> poignees_;  // v's, then i's
   bool pressionLibre_ = false;

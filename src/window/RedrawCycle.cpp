@@ -28,6 +28,7 @@ void TForm1::RedessinComplet() {
   }
   image_ = ImagePanneaux::Complete;
   SignalerMesure();
+  if (circuit_.Actif && VueCircuit) VueCircuit();
 }
 
 void TForm1::EffacerEtTracerFonds() {

@@ -113,7 +113,9 @@ public:
   // the phase-of-i slider only shows the nearest position, disabled, and "Opposition de Ph." is
   // disabled. ChangerCircuit is the one way in for every front-end: a new circuit (values kept
   // within their ranges, one component at least) redraws, rewrites the readouts of i and of the
-  // phase shift, then tells VueCircuit; the circuit it already has does nothing.
+  // phase shift, then tells VueCircuit; the circuit it already has does nothing. While the
+  // circuit is on, every full redraw tells VueCircuit too: its readouts follow the pulsation and
+  // the amplitude.
   const EtatCircuit& Circuit() const { return circuit_; }
   void ChangerCircuit(EtatCircuit circuit);
   // The circuit's values at the present pulsation and amplitude, on or off.

@@ -239,8 +239,10 @@ private slots:
                               "MarqueurI"};
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
+    const QWidget& circuit = widget<QWidget>("PanneauCircuit");  // hidden while the circuit is off
     do {
-      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty()) chaine << w->objectName();
+      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w))
+        chaine << w->objectName();
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));
     QCOMPARE(chaine, attendu);

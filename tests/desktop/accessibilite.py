@@ -55,6 +55,11 @@ def texte_de(noeud):
     return texte.getText(0, texte.characterCount)
 
 
+# The window's five sliders (the circuit's panel, hidden while the circuit is off, has its own).
+CURSEURS = {"Amplitude de v(t)", "Phase à l'origine de v(t)", "Phase à l'origine de i(t)",
+            "Se déplacer sur la période", "Changer la fréquence f(Hz)"}
+
+
 def arbre_complet():
     """The program's nodes once its window and its five sliders are on the bus, else None: the
     program registers with the bus before its window's tree is all there."""
@@ -65,7 +70,11 @@ def arbre_complet():
         tous = list(noeuds(app))
     except Exception:  # a node went away while the tree was read: read it again
         return None
-    return (app, tous) if sum(n.getRoleName() == "slider" for n in tous) == 5 else None
+    try:
+        curseurs = {n.name for n in tous if n.getRoleName() == "slider"}
+    except Exception:
+        return None
+    return (app, tous) if CURSEURS <= curseurs else None
 
 
 # The start-up alone may take long on a loaded machine.

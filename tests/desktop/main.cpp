@@ -1,5 +1,5 @@
-// The desktop tests share one application object. `desktop_tests window|platform [Qt Test
-// options]` runs one class; without a class name both run, each with the options given.
+// The desktop tests share one application object. `desktop_tests window|platform|circuit [Qt
+// Test options]` runs one class; without a class name all run, each with the options given.
 
 #include <cstring>
 #include <vector>
@@ -10,12 +10,14 @@
 
 int LancerTestsFenetre(int argc, char** argv);
 int LancerTestsPlateforme(int argc, char** argv);
+int LancerTestsCircuit(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ChargerPolicesDuProgramme();
   const char* classe = argc > 1 ? argv[1] : "";
-  const bool choisie = std::strcmp(classe, "window") == 0 || std::strcmp(classe, "platform") == 0;
+  const bool choisie =
+      std::strcmp(classe, "window") == 0 || std::strcmp(classe, "platform") == 0 || std::strcmp(classe, "circuit") == 0;
   std::vector<char*> options(argv, argv + argc);
   if (choisie) options.erase(options.begin() + 1);
   const int n = static_cast<int>(options.size());
@@ -23,5 +25,6 @@ int main(int argc, char** argv) {
   int echecs = 0;
   if (!choisie || std::strcmp(classe, "window") == 0) echecs += LancerTestsFenetre(n, options.data());
   if (!choisie || std::strcmp(classe, "platform") == 0) echecs += LancerTestsPlateforme(n, options.data());
+  if (!choisie || std::strcmp(classe, "circuit") == 0) echecs += LancerTestsCircuit(n, options.data());
   return echecs == 0 ? 0 : 1;
 }
