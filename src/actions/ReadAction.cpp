@@ -170,11 +170,6 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
 
 bool EstUneAction(string_view nom) { return chercherAction(nom) != nullptr; }
 
-bool EstUneActionDuCircuit(string_view nom) {
-  const ActionConnue* a = chercherAction(nom);
-  return a && (a->genre == Genre::Circuit || a->genre == Genre::Composant || a->genre == Genre::Composants);
-}
-
 std::string ListeDesActions() {
   std::string noms;
   for (const auto& a : actions) noms += (noms.empty() ? "" : ", ") + std::string(a.nom);
@@ -204,6 +199,14 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte)
   if (!a) return RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}};
   if (auto action = lire(*a, texte)) return *action;
   return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
+}
+
+std::variant<double, RefusAction> LireValeurComposant(Composant composant, string_view texte, string_view separateur) {
+  const PlageComposant& p = PlageDe(composant);
+  const auto valeur = LireValeurSI(texte, separateur);
+  if (valeur && *valeur >= p.Min && *valeur <= p.Max) return *valeur;
+  return RefusAction{
+      RefusAction::Motif::ValeurRefusee, std::string(texte), {ValeurAttendue::Genre::ValeurComposant, 0, 0, composant}};
 }
 
 // The decoder stands U+FFFD for a malformed sequence, so that one code point counts only when it
@@ -238,7 +241,7 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
         } else if constexpr (std::is_same_v<A, ChoisirCircuit>) {
           return {actionDe(Genre::Circuit, 0).nom, std::string(NomMode(a.mode))};
         } else if constexpr (std::is_same_v<A, ReglerComposant>) {
-          return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIEnTexte(a.valeur)};
+          return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIExacte(a.valeur)};
         } else {
           EtatCircuit c;
           c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;

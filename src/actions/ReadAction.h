@@ -41,9 +41,6 @@ struct RefusAction {
 
 // Whether `nom` (without dashes) names an action.
 bool EstUneAction(std::string_view nom);
-// Whether `nom` is one of the circuit's actions (circuit, resistance, inductance, capacitance,
-// components), which a front-end without the circuit's controls does not take.
-bool EstUneActionDuCircuit(std::string_view nom);
 // The action names in their order, separated by ", ".
 std::string ListeDesActions();
 // The same names, one by one.
@@ -56,6 +53,11 @@ std::optional<ValeurAttendue> AttenduPour(std::string_view nom);
 // Reads `texte` as the value of the action `nom`, strictly (the whole text, no exponent, no
 // trailing garbage, no overflow; a leading + is allowed).
 std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_view texte);
+
+// A component's value as a field of the circuit's panel takes it: a point or `separateur` (the
+// window's), an SI prefix or none, within the component's range.
+std::variant<double, RefusAction> LireValeurComposant(Composant composant, std::string_view texte,
+                                                      std::string_view separateur);
 
 // The decimal separator, which is not an action but is read the same way on both front-ends:
 // exactly one well-formed UTF-8 character.

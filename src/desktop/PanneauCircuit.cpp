@@ -1,5 +1,7 @@
 #include "PanneauCircuit.h"
 
+#include <variant>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -141,17 +143,14 @@ void PanneauCircuit::ChangerPresence(Composant composant, bool present) {
 // The window's separator or a point; a refused text stays in the field, with the reason beneath.
 void PanneauCircuit::LireChamp(const LigneComposant& ligne) {
   const std::string texte = ligne.champ->text().trimmed().toStdString();
-  const PlageComposant& plage = PlageDe(ligne.composant);
-  const auto valeur = LireValeurSI(texte, form_.SeparateurDecimal());
-  if (!valeur || *valeur < plage.Min || *valeur > plage.Max) {
-    const RefusAction refus{
-        RefusAction::Motif::ValeurRefusee, texte, {ValeurAttendue::Genre::ValeurComposant, 0, 0, ligne.composant}};
+  const auto lu = LireValeurComposant(ligne.composant, texte, form_.SeparateurDecimal());
+  if (const auto* refus = std::get_if<RefusAction>(&lu)) {
     message_->setText(QString::fromUtf8(libelles(ligne.composant).lettre) + QStringLiteral(" : ") +
-                      enQString(DireRefus(refus, Langue::Francais)) + QStringLiteral("."));
+                      enQString(DireRefus(*refus, Langue::Francais)) + QStringLiteral("."));
     return;
   }
   message_->clear();
-  ChangerComposant(ligne.composant, *valeur);
+  ChangerComposant(ligne.composant, std::get<double>(lu));
   MontrerComposant(ligne, true);  // the value as the window writes it
 }
 

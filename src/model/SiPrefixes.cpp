@@ -71,18 +71,39 @@ std::optional<double> LireValeurSI(std::string_view texte, std::string_view sepa
   return DoubleDecimal(chiffres, exposant - decimales);
 }
 
-std::string ValeurSIEnTexte(double valeur, std::string_view separateur) {
+namespace {
+
+// The value with the prefix that puts it between 1 and 1000, to `chiffres` significant digits,
+// trailing zeros dropped; micro written `micro`.
+std::string ecrireSI(double valeur, std::string_view separateur, int chiffres, std::string_view micro) {
   if (!(valeur > 0) || !std::isfinite(valeur)) return "0";
   int groupe = static_cast<int>(std::floor(std::log10(valeur) / 3));
   groupe = groupe < -4 ? -4 : groupe > 3 ? 3 : groupe;
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%.6g", valeur / std::pow(10.0, 3 * groupe));
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%.*g", chiffres, valeur / std::pow(10.0, 3 * groupe));
   std::string texte = tampon;
   if (texte == "1000" && groupe < 3) {  // 999.9995… printed as 1000 belongs to the next prefix
     texte = "1";
     ++groupe;
   }
   if (const auto point = texte.find('.'); point != std::string::npos) texte.replace(point, 1, separateur);
-  static constexpr std::array<std::string_view, 8> Noms{"p", "n", "\xC2\xB5", "m", "", "k", "M", "G"};
-  return texte + std::string(Noms[static_cast<std::size_t>(groupe + 4)]);
+  const std::array<std::string_view, 8> noms{"p", "n", micro, "m", "", "k", "M", "G"};
+  return texte + std::string(noms[static_cast<std::size_t>(groupe + 4)]);
+}
+
+}  // namespace
+
+std::string ValeurSIEnTexte(double valeur, std::string_view separateur) {
+  return ecrireSI(valeur, separateur, 6, "\xC2\xB5");
+}
+
+// The fewest digits that read back to the same double; 17 digits at most, which holds any double
+// to within the reader's last rounding.
+std::string ValeurSIExacte(double valeur) {
+  std::string texte;
+  for (int chiffres = 6; chiffres <= 17; ++chiffres) {
+    texte = ecrireSI(valeur, ".", chiffres, "u");
+    if (LireValeurSI(texte) == valeur) break;
+  }
+  return texte;
 }

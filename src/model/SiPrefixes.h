@@ -18,3 +18,7 @@ std::string ValeurSIEnTexte(double valeur, std::string_view separateur = ".");
 // chiffres × 10^exposant as the nearest double: one correctly rounded operation wherever chiffres
 // < 2^53 and |exposant| ≤ 22 (every value a part is marked with), two beyond.
 double DoubleDecimal(std::uint64_t chiffres, int exposant);
+
+// The value as LireValeurSI reads it back to the same double, with a point and an ASCII prefix
+// ("u" for micro), as few digits as that takes: what an address or a script carries.
+std::string ValeurSIExacte(double valeur);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Binding.h"
+#include "CircuitPage.h"
 #include "Json.h"
 #include "Reglages.h"
 
@@ -178,6 +179,29 @@ EMSCRIPTEN_KEEPALIVE void dph_marqueur(int courbe, int colonne, int geste) {
     session->Fenetre().LacherMarqueur(c, colonne);
   else
     session->Fenetre().DeplacerMarqueur(c, colonne);
+}
+
+// The circuit R, L, C as the page's panel shows it (CircuitPage.h).
+EMSCRIPTEN_KEEPALIVE const char* dph_circuit() { return repondre(session ? CircuitEnJson(session->Fenetre()) : "{}"); }
+
+// 0 off, 1 serie, 2 parallele.
+EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
+  if (session) ChangerModeCircuit(session->Fenetre(), mode);
+}
+
+// `composant` 0, 1, 2 for R, L, C.
+EMSCRIPTEN_KEEPALIVE void dph_circuit_present(int composant, int present) {
+  if (session) ChangerPresenceComposant(session->Fenetre(), composant, present != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void dph_circuit_position(int composant, int position) {
+  if (session) ChangerPositionComposant(session->Fenetre(), composant, position);
+}
+
+// An empty text when the value was taken, else the message to show.
+EMSCRIPTEN_KEEPALIVE const char* dph_circuit_valeur(int composant, const char* texte) {
+  if (!session) return repondre("");
+  return repondre(ChangerValeurComposant(session->Fenetre(), composant, texte ? texte : ""));
 }
 
 // How many settings one address may hold; the page reads no more of it.

@@ -1,6 +1,5 @@
 #include "Reglages.h"
 
-#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -17,24 +16,9 @@ std::string ignore(std::string_view nom, const std::string& raison) {
   return "Réglage " + Citer(nom, Fr) + " ignoré : " + raison + ".";
 }
 
-// The page has no controls for the circuit R, L, C yet: its settings are not taken, so that the
-// address never turns on a mode the page could neither show nor turn off.
-std::string reglagesDeLaPage() {
-  const std::string liste = ListeDesActions();
-  std::string noms;
-  std::size_t debut = 0;
-  while (debut < liste.size()) {
-    const std::size_t fin = std::min(liste.find(", ", debut), liste.size());
-    const std::string nom = liste.substr(debut, fin - debut);
-    if (!EstUneActionDuCircuit(nom)) noms += (noms.empty() ? "" : ", ") + nom;
-    debut = fin + 2;
-  }
-  return noms;
-}
-
 std::string texteRefus(std::string_view nom, const RefusAction& refus) {
   if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + reglagesDeLaPage() + ", " + std::string(NomSeparateur) +
+    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + ListeDesActions() + ", " + std::string(NomSeparateur) +
            ").";
   return ignore(nom, DireRefus(refus, Fr));
 }
@@ -60,20 +44,34 @@ void ajouter(std::string& requete, std::string_view nom, const std::string& vale
   requete += std::string(nom) + "=" + valeur;
 }
 
+// The circuit's values and components where they differ from the start, then its mode while it
+// is on. Off, the wiring it keeps is not written: turning it on and off again would leave the
+// phase-of-i slider where the circuit put it.
+void ajouterCircuit(const EtatCircuit& c, std::vector<Action>& actions) {
+  const EtatCircuit depart;
+  if (c.R != depart.R) actions.push_back(ReglerComposant{Composant::R, c.R});
+  if (c.L != depart.L) actions.push_back(ReglerComposant{Composant::L, c.L});
+  if (c.C != depart.C) actions.push_back(ReglerComposant{Composant::C, c.C});
+  if (NomComposants(c) != NomComposants(depart)) actions.push_back(ChoisirComposants{c.AvecR, c.AvecL, c.AvecC});
+  if (c.Actif) actions.push_back(ChoisirCircuit{c.Mode()});
+}
+
 // The controls' actions from a fresh page to the present setting: only what differs from the
 // start. Each one written changes its control, so its handler runs and redraws the panels.
 std::vector<Action> actionsDuReglage(const TForm1& f) {
   std::vector<Action> actions;
-  actions.reserve(16);  // more than the actions a setting takes
+  actions.reserve(24);  // more than the actions a setting takes
   const auto glissiere = [&](Glissiere g, const TScrollBar& b, const PlageGlissiere& plage) {
     if (b.Position() != plage.Depart) actions.push_back(PositionnerGlissiere{g, b.Position()});
   };
   glissiere(Glissiere::ScrollBar1, f.ScrollBar1, PlageAmplitude);
   glissiere(Glissiere::ScrollBar2, f.ScrollBar2, PlagePhase);
   glissiere(Glissiere::ScrollBar8, f.ScrollBar8, PlagePulsation);
-  // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)".
+  ajouterCircuit(f.Circuit(), actions);
+  // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)". With
+  // the circuit on, the phase of i is the circuit's, its slider disabled.
   bool courant = false;
-  if (f.ScrollBar3.Position() != PlagePhase.Depart) {
+  if (!f.Circuit().Actif && f.ScrollBar3.Position() != PlagePhase.Depart) {
     actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar3, f.ScrollBar3.Position()});
     courant = true;
   }
@@ -125,10 +123,7 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
   if (nom == NomSeparateur) return {};  // read before the start
   if (++fait.reglages > ReglagesMax)
     return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
-  const auto lu =
-      EstUneActionDuCircuit(nom)
-          ? std::variant<Action, RefusAction>(RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}})
-          : LireAction(nom, valeur);
+  const auto lu = LireAction(nom, valeur);
   if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
   const Action& action = std::get<Action>(lu);
   int tics = 0;

@@ -6,9 +6,11 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Apercu.h"
+#include "actions/ReadAction.h"
 #include "web/Reglages.h"
 #include "window/FenetreSansAffichage.h"
 
@@ -71,12 +73,23 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "marker-v, marker-i, click, ticks, decimal-separator).";
+      "marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, "
+      "decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
       {"time", "", "Réglage « time » ignoré : «  » n'est pas un nombre entier de 0 à 480."},
       {"foo", "1", "Réglage ignoré : « foo » n'est pas un réglage connu " + liste},
+      {"circuit", "on", "Réglage « circuit » ignoré : « on » n'est pas off, serie ou parallele."},
+      {"resistance", "1kk",
+       "Réglage « resistance » ignoré : « 1kk » n'est pas une valeur de 10 à 100k ohms, avec ou sans préfixe SI "
+       "(par ex. 1k)."},
+      {"capacitance", "0",
+       "Réglage « capacitance » ignoré : « 0 » n'est pas une valeur de 10n à 100µ farads, avec ou sans préfixe SI "
+       "(par ex. 2.2µ)."},
+      {"components", "rr",
+       "Réglage « components » ignoré : « rr » n'est pas une ou plusieurs des lettres r, l et c, chacune une fois "
+       "(par ex. rlc, rl, c)."},
       {"phase-v", " 157", "Réglage « phase-v » ignoré : «  157 » n'est pas un nombre entier de -629 à 629."},
       {"amplitude", std::string("100\0abc", 7),
        "Réglage ignoré : « amplitude=100\\x00abc » contient un caractère de contrôle."},
@@ -178,6 +191,32 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
          f.DeplacerMarqueur(Courbe::I, 470);
        },
        "phase-v=157&current=on&measure=on&marker-i=470&time=200"},
+      {"the circuit in parallel, R and L",
+       [](TForm1& f) {
+         EtatCircuit c = f.Circuit();
+         c.ChangerMode(ModeCircuit::Parallele);
+         c.R = 4700, c.L = 0.47, c.AvecC = false;
+         f.ChangerCircuit(c);
+       },
+       "resistance=4.7k&inductance=470m&components=rl&circuit=parallele"},
+      {"the circuit off: its values written, not its wiring",
+       [](TForm1& f) {
+         EtatCircuit c = f.Circuit();
+         c.ChangerMode(ModeCircuit::Parallele);
+         c.C = 1.2345678e-7;
+         f.ChangerCircuit(c);
+         c.ChangerMode(ModeCircuit::Eteint);
+         f.ChangerCircuit(c);
+       },
+       "capacitance=123.45678n&phase-i=-57&current=off"},
+      {"the circuit on over a moved phase of i",
+       [](TForm1& f) {
+         f.ScrollBar3.SetPosition(100);
+         EtatCircuit c = f.Circuit();
+         c.ChangerMode(ModeCircuit::Serie);
+         f.ChangerCircuit(c);
+       },
+       "circuit=serie&current=on"},
       {"the curves over cleared panels",
        [](TForm1& f) {
          f.ScrollBar2.SetPosition(30);
@@ -196,6 +235,9 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
     Reouverte copie(adresse);
     const Apercu attendu = ApercuDe(fenetre.Fenetre()), obtenu = ApercuDe(copie.fenetre.Fenetre());
     EXPECT_TRUE(obtenu == attendu) << Difference(obtenu, attendu);
+    EXPECT_EQ(NomComposants(copie.fenetre.Fenetre().Circuit()), NomComposants(fenetre.Fenetre().Circuit()));
+    EXPECT_EQ(copie.fenetre.Fenetre().Circuit().Mode(), fenetre.Fenetre().Circuit().Mode());
+    EXPECT_EQ(copie.fenetre.Fenetre().Circuit().C, fenetre.Fenetre().Circuit().C);
   }
 }
 
@@ -213,7 +255,7 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
                           &f.ButtonQuadratureAV, &f.ButtonQuadratureAR, &f.ButtonEnOppo};
     std::string gestes;
     for (int n = tirer(1, 12); n > 0; --n) {
-      switch (tirer(0, 8)) {
+      switch (tirer(0, 9)) {
         case 0:
         case 1: {
           TScrollBar& g = *glissieres[tirer(0, 4)];
@@ -253,6 +295,30 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
           gestes += " marker";
           break;
         }
+        case 9: {
+          // Any value a field takes, not only the E12 ones: up to six digits and a prefix.
+          EtatCircuit c = f.Circuit();
+          const auto valeur = [&](Composant k, double actuelle) {
+            static constexpr const char* prefixes[] = {"n", "u", "m", "", "k"};
+            const std::string texte = std::to_string(tirer(1, 999999)) + "e" + prefixes[tirer(0, 4)];
+            const std::string decimal = texte.substr(0, texte.find('e'));
+            const std::size_t virgule = static_cast<std::size_t>(tirer(1, static_cast<int>(decimal.size())));
+            const std::string ecrit =
+                decimal.substr(0, virgule) + "." + decimal.substr(virgule) + texte.substr(texte.find('e') + 1);
+            const auto lu = LireValeurComposant(k, ecrit, ".");
+            return std::holds_alternative<double>(lu) ? std::get<double>(lu) : actuelle;
+          };
+          switch (tirer(0, 4)) {
+            case 0: c.ChangerMode(static_cast<ModeCircuit>(tirer(0, 2))); break;
+            case 1: c.R = valeur(Composant::R, c.R); break;
+            case 2: c.L = valeur(Composant::L, c.L); break;
+            case 3: c.C = valeur(Composant::C, c.C); break;
+            case 4: c.AvecR = tirer(0, 1), c.AvecL = tirer(0, 1), c.AvecC = tirer(0, 1); break;
+          }
+          f.ChangerCircuit(c);
+          gestes += " circuit";
+          break;
+        }
       }
     }
     const std::string adresse = ReglageEnAdresse(f);
@@ -260,6 +326,10 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
     Reouverte copie(adresse);
     const Apercu attendu = ApercuDe(f), obtenu = ApercuDe(copie.fenetre.Fenetre());
     ASSERT_TRUE(obtenu == attendu) << Difference(obtenu, attendu);
+    // The same circuit, but for the wiring it keeps while off.
+    EtatCircuit c = copie.fenetre.Fenetre().Circuit();
+    if (!f.Circuit().Actif) c.Branchement = f.Circuit().Branchement;
+    ASSERT_TRUE(c == f.Circuit());
   }
 }
 

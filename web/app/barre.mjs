@@ -2,6 +2,7 @@
 //   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it
 //   "Copier le lien"       the address of the present setting, to the clipboard
 //   one toggle per display option of the window ("Puissances", …), kept in the address
+//   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
@@ -86,6 +87,14 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
     barre.append(b);
     return b;
   });
+  const circuit = bouton("Circuit R, L, C", () => {
+    const etat = fenetre.circuit();
+    fenetre.circuitMode(etat.on ? 0 : etat.wiring === "parallele" ? 2 : 1);
+    apresOption();
+  });
+  circuit.classList.add("bascule");
+  circuit.dataset.option = "circuit";
+  barre.append(circuit);
   if (aPropos) {
     const b = bouton("À propos…", aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
@@ -93,6 +102,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
   }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
+    circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
   };
   montrer();
   return { montrer };

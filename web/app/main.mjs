@@ -9,6 +9,7 @@ import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
 import { construireBarre } from "./barre.mjs";
+import { construireCircuit } from "./circuit.mjs";
 import { construireMarqueurs } from "./marqueurs.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
@@ -36,6 +37,7 @@ zoneClient.style.backgroundColor = disposition.color;
 let suivre = () => {};
 let montrerOptions = () => {};
 let montrerMarqueurs = () => {};
+let montrerCircuit = () => {};
 
 // After each event: the controls that changed, the panels drawn on, and the window's requests,
 // acted on at once so that opening a page still counts as the user's click.
@@ -50,6 +52,7 @@ function montrer() {
   for (const demande of requests) executer(demande);
   montrerOptions();
   montrerMarqueurs();
+  montrerCircuit();
   suivre();
 }
 
@@ -99,6 +102,8 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
   annoncer: (texte) => { etatBarre.textContent = texte; },
   aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
+
+montrerCircuit = construireCircuit(document.getElementById("panneau-circuit"), fenetre, { apres: montrer }).montrer;
 
 suivreEcran(elementFenetre, document.getElementById("scene"));
 suivrePleinEcran(barreTitre);

@@ -13,6 +13,7 @@ export async function chargerFenetre() {
   const refusSeparateur = M.cwrap("dph_refus_separateur", "string", ["string", "number"]);
   const separateur = M.cwrap("dph_separateur", null, ["string"]);
   const reglage = M.cwrap("dph_reglage", "string", ["string", "string"]);
+  const valeurComposant = M.cwrap("dph_circuit_valeur", "string", ["number", "string"]);
   const images = new Map();
 
   return {
@@ -38,6 +39,13 @@ export async function chargerFenetre() {
     mesure: () => JSON.parse(texte(M._dph_mesure())),
     // The marker of v (0) or i (1) dragged to a column, or released there.
     marqueur: (courbe, colonne, lache) => M._dph_marqueur(courbe, colonne, lache ? 1 : 0),
+    // The circuit R, L, C: its state and readouts, its mode (0 off, 1 serie, 2 parallele), and
+    // per component (0 R, 1 L, 2 C) its presence, its E12 position and a typed value.
+    circuit: () => JSON.parse(texte(M._dph_circuit())),
+    circuitMode: (mode) => M._dph_circuit_mode(mode),
+    circuitPresent: (composant, present) => M._dph_circuit_present(composant, present ? 1 : 0),
+    circuitPosition: (composant, position) => M._dph_circuit_position(composant, position),
+    circuitValeur: valeurComposant,
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

@@ -1,0 +1,84 @@
+// The circuit R, L, C in the page: a toggle in the page's bar and a panel outside the window,
+// shown while the circuit is on; its controls give the snapshot tool's picture of the same
+// actions, and the address keeps the circuit.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { controle, imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { imageInstantane } from "./support/instantane.mjs";
+
+let navigateur;
+before(async () => { navigateur = await lancerNavigateur(); });
+after(async () => { await navigateur?.close(); });
+
+const bascule = (page) => page.getByRole("toolbar", { name: "Image et options" })
+  .getByRole("button", { name: "Circuit R, L, C" });
+const panneau = (page) => page.locator("#panneau-circuit");
+const requeteDe = async (page) => (await page.evaluate(() => location.search)).slice(1);
+
+async function memesPixels(page, requete, separateur) {
+  const vue = await imagePanel1(page);
+  assert.ok(vue.pixels.equals(imageInstantane(requete, separateur).pixels), `not the tool's picture of ${requete}`);
+}
+
+const recouvre = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+test("the toggle shows the panel beside the window, never over it, and turns the circuit on and off", async () => {
+  const page = await ouvrir(navigateur);
+  assert.equal(await bascule(page).getAttribute("aria-pressed"), "false");
+  assert.ok(await panneau(page).isHidden());
+  await bascule(page).click();
+  assert.equal(await bascule(page).getAttribute("aria-pressed"), "true");
+  assert.ok(await panneau(page).isVisible());
+  const p = await panneau(page).boundingBox(), f = await page.locator("#fenetre").boundingBox();
+  assert.ok(!recouvre(p, f), `panel ${JSON.stringify(p)} over the window ${JSON.stringify(f)}`);
+  await memesPixels(page, "circuit=serie");
+  const lectures = page.getByRole("status", { name: "Grandeurs du circuit" });
+  assert.match(await lectures.innerText(), /f₀ = 49.49 Hz/);
+  await page.waitForFunction(() => location.search.includes("circuit=serie"));
+  await bascule(page).press("Enter");
+  assert.ok(await panneau(page).isHidden());
+  await memesPixels(page, "");
+  assert.deepEqual(page.erreurs, []);
+  await page.context().close();
+});
+
+// The fields take the window's separator (here a comma) or a point, and an SI prefix; a value
+// refused changes nothing and says why.
+test("the panel's controls give the snapshot tool's picture of the same actions", async () => {
+  const page = await ouvrir(navigateur, "?circuit=serie&current=on", { locale: "fr-FR" });
+  const champ = (nom) => page.getByRole("textbox", { name: nom });
+  await champ("Résistance R en Ω").fill("4,7k");
+  await champ("Résistance R en Ω").press("Enter");
+  await page.getByRole("slider", { name: "Inductance L, série E12" }).press("ArrowLeft");
+  await champ("Capacité C en F").fill("10.5u");
+  await champ("Capacité C en F").press("Tab");
+  await controle(page, "ScrollBar8").press("ArrowRight");
+  const actions = "circuit=serie&current=on&resistance=4.7k&inductance=3.9&capacitance=10.5u&pulsation=315";
+  await memesPixels(page, actions, ",");
+  assert.equal(await champ("Résistance R en Ω").inputValue(), "4,7k");
+
+  await champ("Inductance L en H").fill("1kk");
+  await champ("Inductance L en H").press("Enter");
+  assert.match(await page.locator(".circuit-message").innerText(),
+    /^L : « 1kk » n'est pas une valeur de 10m à 10 henrys/);
+  await memesPixels(page, actions, ",");
+
+  await page.getByRole("radio", { name: "Parallèle" }).check();
+  await page.getByRole("checkbox", { name: "Résistance R présente" }).uncheck();
+  await memesPixels(page, `${actions}&circuit=parallele&components=lc`, ",");
+  // The last component checked stays so.
+  await page.getByRole("checkbox", { name: "Inductance L présente" }).uncheck();
+  assert.ok(await page.getByRole("checkbox", { name: "Capacité C présente" }).isDisabled());
+
+  // The address written reopens the same picture and the same panel.
+  await page.waitForFunction(() => location.search.includes("components=c"));
+  const autre = await ouvrir(navigateur, `?${await requeteDe(page)}`, { locale: "fr-FR" });
+  assert.ok((await imagePanel1(autre)).pixels.equals((await imagePanel1(page)).pixels));
+  assert.ok(await panneau(autre).isVisible());
+  assert.equal(await autre.getByRole("textbox", { name: "Capacité C en F" }).inputValue(), "10,5µ");
+  assert.deepEqual([...page.erreurs, ...autre.erreurs], []);
+  await page.context().close();
+  await autre.context().close();
+});
