@@ -29,13 +29,23 @@ std::string degresDansLeTour(double radians, std::string_view sep) {
 }
 
 double tensionEfficace(const EtatSignal& etat) { return -etat.Amplitude; }
-double courantEfficace(const EtatSignal& etat) { return tensionEfficace(etat) / 3; }  // in mA
+// In mA: a third of the volts, or the circuit's.
+double courantEfficace(const EtatSignal& etat, const VuePanneaux& vue) {
+  return vue.circuit ? vue.courantCircuit : tensionEfficace(etat) / 3;
+}
+// As the readout of i(t) rounds it.
+std::string texteCourant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
+  if (!vue.circuit) return ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep);
+  return ReelEnTexte(ArrondiDecimal(vue.courantCircuit, -1), sep);
+}
+// The current is shown: its box checked, and a finite current.
+bool courantMontre(const VuePanneaux& vue) { return vue.courant && !(vue.circuit && vue.courtCircuit); }
 
 double tensionInstantanee(const EtatSignal& etat) {
   return tensionEfficace(etat) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseV));
 }
-double courantInstantane(const EtatSignal& etat) {
-  return courantEfficace(etat) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseI));
+double courantInstantane(const EtatSignal& etat, const VuePanneaux& vue) {
+  return courantEfficace(etat, vue) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseI));
 }
 
 // How i(t) stands to v(t), from the phase shift the readout shows.
@@ -50,8 +60,14 @@ std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std:
 
 // What the option "Puissances" writes on the oscillogram, in its words: the line of the mean of
 // p(t) (drawn with p(t) only) stands at P, the mean of p = v·i over a period.
+// With the circuit on, the powers are those of its current and phase shift, as the window draws them.
 std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
-  const Puissances p = CalculerPuissances(etat);
+  GrandeursCircuit g;
+  g.I = vue.courantCircuit;
+  g.PhiDegres = vue.phiCircuit;
+  g.K = vue.facteurCircuit;
+  g.CourtCircuit = vue.courtCircuit;
+  const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
   if (vue.puissance)
     texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelEnTexte(ArrondiDecimal(p.P, -2), sep) + " W.";
@@ -81,11 +97,11 @@ std::string TexteValeurPulsation(int position, std::string_view sep) {
 }
 
 std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
-  const double v = tensionInstantanee(etat), i = courantInstantane(etat);
+  const double v = tensionInstantanee(etat), i = courantInstantane(etat, vue);
   std::string texte = "t = " + ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep) +
                       " ms : v = " + dixiemes(v, sep) + " V";
-  if (vue.courant) texte += ", i = " + dixiemes(i, sep) + " mA";
-  if (vue.puissance) texte += ", p = " + dixiemes(v * i / 1000, sep) + " W";
+  if (courantMontre(vue)) texte += ", i = " + dixiemes(i, sep) + " mA";
+  if (vue.puissance && !(vue.circuit && vue.courtCircuit)) texte += ", p = " + dixiemes(v * i / 1000, sep) + " W";
   return texte;
 }
 
@@ -95,9 +111,10 @@ std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& 
   texte += "v(t) : " + ReelEnTexte(tensionEfficace(etat), sep) + " V efficaces, " +
            ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep) + " Hz, phase à l'origine " +
            ReelEnTexte(etat.PhaseV / 100, sep) + " rad ; i(t) : ";
-  if (vue.courant)
-    texte += ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep) + " mA efficaces, " +
-             relationDuCourant(etat, sep, "v(t)");
+  if (courantMontre(vue))
+    texte += texteCourant(etat, vue, sep) + " mA efficaces, " + relationDuCourant(etat, sep, "v(t)");
+  else if (vue.courant)
+    texte += "non tracée, courant illimité (court-circuit)";
   else
     texte += "masquée";
   texte += " ; p(t) : ";
@@ -116,9 +133,11 @@ std::string DescriptionDiagramme(const EtatSignal& etat, const VuePanneaux& vue,
   if (!vue.courbes) return "Axes seuls : les vecteurs ont été effacés.";
   std::string texte = "À t = " + instant + " ms, vecteur V : " + ReelEnTexte(tensionEfficace(etat), sep) + " V à " +
                       degresDansLeTour(angle(etat, etat.PhaseV), sep) + "°";
-  if (vue.courant)
-    texte += " ; vecteur I : " + ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep) + " mA à " +
+  if (courantMontre(vue))
+    texte += " ; vecteur I : " + texteCourant(etat, vue, sep) + " mA à " +
              degresDansLeTour(angle(etat, etat.PhaseI), sep) + "°, " + relationDuCourant(etat, sep, "V");
+  else if (vue.courant)
+    texte += " ; vecteur I : non tracé, courant illimité (court-circuit)";
   else
     texte += " ; vecteur I : masqué";
   return texte + ".";

@@ -20,12 +20,19 @@
 // the curves and phasors are drawn ("Nettoyage" leaves only the axes until the next redraw),
 // whether the time cursor's line and projections are drawn over the oscillogram, and whether the
 // option "Puissances" adds P, Q, S, cos φ (and, with p(t), the line of its mean).
+// With the circuit R, L, C on, the current and the phase shift are the circuit's (RMS, mA; no
+// current in a short circuit), and so are the powers.
 struct VuePanneaux {
   bool courant = false;
   bool puissance = false;
   bool courbes = true;
   bool curseurTrace = false;
   bool puissances = false;
+  bool circuit = false;
+  double courantCircuit = 0;  // while `circuit`
+  double phiCircuit = 0;      // while `circuit`: degrees, as the circuit's readouts
+  double facteurCircuit = 1;  // while `circuit`: the current's curve is courantCircuit / facteurCircuit high
+  bool courtCircuit = false;  // while `circuit`: no finite current, its curve and phasor not drawn
   bool operator==(const VuePanneaux&) const = default;
 };
 

@@ -1,23 +1,43 @@
 // What the window tells screen readers, and the "Contraste élevé" option. Nothing here draws
 // differently while the option is off.
 
+#include "model/CircuitReadouts.h"
 #include "model/Descriptions.h"
 #include "window/TForm1.h"
 
 void TForm1::SetContrasteEleve(bool actif) { ChangerOption(OptionAffichage::ContrasteEleve, actif); }
 
+// With the circuit on, the current is its own.
 VuePanneaux TForm1::Vue() const {
-  return {CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_, options_.Puissances};
+  VuePanneaux vue{CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_,
+                  options_.Puissances};
+  if (!circuit_.Actif) return vue;
+  const GrandeursCircuit g = Grandeurs();
+  vue.circuit = true;
+  vue.courantCircuit = g.I;
+  vue.phiCircuit = g.PhiDegres;
+  vue.facteurCircuit = g.K;
+  vue.courtCircuit = g.CourtCircuit;
+  return vue;
 }
 
+// With the circuit on, the phasor diagram's description ends with the circuit's readouts.
 std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
   if (&boite == &PaintBox1) {
     std::string description = DescriptionOscillogramme(Etat, Vue(), separateur_);
     if (MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(Mesure(), separateur_);
     return description;
   }
-  if (&boite == &PaintBox2) return DescriptionDiagramme(Etat, Vue(), separateur_);
-  return DescriptionEchelle();
+  if (&boite == &PaintBox3) return DescriptionEchelle();
+  std::string texte = DescriptionDiagramme(Etat, Vue(), separateur_);
+  if (!circuit_.Actif) return texte;
+  texte += std::string(" Circuit R, L, C ") + (circuit_.Branchement == Montage::Serie ? "en série" : "en parallèle");
+  const char* avant = " : ";
+  for (const std::string& l : LecturesCircuit(circuit_, Grandeurs(), separateur_)) {
+    texte += avant + l;
+    avant = ", ";
+  }
+  return texte + ".";
 }
 
 std::string TForm1::TexteValeur(const TScrollBar& c) const {

@@ -169,6 +169,33 @@ TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
   EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0);
   EXPECT_LT(p.LigneMoyenne, 150);
   EXPECT_EQ(f.PaintBox1.Boite.raster().at(0, p.LigneMoyenne), PixelDe(clGreen));
+  // The oscillogram in words says the powers it shows.
+  const std::string description = f.DescriptionPanneau(f.PaintBox1);
+  for (const std::string& ligne : TextesPuissances(p, f.SeparateurDecimal()))
+    EXPECT_NE(description.find(ligne), std::string::npos) << ligne << " in " << description;
   Mode(ModeCircuit::Eteint);
   EXPECT_EQ(f.PuissancesAffichees().I, 230 / 3.0);
+}
+
+// The panels in words follow the circuit: its current, and its readouts after the phasors; a
+// short circuit's current is said to be unbounded, not a number.
+TEST_F(CircuitModeTest, DescriptionsSayTheCircuit) {
+  f.CheckBoxCourant.SetChecked(true);
+  const std::string avant = f.DescriptionPanneau(f.PaintBox2);
+  Mode(ModeCircuit::Serie);
+  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("i(t) : 229.9 mA efficaces"), std::string::npos);
+  const std::string diagramme = f.DescriptionPanneau(f.PaintBox2);
+  EXPECT_NE(diagramme.find("vecteur I : 229.9 mA"), std::string::npos) << diagramme;
+  EXPECT_NE(diagramme.find(" Circuit R, L, C en série : X_L = 1475.8 Ω, X_C = 1447.6 Ω"), std::string::npos)
+      << diagramme;
+  EXPECT_NE(diagramme.find("f₀ = 49.49 Hz, Q = 1.462, circuit inductif."), std::string::npos) << diagramme;
+  Composants(false, true, true);
+  EtatCircuit c = f.Circuit();
+  c.L = 1, c.C = 1 / (314.0 * 314.0);
+  f.ChangerCircuit(c);
+  ASSERT_TRUE(f.Grandeurs().CourtCircuit);
+  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("non tracée, courant illimité"), std::string::npos);
+  Mode(ModeCircuit::Eteint);
+  Composants(true, true, true);
+  EXPECT_EQ(f.DescriptionPanneau(f.PaintBox2), avant);
 }
