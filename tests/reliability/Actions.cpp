@@ -1,6 +1,7 @@
 #include "Actions.h"
 
 #include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -37,13 +38,16 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
 };
 
-Geste tirerGeste(Hasard& h) {
-  int total = 0;
+// With the circuit, its actions come on top of the others'.
+constexpr int PoidsDuCircuit = 12;
+
+Geste tirerGeste(Hasard& h, bool avecCircuit) {
+  int total = avecCircuit ? PoidsDuCircuit : 0;
   for (const auto& p : PoidsDesGestes) total += p.poids;
   int tirage = h.Entre(1, total);
   for (const auto& p : PoidsDesGestes)
     if ((tirage -= p.poids) <= 0) return p.geste;
-  return Geste::Tics;
+  return avecCircuit ? Geste::Circuit : Geste::Tics;
 }
 
 // The ends of the range and just beyond them come often: that is where clamping has to work.
@@ -67,8 +71,8 @@ int tirerTics(Hasard& h) {
 
 const char* const SeparateursPossibles[] = {",", ".", "٫", ""};  // "" : the settings give none
 
-Action tirerAction(Hasard& h) {
-  Action a{tirerGeste(h)};
+Action tirerAction(Hasard& h, bool avecCircuit) {
+  Action a{tirerGeste(h, avecCircuit)};
   switch (a.geste) {
     case Geste::Glissiere:
       a.cible = h.Entre(0, int(Glissieres.size()) - 1);
@@ -89,6 +93,10 @@ Action tirerAction(Hasard& h) {
       a.valeur = h.Entre(-20, 540);
       break;
     case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
+    case Geste::Circuit:
+      a.cible = h.Sur(3) ? 0 : h.Entre(0, 4);
+      a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      break;
     default: break;
   }
   return a;
@@ -96,12 +104,17 @@ Action tirerAction(Hasard& h) {
 
 }  // namespace
 
-Sequence TirerSequence(std::uint64_t graine, int longueurMax) {
+double ValeurDuComposant(int cible, int milliemes) {
+  const PlageComposant& p = PlageDe(static_cast<Composant>(cible - 1));
+  return p.Min * std::pow(p.Max / p.Min, milliemes / 1000.0);
+}
+
+Sequence TirerSequence(std::uint64_t graine, int longueurMax, bool avecCircuit) {
   Hasard h(graine);
   Sequence s;
   s.separateurDepart = h.Sur(4) ? "," : ".";
   const int longueur = h.Entre(1, longueurMax);
-  for (int k = 0; k < longueur; ++k) s.actions.push_back(tirerAction(h));
+  for (int k = 0; k < longueur; ++k) s.actions.push_back(tirerAction(h, avecCircuit));
   return s;
 }
 
@@ -127,6 +140,15 @@ std::string Decrire(const Action& a) {
         << " the marker of " << (a.cible % 2 ? "i" : "v") << " at column " << a.valeur;
       break;
     case Geste::Couleurs: o << "desktop colours become theme " << a.valeur; break;
+    case Geste::Circuit:
+      if (a.cible == 0)
+        o << "circuit " << NomMode(static_cast<ModeCircuit>(a.valeur));
+      else if (a.cible == 4)
+        o << "components " << (a.valeur == 0 ? "(none)" : "") << (a.valeur & 1 ? "r" : "") << (a.valeur & 2 ? "l" : "")
+          << (a.valeur & 4 ? "c" : "");
+      else
+        o << "RLC"[a.cible - 1] << " := " << ValeurDuComposant(a.cible, a.valeur);
+      break;
   }
   return o.str();
 }
@@ -173,5 +195,18 @@ void Appliquer(TForm1& f, const Action& a) {
       break;
     }
     case Geste::Couleurs: break;
+    case Geste::Circuit: {
+      EtatCircuit c = f.Circuit();
+      if (a.cible == 0) {
+        c.ChangerMode(static_cast<ModeCircuit>(a.valeur));
+      } else if (a.cible == 4) {
+        c.AvecR = a.valeur & 1, c.AvecL = a.valeur & 2, c.AvecC = a.valeur & 4;
+      } else {
+        const double v = ValeurDuComposant(a.cible, a.valeur);
+        (a.cible == 1 ? c.R : a.cible == 2 ? c.L : c.C) = v;
+      }
+      f.ChangerCircuit(c);
+      break;
+    }
   }
 }

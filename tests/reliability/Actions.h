@@ -28,6 +28,9 @@ enum class Geste {
                // column `valeur` (cible 0, 1), released there (2, 3), or placed by an action (4, 5)
   Couleurs,    // the desktop's colours become Themes[valeur] (the caller owns the palette); the
                // window is not repainted, so the next redraw is the first to use them
+  Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,
+               // 2 parallele), 1 … 3 the value of R, L or C at `valeur` thousandths of its range on a
+               // logarithmic scale, 4 the components checked (`valeur` bits 1 R, 2 L, 4 C)
 };
 
 struct Action {
@@ -92,6 +95,12 @@ inline const std::array<Palette, 3> Themes{{
 
 // The same seed gives the same sequence on every machine: 1 to `longueurMax` actions.
 Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50);
+// The same seed gives the same sequence on every machine: 1 to `longueurMax` actions. Without
+// `avecCircuit` no circuit action is drawn, and each seed gives the sequence it always gave.
+Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50, bool avecCircuit = false);
+
+// The value of R, L or C (`cible` 1 … 3) at `milliemes` thousandths of its range, logarithmically.
+double ValeurDuComposant(int cible, int milliemes);
 
 // One action, the way a reader of a failure report wants it ("ScrollBar3 := 630").
 std::string Decrire(const Action& action);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "model/Readouts.h"
+#include "model/Rounding.h"
 #include "model/SampleTables.h"
 
 namespace {
@@ -102,6 +103,8 @@ void ModeleFenetre::Prevoir(const Action& a) {
   premiers_.clear();
   fautesDeNid_.clear();
   pile_.clear();
+  if (a.geste == Geste::Circuit) horsModele_ = true;
+  if (horsModele_) return;
   const auto c = std::size_t(a.cible);
   switch (a.geste) {
     case Geste::Glissiere:
@@ -159,6 +162,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
       gestionnairePrevu(a.cible < 2 ? "DeplacerMarqueur" : a.cible < 4 ? "LacherMarqueur" : "PlacerMarqueur");
       break;
     case Geste::Couleurs: break;  // no handler runs
+    case Geste::Circuit: break;
   }
 }
 
@@ -181,6 +185,10 @@ void ModeleFenetre::GestionnaireEntre(std::string_view nom, int profondeur) {
 
 std::vector<std::string> ModeleFenetre::Verifier(const TForm1& f) const {
   std::vector<std::string> ecarts;
+  if (horsModele_) {
+    verifierInvariants(f, ecarts);
+    return ecarts;
+  }
   verifierControles(f, ecarts);
   verifierBoites(f, ecarts);
   verifierTables(f, ecarts);
@@ -280,7 +288,7 @@ void ModeleFenetre::verifierTables(const TForm1& f, std::vector<std::string>& ec
 }
 
 void ModeleFenetre::verifierGestionnaires(const TForm1& f, std::vector<std::string>& ecarts) const {
-  ecarts.insert(ecarts.end(), fautesDeNid_.begin(), fautesDeNid_.end());
+  verifierNids(f, ecarts);
   if (premiers_ != prevus_) {
     auto liste = [](const std::vector<std::string>& noms) {
       std::string s;
@@ -289,8 +297,72 @@ void ModeleFenetre::verifierGestionnaires(const TForm1& f, std::vector<std::stri
     };
     ecarts.push_back(ligne("the event loop ran ", liste(premiers_), ", expected ", liste(prevus_)));
   }
+}
+
+void ModeleFenetre::verifierNids(const TForm1& f, std::vector<std::string>& ecarts) const {
+  ecarts.insert(ecarts.end(), fautesDeNid_.begin(), fautesDeNid_.end());
   if (f.ReentreesDetectees() != 0)
     ecarts.push_back(ligne("the window counted ", f.ReentreesDetectees(), " handlers entered inside themselves"));
   if (f.ProfondeurMaximale() > 3)
     ecarts.push_back(ligne("the window saw handlers nested ", f.ProfondeurMaximale(), " deep (at most 3)"));
+}
+
+// What holds whatever the circuit does: handlers never nested in themselves, the sliders and the
+// state agreeing (the phase of i the circuit's, its slider showing the nearest position, disabled),
+// the tables those of the state at the circuit's current height, every value finite.
+void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>& ecarts) const {
+  verifierNids(f, ecarts);
+  const EtatSignal& e = f.Etat;
+  const bool actif = f.Circuit().Actif;
+  const GrandeursCircuit g = f.Grandeurs();
+  const std::pair<const char*, double> valeurs[] = {
+      {"XL", g.XL},        {"XC", g.XC}, {"Z", g.Z},   {"PhiDegres", g.PhiDegres},
+      {"I", g.I},          {"K", g.K},   {"UR", g.UR}, {"UL", g.UL},
+      {"UC", g.UC},        {"IR", g.IR}, {"IL", g.IL}, {"IC", g.IC},
+      {"PhaseI", e.PhaseI}};
+  for (const auto& [nom, x] : valeurs)
+    if (!std::isfinite(x)) ecarts.push_back(ligne("the circuit's ", nom, " is ", x));
+  if (f.ScrollBar3.Enabled == actif || f.ButtonEnOppo.Enabled == actif)
+    ecarts.push_back(ligne("the phase of i and the opposition are ", f.ScrollBar3.Enabled ? "enabled" : "disabled",
+                           " with the circuit ", actif ? "on" : "off"));
+  // On, the phase of i may pass the slider's ends (v at 629 and i ahead): the slider stops there.
+  const int plusProche = std::clamp(ArrondiEntier(e.PhaseI), PlagePhase.Min, PlagePhase.Max);
+  if (actif ? f.ScrollBar3.Position() != plusProche : e.PhaseI != f.ScrollBar3.Position())
+    ecarts.push_back(ligne("ScrollBar3 stands at ", f.ScrollBar3.Position(), " for PhaseI ", e.PhaseI));
+  const std::pair<const TScrollBar*, double> glissieres[] = {{&f.ScrollBar1, e.Amplitude},
+                                                             {&f.ScrollBar2, e.PhaseV},
+                                                             {&f.ScrollBar4, e.PositionT},
+                                                             {&f.ScrollBar8, e.Pulsation}};
+  for (const auto& [b, x] : glissieres)
+    if (b->Position() != x) ecarts.push_back(ligne(b->Name, " stands at ", b->Position(), " for a state of ", x));
+  if (actif) {
+    const double phase = e.PhaseV - g.PhiDegres * 314 / 180;
+    if (e.PhaseI != phase) ecarts.push_back(ligne("PhaseI is ", e.PhaseI, ", the circuit gives ", phase));
+  }
+  const double dephasage = static_cast<double>(((static_cast<long double>(e.PhaseV) - e.PhaseI) * 180) / 314);
+  if (e.Dephasage != dephasage) ecarts.push_back(ligne("Dephasage is ", e.Dephasage, ", expected ", dephasage));
+  for (std::size_t b = 0; b < NombreDeBoites; ++b) {
+    const std::string& texte = (f.*Boites[b].controle).Text();
+    if (texte.find("nan") != std::string::npos || texte.find("inf") != std::string::npos)
+      ecarts.push_back(ligne(Boites[b].nom, " shows ", cite(texte)));
+  }
+
+  // The tables of the state as it is, the current at I / k pixels (none in a short circuit).
+  EtatSignal neuf;
+  neuf.Amplitude = e.Amplitude;
+  neuf.PhaseV = e.PhaseV;
+  neuf.PhaseI = e.PhaseI;
+  neuf.Pulsation = e.Pulsation;
+  if (actif)
+    CalculerTables(neuf, g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K));
+  else
+    CalculerTables(neuf);
+  if (neuf.TableV != e.TableV || neuf.TableI != e.TableI || neuf.TableP != e.TableP)
+    ecarts.push_back("the sample tables differ from a fresh computation from the state and the circuit");
+  const int hauteurI = actif ? int(HauteurMaxCourant) : int(std::lround(std::abs(e.Amplitude) / 3.0));
+  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k)
+    if (std::abs(e.TableI[k] - 250) > hauteurI) {
+      ecarts.push_back(ligne("TableI[", k, "] is ", e.TableI[k], ", beyond ", hauteurI, " pixels"));
+      break;
+    }
 }

@@ -27,7 +27,8 @@ public:
   // The window's trace observer calls this for every handler entered.
   void GestionnaireEntre(std::string_view nom, int profondeur);
 
-  // Every broken rule, one line each; none when all is well.
+  // Every broken rule, one line each; none when all is well. From the first circuit action on, the
+  // model predicts no more: only the rules that hold whatever the circuit does are checked.
   std::vector<std::string> Verifier(const TForm1& fenetre) const;
 
 private:
@@ -42,6 +43,8 @@ private:
   void verifierTables(const TForm1& f, std::vector<std::string>& ecarts) const;
   void verifierMesure(const TForm1& f, std::vector<std::string>& ecarts) const;
   void verifierGestionnaires(const TForm1& f, std::vector<std::string>& ecarts) const;
+  void verifierNids(const TForm1& f, std::vector<std::string>& ecarts) const;
+  void verifierInvariants(const TForm1& f, std::vector<std::string>& ecarts) const;
 
   // Predicted.
   std::array<int, 5> positions_;
@@ -51,6 +54,7 @@ private:
   TColor couleurLien_ = clRed;
   std::string separateur_;
   std::vector<std::string> prevus_;  // the handlers the event loop itself runs for this action
+  bool horsModele_ = false;          // a circuit action was seen
 
   // Seen, for the action under way.
   std::array<std::string, NombreDeBoites> separateurDesBoites_;
