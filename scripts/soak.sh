@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long animation without a display: 1,000,000 ticks of the 200 ms timer (more than 55 hours
-# of class time) with "Animation = f(t)" checked and the curve boxes toggled now and then. Fails
+# of class time) with "Animation = f(t)" checked, the curve boxes toggled now and then and the
+# circuit R, L, C on two thirds of the time, its components, values and pulsation changed. Fails
 # when the resident memory after the run is more than 1 MB above what it was after the first
 # 1,000 ticks, when the window's bookkeeping went wrong, or when its panels differ from those of a
 # twin window redrawing from scratch. About half an hour.

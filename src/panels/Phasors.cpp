@@ -201,6 +201,11 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c,
 // As CercleEtVecteur, at the diagram's scale, then the chain over it: each component's phasor
 // from the tip of the one before, with its label beside its middle.
 void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {
+  TracerCerclesEtAxesCircuit(canvas, d);
+  TracerPhaseursCircuit(canvas, etat, d);
+}
+
+void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& d) {
   const std::int32_t r = ArrondiEntier(-d.longueurV);
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
@@ -210,7 +215,9 @@ void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCi
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   tracerAxes(canvas);
+}
 
+void TracerPhaseursCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {
   const bool projections = d.echelle == 1;
   const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, "V", projections);
   etat.XPointeV = v.x;

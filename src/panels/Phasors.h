@@ -26,6 +26,7 @@ void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
 // read only the amplitude and the current's box; then the phasors at the cursor's instant.
 void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant);
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant);
+
 // The diagram with the circuit on: v and i at one scale shared with the components' phasors,
 // which are drawn tip to tail from the centre and close on v (series) or i (parallel).
 struct DiagrammeCircuit {
@@ -39,6 +40,10 @@ struct DiagrammeCircuit {
 DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& circuit, const GrandeursCircuit& g,
                                    bool courantCoche);
 void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
+// Its two halves, as for CercleEtVecteur: the circles and the axes, which read the diagram's
+// lengths and whether i is drawn; then the phasors of v and i and the chain at the cursor's instant.
+void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
+void TracerPhaseursCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
 
 // The colour and the label of a component's phasor.
 TColor CouleurComposant(Composant c);

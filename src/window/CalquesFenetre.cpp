@@ -26,24 +26,50 @@ struct CleEchelle {
   bool operator==(const CleEchelle&) const = default;
 };
 
+// With the circuit on, its diagram's background: the legends' factors, the one scale the circles
+// are drawn at and whether i's circle is (its box checked and its current finite).
+struct CleDiagrammeCircuit {
+  double echelle;
+  Etendu longueurV, longueurI;
+  bool courant;
+  std::string facteurV, facteurI;
+  bool operator==(const CleDiagrammeCircuit&) const = default;
+};
+
 struct CleFondPhaseurs {
   Palette palette;
   TColor brosse;
   std::int32_t amplitude;
   bool courant;
+  std::optional<CleDiagrammeCircuit> circuit;  // while it is on
   bool operator==(const CleFondPhaseurs&) const = default;
 };
 
 struct CleFondOscillogramme {
   Palette palette;
   TColor brosse;
+  std::string facteurI;  // the circuit's " ÷ k" after the current's and the power's legends
   bool operator==(const CleFondOscillogramme&) const = default;
 };
 
-// The tables are a function of Amplitude, PhaseV, PhaseI and Pulsation alone, and CalculerTables
-// fills them in this same redraw, before the curves would be drawn. The options "Puissances" and
-// "Mesure du déphasage" add lines and texts computed from the same state and, for the measure,
-// from where its markers stand, written with the decimal separator.
+// With the circuit on, what its current changes on the curves: the height the tables give the
+// current's curve, and the current, phase shift and factor the powers are computed from. The
+// circuit's state itself (mode, wiring, components, values) is kept too, so that no change of it
+// can keep a picture by a coincidence of the values it gives.
+struct CleCircuitCourbes {
+  EtatCircuit etat;
+  Etendu hauteurCourant;
+  double courant, facteur, phiDegres;
+  bool courtCircuit;
+  bool operator==(const CleCircuitCourbes&) const = default;
+};
+
+// The tables are a function of Amplitude, PhaseV, PhaseI and Pulsation alone (and, with the
+// circuit on, of the current's height), and CalculerTables fills them in this same redraw, before
+// the curves would be drawn. The options "Puissances" and "Mesure du déphasage" add lines and
+// texts computed from the same state and, for the measure, from where its markers stand, written
+// with the decimal separator. `courant` is whether i's curve is drawn: its box is checked and, with
+// the circuit on, its current finite.
 struct CleCourbes {
   CleFondOscillogramme fond;
   std::int32_t amplitude;
@@ -53,6 +79,7 @@ struct CleCourbes {
   std::string separateur;  // empty while no option writes a number
   int colonneV;            // the phase measure's markers, while they are shown
   std::optional<int> colonneI;
+  std::optional<CleCircuitCourbes> circuit;  // while it is on
   bool operator==(const CleCourbes&) const = default;
 };
 
@@ -89,50 +116,75 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
   EtatSignal& etat = f.Etat;
   const bool courant = f.CheckBoxCourant.Checked(), puissance = f.CheckBoxPuissance.Checked();
 
+  // As the from-scratch redraw, which follows the circuit before each of its two halves.
+  f.SuivreCircuit();
+  const bool circuit = f.circuit_.Actif;
+  std::optional<DiagrammeCircuit> diagramme;
+  if (circuit) diagramme = f.DiagrammeAffiche();
+
   TCanvas& echelle = f.PaintBox3.Canvas();
   poserOuDessiner(c.echelle, echelle, {echelle.palette(), echelle.Brush.Color, echelle.Font.Color},
                   [&] { ::InitPaintBox3(echelle); });
   f.PaintBox3.SignalerDessin();
 
   TCanvas& phaseurs = f.PaintBox2.Canvas();
-  const CleFondPhaseurs cleFondPhaseurs{phaseurs.palette(), phaseurs.Brush.Color, etat.Amplitude, courant};
+  CleFondPhaseurs cleFondPhaseurs{phaseurs.palette(), phaseurs.Brush.Color, etat.Amplitude, courant, std::nullopt};
+  if (diagramme)
+    cleFondPhaseurs.circuit = CleDiagrammeCircuit{diagramme->echelle, diagramme->longueurV, diagramme->longueurI,
+                                                  diagramme->courant, diagramme->facteurV,  diagramme->facteurI};
   poserOuDessiner(c.fondPhaseurs, phaseurs, cleFondPhaseurs, [&] {
-    ::InitPaintBox2(phaseurs);
-    ::TracerCerclesEtAxes(phaseurs, etat, courant);
+    if (diagramme) {
+      ::InitPaintBox2(phaseurs, diagramme->facteurV, diagramme->facteurI);
+      ::TracerCerclesEtAxesCircuit(phaseurs, *diagramme);
+    } else {
+      ::InitPaintBox2(phaseurs);
+      ::TracerCerclesEtAxes(phaseurs, etat, courant);
+    }
   });
   f.PaintBox2.SignalerDessin();
 
   TCanvas& oscillogramme = f.PaintBox1.Canvas();
-  const CleFondOscillogramme cleFond{oscillogramme.palette(), oscillogramme.Brush.Color};
+  const CleFondOscillogramme cleFond{oscillogramme.palette(), oscillogramme.Brush.Color, f.FacteurCourant()};
   const OptionsAffichage& options = f.Options();
   if (options.Mesure) f.NoterMesureTracee();  // before reading where the markers stand
   const MesureDephasage mesure = options.Mesure ? f.Mesure() : MesureDephasage{};
   const bool texteChiffre = options.Puissances || options.Mesure;
-  const CleCourbes cleCourbes{.fond = cleFond,
-                              .amplitude = etat.Amplitude,
-                              .phaseV = etat.PhaseV,
-                              .phaseI = etat.PhaseI,
-                              .pulsation = etat.Pulsation,
-                              .courant = courant,
-                              .puissance = puissance,
-                              .options = options,
-                              .separateur = texteChiffre ? f.SeparateurDecimal() : std::string(),
-                              .colonneV = mesure.colonneV,
-                              .colonneI = mesure.colonneI};
+  CleCourbes cleCourbes{.fond = cleFond,
+                        .amplitude = etat.Amplitude,
+                        .phaseV = etat.PhaseV,
+                        .phaseI = etat.PhaseI,
+                        .pulsation = etat.Pulsation,
+                        .courant = f.CourantTrace(),
+                        .puissance = puissance,
+                        .options = options,
+                        .separateur = texteChiffre ? f.SeparateurDecimal() : std::string(),
+                        .colonneV = mesure.colonneV,
+                        .colonneI = mesure.colonneI,
+                        .circuit = std::nullopt};
+  if (circuit) {
+    const GrandeursCircuit& g = f.grandeurs_;
+    cleCourbes.circuit =
+        CleCircuitCourbes{f.circuit_, f.HauteurCourantCircuit(), g.I, g.K, g.PhiDegres, g.CourtCircuit};
+  }
   const bool courbesGardees = c.courbes.Tient(cleCourbes);
   if (courbesGardees)
     c.courbes.Poser(oscillogramme);
   else
-    poserOuDessiner(c.fondOscillogramme, oscillogramme, cleFond, [&] { ::InitPaintBox1(oscillogramme); });
+    poserOuDessiner(c.fondOscillogramme, oscillogramme, cleFond,
+                    [&] { ::InitPaintBox1(oscillogramme, cleFond.facteurI); });
   f.PaintBox1.SignalerDessin();
 
-  ::CalculerTables(etat);
+  f.SuivreCircuit();
+  f.CalculerTablesAffichees();
   if (!courbesGardees) {
     f.DessinerTraceEcran();
     c.courbes.Dessinee(oscillogramme, cleCourbes);
   }
   f.PaintBox1.SignalerDessin();
 
-  ::TracerPhaseurs(phaseurs, etat, courant);
+  if (diagramme)
+    ::TracerPhaseursCircuit(phaseurs, etat, *diagramme);
+  else
+    ::TracerPhaseurs(phaseurs, etat, courant);
   f.PaintBox2.SignalerDessin();
 }

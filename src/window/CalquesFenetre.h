@@ -7,13 +7,19 @@
 //   layer              its picture                                     redrawn when this changes
 //   scale strip        InitPaintBox3                                   palette, brush, font
 //   phasor background  InitPaintBox2, then the circles and the axes    palette, brush, Amplitude,
-//                      over them (the first half of CercleEtVecteur)   "courant i(t)"
-//   oscillogram        InitPaintBox1                                   palette, brush
+//                      over them (the first half of CercleEtVecteur)   "courant i(t)"; with the
+//                                                                      circuit on, its diagram's
+//                                                                      scale, lengths and factors
+//   oscillogram        InitPaintBox1                                   palette, brush, the
+//                                                                      circuit's factor k
 //   curves             the oscillogram with TraceEcran over it (the    the same, and the tables'
 //                      curves, the options "Puissances" and "Mesure    inputs, both curve boxes,
 //                      du déphasage")                                  the options, the separator,
-//                                                                      the markers' columns
-// On top, every redraw draws the phasors; the time-cursor overlay is drawn after it as always.
+//                                                                      the markers' columns; with
+//                                                                      the circuit on, its state,
+//                                                                      the current's height, I, k, φ
+// On top, every redraw draws the phasors (and the circuit's chain); the time-cursor overlay is
+// drawn after it as always.
 
 #include <memory>
 
@@ -26,7 +32,8 @@ public:
   CalquesFenetre(const CalquesFenetre&) = delete;
   CalquesFenetre& operator=(const CalquesFenetre&) = delete;
 
-  // InitPaintBox3, InitPaintBox2, InitPaintBox1, CalculPoints with TraceEcran, CercleEtVecteur.
+  // InitPaintBox3, InitPaintBox2, InitPaintBox1, CalculPoints with TraceEcran, CercleEtVecteur,
+  // following the circuit first as the two halves of the redraw from scratch do.
   // The first call allocates the layers; no later one allocates.
   void RedessinComplet(TForm1& f);
 

@@ -69,16 +69,13 @@ void TForm1::BtnTracer_CourbesClick() {
 
 void TForm1::InitPaintBox1() {
   marqueursTraces_ = false;
-  if (circuit_.Actif)
-    ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(grandeurs_.K));
-  else
-    ::InitPaintBox1(PaintBox1.Canvas());
+  ::InitPaintBox1(PaintBox1.Canvas(), FacteurCourant());
   PaintBox1.SignalerDessin();
 }
 
 void TForm1::InitPaintBox2() {
   if (circuit_.Actif) {
-    const DiagrammeCircuit d = PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());
+    const DiagrammeCircuit d = DiagrammeAffiche();
     ::InitPaintBox2(PaintBox2.Canvas(), d.facteurV, d.facteurI);
   } else {
     ::InitPaintBox2(PaintBox2.Canvas());
@@ -91,13 +88,28 @@ void TForm1::InitPaintBox3() {
   PaintBox3.SignalerDessin();
 }
 
-// With the circuit on, the current's height is I / k pixels (none in a short circuit).
 void TForm1::CalculPoints() {
+  CalculerTablesAffichees();
+  TraceEcran();
+}
+
+// With the circuit on, the current's height is I / k pixels (none in a short circuit).
+Etendu TForm1::HauteurCourantCircuit() const {
+  return grandeurs_.CourtCircuit ? 0 : static_cast<Etendu>(-grandeurs_.I / grandeurs_.K);
+}
+
+void TForm1::CalculerTablesAffichees() {
   if (circuit_.Actif)
-    CalculerTables(Etat, grandeurs_.CourtCircuit ? 0 : static_cast<Etendu>(-grandeurs_.I / grandeurs_.K));
+    CalculerTables(Etat, HauteurCourantCircuit());
   else
     CalculerTables(Etat);
-  TraceEcran();
+}
+
+// Empty while the circuit is off or leaves the current unscaled: nothing is built then.
+std::string TForm1::FacteurCourant() const { return circuit_.Actif ? TexteFacteur(grandeurs_.K) : std::string(); }
+
+DiagrammeCircuit TForm1::DiagrammeAffiche() const {
+  return PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());
 }
 
 void TForm1::TraceEcran() {
@@ -115,8 +127,7 @@ void TForm1::DessinerTraceEcran() {
 
 void TForm1::CercleEtVecteur() {
   if (circuit_.Actif)
-    CercleEtVecteurCircuit(PaintBox2.Canvas(), Etat,
-                           PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked()));
+    CercleEtVecteurCircuit(PaintBox2.Canvas(), Etat, DiagrammeAffiche());
   else
     ::CercleEtVecteur(PaintBox2.Canvas(), Etat, CheckBoxCourant.Checked());
   PaintBox2.SignalerDessin();

@@ -17,10 +17,11 @@
 #include "model/Descriptions.h"
 #include "model/EtatCircuit.h"
 #include "model/EtatSignal.h"
-#include "model/MesureDephasage.h"
-#include "window/CalquesFenetre.h"
 #include "model/GrandeursCircuit.h"
+#include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "panels/Phasors.h"
+#include "window/CalquesFenetre.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -228,9 +229,8 @@ private:
 
   void PlacerControles();  // layout and start values, no handler attached yet
   void AttacherGestionnaires();
-  void RedessinComplet();
-  void
-  DessinerTraceEcran();  // TraceEcran without telling the paint box       // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  void RedessinComplet();       // BtnTracer_AxesClick then BtnTracer_CourbesClick
+  void DessinerTraceEcran();    // TraceEcran without telling the paint box
   void EffacerEtTracerFonds();  // the first half
   void TracerCourbes();         // the second half
   void AvancerCurseur();        // the animation step of a tick
@@ -242,6 +242,12 @@ private:
   std::string TexteI();            // the readouts of i and of the phase shift, circuit or not
   std::string TexteEcart();
   bool CourantTrace() const;  // "courant i(t)" checked, and a finite current
+  // What the redraw reads of the circuit while it is on, from the values SuivreCircuit left: the
+  // tables' current height, the legends' factor of the current (empty while off), the diagram.
+  Etendu HauteurCourantCircuit() const;
+  void CalculerTablesAffichees();
+  std::string FacteurCourant() const;
+  DiagrammeCircuit DiagrammeAffiche() const;
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }

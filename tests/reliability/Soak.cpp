@@ -1,5 +1,7 @@
 // A long animation without a display: the 200 ms timer ticking with "Animation = f(t)" checked,
-// the curve boxes toggled and the window repainted by the system now and then, the resident
+// the curve boxes toggled and the window repainted by the system now and then, the circuit R, L, C
+// turned on in series, then in parallel, then off, its components and values and the pulsation
+// changed while it is on (resonance and a short circuit included), the resident
 // memory measured after the first 1,000 ticks and at the end. A classroom leaves the program
 // animating for hours; nothing may pile up. A twin window that redraws from scratch gets the same
 // events, and after every tick both must show the same pixels. Run by scripts/soak.sh, not by the
@@ -18,6 +20,7 @@
 
 #include "FromScratchTwin.h"
 #include "canvas/Colour.h"
+#include "model/E12Series.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
 
@@ -49,12 +52,49 @@ bool fenetreSaine(const TForm1& f) {
   return sain;
 }
 
+// The circuit's changes, in turn: each set of components (L and C alone among them, a short
+// circuit at the series resonance), a value stepped along the E12 series, the pulsation swept
+// through the resonance, and the option "Puissances", whose texts follow the circuit.
+void gesteCircuit(TForm1& f, long tic) {
+  const long n = tic / 700;
+  EtatCircuit c = f.Circuit();
+  switch (n % 4) {
+    case 0: {
+      static constexpr bool ensembles[][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1}, {0, 1, 0}};
+      const auto& e = ensembles[(n / 4) % 6];
+      c.AvecR = e[0], c.AvecL = e[1], c.AvecC = e[2];
+      break;
+    }
+    case 1: {
+      const Composant k = static_cast<Composant>((n / 4) % 3);
+      const PlageComposant& p = PlageDe(k);
+      const double v = ValeurE12(p, static_cast<int>((n * 7) % PositionsE12(p)));
+      (k == Composant::R ? c.R : k == Composant::L ? c.L : c.C) = v;
+      break;
+    }
+    case 2:
+      f.ScrollBar8.SetPosition(PlagePulsation.Min +
+                               static_cast<int>((n * 37) % (PlagePulsation.Max - PlagePulsation.Min + 1)));
+      return;
+    case 3: f.ChangerOption(OptionAffichage::Puissances, !f.Options().Puissances); return;
+  }
+  f.ChangerCircuit(c);
+}
+
 // Now and then, what a student does while the animation runs.
 void gesteOccasionnel(TForm1& f, long tic) {
   if (tic % 1000 == 500) f.CheckBoxCourant.Click();
   if (tic % 1500 == 0) f.CheckBoxPuissance.Click();
   if (tic % 5000 == 0) f.RepeintSysteme();
   if (tic % 20000 == 0) f.BtnTracer_Axes.Click();
+  // Off for the first 3,000 ticks, then in series, in parallel and off again, 3,000 ticks each.
+  if (tic % 3000 == 0) {
+    EtatCircuit c = f.Circuit();
+    static constexpr ModeCircuit suite[] = {ModeCircuit::Serie, ModeCircuit::Parallele, ModeCircuit::Eteint};
+    c.ChangerMode(suite[(tic / 3000 - 1) % 3]);
+    f.ChangerCircuit(c);
+  }
+  if (tic % 700 == 350 && f.Circuit().Actif) gesteCircuit(f, tic);
 }
 
 }  // namespace
