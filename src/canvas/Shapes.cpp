@@ -1,6 +1,7 @@
 #include "canvas/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -47,14 +48,17 @@ std::uint64_t racineEntierePetite(std::uint64_t q) {
 class EllipseInscrite {
 public:
   EllipseInscrite(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= Petite && h_ <= Petite) {}
+      : x1_(x1), y1_(y1), w_(x2 - x1), h_(y2 - y1), petite_(w_ <= Petite && h_ <= Petite) {
+    if (h_ > 0 && h_ <= 2 * std::int64_t{Memorisees})
+      std::fill_n(demi_.begin(), std::min<std::int64_t>(h_ / 2 + 1, Memorisees), Inconnue);
+  }
 
   // The pixels of row y: [a, b), empty when a ≥ b.
   void Ligne(std::int64_t y, std::int64_t& a, std::int64_t& b) const {
     a = b = x1_;
     if (w_ <= 0 || h_ <= 0 || y < y1_ || y >= y1_ + h_) return;
     const std::int64_t v = 2 * (y - y1_) + 1 - h_;
-    auto u = static_cast<std::int64_t>(petite_ ? DemiLargeurPetite(v) : DemiLargeur(v));
+    auto u = static_cast<std::int64_t>(demiLargeurDeLigne(v));
     if ((u + w_ + 1) % 2 != 0) --u;  // u has the parity of w + 1
     if (u < 0) return;
     a = x1_ + (w_ - 1 - u) / 2;
@@ -64,6 +68,20 @@ public:
 private:
   // Up to this size W²·(H² − v²) < 2^60 holds in 64 bits, which every ellipse on a panel does.
   static constexpr std::int64_t Petite = 1 << 15;
+  // The rows at v and −v (mirrored about the middle line) have the same span: each root is taken
+  // once, for ellipses up to this many rows from the middle out (a panel's are within it). The |v|
+  // of one ellipse all have the parity of H + 1, so |v| / 2 tells them apart.
+  static constexpr std::size_t Memorisees = 512;
+  static constexpr std::uint64_t Inconnue = UINT64_MAX;
+
+  std::uint64_t demiLargeurDeLigne(std::int64_t v) const {
+    const auto i = static_cast<std::size_t>(std::abs(v) / 2);
+    const bool memorisable = h_ <= 2 * std::int64_t{Memorisees} && i < Memorisees;
+    if (memorisable && demi_[i] != Inconnue) return demi_[i];
+    const std::uint64_t u = petite_ ? DemiLargeurPetite(v) : DemiLargeur(v);
+    if (memorisable) demi_[i] = u;
+    return u;
+  }
 
   std::uint64_t DemiLargeur(std::int64_t v) const {
     const Grand w2 = Grand(w_) * Grand(w_), h2 = Grand(h_) * Grand(h_);
@@ -78,7 +96,20 @@ private:
 
   std::int64_t x1_, y1_, w_, h_;
   bool petite_;
+  mutable std::array<std::uint64_t, Memorisees> demi_;
 };
+
+// One row of an ellipse, a ≤ dedansA ≤ dedansB ≤ b: the outline on [a, dedansA) and
+// [dedansB, b), the brush between, clipped to the row once (a panel's circle paints a few
+// hundred rows, and three clipped fills a row cost more than the pixels).
+void peindreLigne(Pixel* ligne, std::int64_t largeur, Pixel trait, Pixel fond, std::int64_t a, std::int64_t dedansA,
+                  std::int64_t dedansB, std::int64_t b) {
+  const auto borne = [largeur](std::int64_t x) { return std::clamp<std::int64_t>(x, 0, largeur); };
+  a = borne(a), dedansA = borne(dedansA), dedansB = borne(dedansB), b = borne(b);
+  for (std::int64_t x = a; x < dedansA; ++x) ligne[x] = trait;
+  if (dedansB > dedansA) RemplirPixels(ligne + dedansA, static_cast<std::size_t>(dedansB - dedansA), fond);
+  for (std::int64_t x = dedansB; x < b; ++x) ligne[x] = trait;
+}
 
 }  // namespace
 
@@ -112,8 +143,6 @@ void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int 
     // rows above and below inside it too. The rows of an ellipse are single runs, so this is a run.
     std::int64_t dedansA = std::max({ia + 1, ha, ba}), dedansB = std::min({ib - 1, hb, bb});
     if (dedansA >= dedansB) dedansA = dedansB = b;
-    remplir(raster, trait, a, y, dedansA, y + 1);
-    remplir(raster, fond, dedansA, y, dedansB, y + 1);
-    remplir(raster, trait, dedansB, y, b, y + 1);
+    peindreLigne(&raster.at(0, y), raster.Width(), trait, fond, a, dedansA, dedansB, b);
   }
 }
