@@ -1,5 +1,6 @@
 #include "model/SampleTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Extended.h"
@@ -27,20 +28,39 @@ Etendu angle(double pulsation, double phase, int k) {
   return EnEtendu(temps + EnEtendu(EnEtendu(static_cast<Etendu>(phase) - 1) / 100));
 }
 
-// round(sin θ × hauteur + 250), halves to even, with the sine in extended precision. The double
-// sine costs a tenth of the extended one and gives the same row unless the value lies within the
-// margin of a half; there the extended computation is done as it always is.
-std::int32_t ligneSinus(double pulsation, double phase, int k, Etendu hauteur) {
-  const double rapide = std::sin(angleRapide(pulsation, phase, k)) * static_cast<double>(hauteur) + 250;
+// round(sin θ × hauteur + 250), halves to even, with the sine in extended precision, from the
+// quick sine `sinusRapide` of the same sample. The double sine costs a tenth of the extended one
+// and gives the same row unless the value lies within the margin of a half; there the extended
+// computation is done as it always is.
+std::int32_t ligneSinus(double sinusRapide, double pulsation, double phase, int k, Etendu hauteur) {
+  const double rapide = sinusRapide * static_cast<double>(hauteur) + 250;
   if (std::abs(rapide - std::floor(rapide) - 0.5) > MargeDemiPixel)
     return static_cast<std::int32_t>(std::nearbyint(rapide));
   const Etendu sinus = EnEtendu(std::sin(angle(pulsation, phase, k)));
   return ArrondiEntier(EnEtendu(EnEtendu(sinus * hauteur) + 250));
 }
 
+// The quick sines of a block of samples: the library's sine and cosine at its first, then a
+// rotation by the angle between two samples for each next one. Within a block the rotated sine
+// stays within 1e-14 of the library's at the sample's own quick angle (each rotation adds a few
+// units of 2^-53, and the quick angles themselves step by that angle within 1e-14 rad), so the
+// rows keep their error below 1e-11 pixel, far inside the margin; each block starts afresh.
+constexpr int Bloc = 32;
+
 void remplirSinusoide(TableEchantillons& table, double pulsation, double phase, Etendu hauteur) {
-  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k)
-    table[k] = ligneSinus(pulsation, phase, k, hauteur);
+  const double pas = ((pulsation / 314) * 6.283185307179586) / 480;
+  const double sinPas = std::sin(pas), cosPas = std::cos(pas);
+  for (int debut = TableEchantillons::Premier; debut <= TableEchantillons::Dernier; debut += Bloc) {
+    const double theta = angleRapide(pulsation, phase, debut);
+    double s = std::sin(theta), c = std::cos(theta);
+    const int fin = std::min(debut + Bloc, TableEchantillons::Dernier + 1);
+    for (int k = debut; k < fin; ++k) {
+      table[k] = ligneSinus(s, pulsation, phase, k, hauteur);
+      const double suivant = s * cosPas + c * sinPas;
+      c = c * cosPas - s * sinPas;
+      s = suivant;
+    }
+  }
 }
 
 // ArrondiEntier(250 − n / 100) in integers, with m = 100 × (250 − n / 100). The values that sit
