@@ -37,10 +37,14 @@ void tracerMarqueLegende(TCanvas& canvas, int ligne, TColor couleur) {
 }
 
 // The i circle's square is rounded corner by corner from the real third of the amplitude.
-void tracerCercleI(TCanvas& canvas, Etendu amplitude) {
+std::array<std::int32_t, 4> coinsCercleI(Etendu amplitude) {
   const Etendu tiers = amplitude / 3;
-  canvas.Ellipse(ArrondiEntier(Centre - tiers), ArrondiEntier(Centre + tiers), ArrondiEntier(Centre + tiers),
-                 ArrondiEntier(Centre - tiers));
+  return {ArrondiEntier(Centre - tiers), ArrondiEntier(Centre + tiers), ArrondiEntier(Centre + tiers),
+          ArrondiEntier(Centre - tiers)};
+}
+
+void tracerCercleI(TCanvas& canvas, const std::array<std::int32_t, 4>& coins) {
+  canvas.Ellipse(coins[0], coins[1], coins[2], coins[3]);
 }
 
 // θ = ((PositionT × 628) × Pulsation) / 15072000 + phase / 100: 628 / 15072000 is 1 / 24000 s
@@ -130,7 +134,7 @@ void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant) 
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
   canvas.Ellipse(Centre - a, Centre + a, Centre + a, Centre - a);
-  if (courant) tracerCercleI(canvas, a);
+  if (courant) tracerCercleI(canvas, coinsCercleI(a));
 
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
@@ -193,9 +197,23 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c,
     v.y /= parPixel * d.echelle;
   }
   d.montage = c.Branchement;
-  d.facteurV = TexteFacteur(d.echelle);
-  d.facteurI = TexteFacteur(g.K * d.echelle);
+  d.facteurV = d.echelle;
+  d.facteurI = g.K * d.echelle;
   return d;
+}
+
+CerclesCircuit CerclesDuDiagramme(const DiagrammeCircuit& d) {
+  CerclesCircuit c;
+  c.rayonV = ArrondiEntier(-d.longueurV);
+  c.courant = d.courant;
+  if (d.courant) c.coinsI = coinsCercleI(3 * d.longueurI);
+  return c;
+}
+
+// The factors' texts are built here only, so that a redraw that puts this background back
+// builds none.
+void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& d) {
+  InitPaintBox2(canvas, TexteFacteur(d.facteurV), TexteFacteur(d.facteurI));
 }
 
 // As CercleEtVecteur, at the diagram's scale, then the chain over it: each component's phasor
@@ -206,11 +224,12 @@ void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCi
 }
 
 void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& d) {
-  const std::int32_t r = ArrondiEntier(-d.longueurV);
+  const CerclesCircuit cercles = CerclesDuDiagramme(d);
+  const std::int32_t r = cercles.rayonV;
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
   canvas.Ellipse(Centre - r, Centre - r, Centre + r, Centre + r);
-  if (d.courant) tracerCercleI(canvas, 3 * d.longueurI);
+  if (cercles.courant) tracerCercleI(canvas, cercles.coinsI);
 
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;

@@ -5,6 +5,7 @@
 // pixel of the time axis).
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,23 @@ struct DiagrammeCircuit {
   bool courant = false;                      // i is drawn: its box is checked and its current finite
   double echelle = 1;                        // every length is divided by it; projections only at 1
   std::array<VecteurComposant, 3> chaine{};  // pixels, y upwards
-  std::string facteurV, facteurI;            // the legends' factors
+  double facteurV = 1, facteurI = 1;         // the legends' factors (1: none written)
   Montage montage = Montage::Serie;
 };
 DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& circuit, const GrandeursCircuit& g,
                                    bool courantCoche);
 void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
+// InitPaintBox2 with the diagram's factors after the legends.
+void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
+// The circles as they are drawn, in whole pixels: v's radius, and the corners of i's square while
+// i is drawn. Two diagrams with the same circles draw the same background.
+struct CerclesCircuit {
+  std::int32_t rayonV = 0;
+  bool courant = false;
+  std::array<std::int32_t, 4> coinsI{};
+  bool operator==(const CerclesCircuit&) const = default;
+};
+CerclesCircuit CerclesDuDiagramme(const DiagrammeCircuit& diagramme);
 // Its two halves, as for CercleEtVecteur: the circles and the axes, which read the diagram's
 // lengths and whether i is drawn; then the phasors of v and i and the chain at the cursor's instant.
 void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);

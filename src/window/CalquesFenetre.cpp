@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -26,29 +27,29 @@ struct CleEchelle {
   bool operator==(const CleEchelle&) const = default;
 };
 
-// With the circuit on, its diagram's background: the legends' factors, the one scale the circles
-// are drawn at and whether i's circle is (its box checked and its current finite).
-struct CleDiagrammeCircuit {
-  double echelle;
-  Etendu longueurV, longueurI;
-  bool courant;
-  std::string facteurV, facteurI;
-  bool operator==(const CleDiagrammeCircuit&) const = default;
-};
-
-struct CleFondPhaseurs {
+// InitPaintBox2 alone: with the circuit on, its legends end with the diagram's factors (its one
+// scale for v, k times it for i; 1 writes none).
+struct CleLegendesPhaseurs {
   Palette palette;
   TColor brosse;
+  double facteurV, facteurI;
+  bool operator==(const CleLegendesPhaseurs&) const = default;
+};
+
+// With the circuit on, the circles are its diagram's, in whole pixels (i's only while i is drawn:
+// its box checked and its current finite), not the amplitude's.
+struct CleFondPhaseurs {
+  CleLegendesPhaseurs legendes;
   std::int32_t amplitude;
   bool courant;
-  std::optional<CleDiagrammeCircuit> circuit;  // while it is on
+  std::optional<CerclesCircuit> circuit;  // while it is on
   bool operator==(const CleFondPhaseurs&) const = default;
 };
 
 struct CleFondOscillogramme {
   Palette palette;
   TColor brosse;
-  std::string facteurI;  // the circuit's " ÷ k" after the current's and the power's legends
+  double facteurI;  // the circuit's k, written " ÷ k" after the current's and the power's legends
   bool operator==(const CleFondOscillogramme&) const = default;
 };
 
@@ -98,10 +99,12 @@ void poserOuDessiner(Calque<Cle>& calque, TCanvas& canvas, const Cle& cle, Dessi
 struct CalquesFenetre::Calques {
   explicit Calques(TForm1& f)
       : echelle(f.PaintBox3.Boite.Width(), f.PaintBox3.Boite.Height()),
+        legendesPhaseurs(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
         fondPhaseurs(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
         fondOscillogramme(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()),
         courbes(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()) {}
   Calque<CleEchelle> echelle;
+  Calque<CleLegendesPhaseurs> legendesPhaseurs;
   Calque<CleFondPhaseurs> fondPhaseurs;
   Calque<CleFondOscillogramme> fondOscillogramme;
   Calque<CleCourbes> courbes;
@@ -127,20 +130,28 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
                   [&] { ::InitPaintBox3(echelle); });
   f.PaintBox3.SignalerDessin();
 
+  // The circles over the legends' layer where only they changed (the amplitude, the circuit's
+  // current): that layer goes back by the zones the circles and the phasors painted.
   TCanvas& phaseurs = f.PaintBox2.Canvas();
-  CleFondPhaseurs cleFondPhaseurs{phaseurs.palette(), phaseurs.Brush.Color, etat.Amplitude, courant, std::nullopt};
-  if (diagramme)
-    cleFondPhaseurs.circuit = CleDiagrammeCircuit{diagramme->echelle, diagramme->longueurV, diagramme->longueurI,
-                                                  diagramme->courant, diagramme->facteurV,  diagramme->facteurI};
-  poserOuDessiner(c.fondPhaseurs, phaseurs, cleFondPhaseurs, [&] {
-    if (diagramme) {
-      ::InitPaintBox2(phaseurs, diagramme->facteurV, diagramme->facteurI);
+  const CleLegendesPhaseurs cleLegendes{phaseurs.palette(), phaseurs.Brush.Color, diagramme ? diagramme->facteurV : 1,
+                                        diagramme ? diagramme->facteurI : 1};
+  CleFondPhaseurs cleFondPhaseurs{cleLegendes, etat.Amplitude, courant, std::nullopt};
+  if (diagramme) cleFondPhaseurs.circuit = CerclesDuDiagramme(*diagramme);
+  if (c.fondPhaseurs.Tient(cleFondPhaseurs)) {
+    c.fondPhaseurs.Poser(phaseurs);
+  } else {
+    poserOuDessiner(c.legendesPhaseurs, phaseurs, cleLegendes, [&] {
+      if (diagramme)
+        ::InitPaintBox2Circuit(phaseurs, *diagramme);
+      else
+        ::InitPaintBox2(phaseurs);
+    });
+    if (diagramme)
       ::TracerCerclesEtAxesCircuit(phaseurs, *diagramme);
-    } else {
-      ::InitPaintBox2(phaseurs);
+    else
       ::TracerCerclesEtAxes(phaseurs, etat, courant);
-    }
-  });
+    c.fondPhaseurs.Dessinee(phaseurs, cleFondPhaseurs);
+  }
   f.PaintBox2.SignalerDessin();
 
   TCanvas& oscillogramme = f.PaintBox1.Canvas();
@@ -171,7 +182,7 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
     c.courbes.Poser(oscillogramme);
   else
     poserOuDessiner(c.fondOscillogramme, oscillogramme, cleFond,
-                    [&] { ::InitPaintBox1(oscillogramme, cleFond.facteurI); });
+                    [&] { ::InitPaintBox1(oscillogramme, TexteFacteur(cleFond.facteurI)); });
   f.PaintBox1.SignalerDessin();
 
   f.SuivreCircuit();

@@ -6,10 +6,13 @@
 //
 //   layer              its picture                                     redrawn when this changes
 //   scale strip        InitPaintBox3                                   palette, brush, font
-//   phasor background  InitPaintBox2, then the circles and the axes    palette, brush, Amplitude,
+//   phasor legends     InitPaintBox2                                   palette, brush; with the
+//                                                                      circuit on, the legends'
+//                                                                      factors (its diagram's scale)
+//   phasor background  the legends with the circles and the axes      the same, Amplitude,
 //                      over them (the first half of CercleEtVecteur)   "courant i(t)"; with the
-//                                                                      circuit on, its diagram's
-//                                                                      scale, lengths and factors
+//                                                                      circuit on, its circles in
+//                                                                      whole pixels
 //   oscillogram        InitPaintBox1                                   palette, brush, the
 //                                                                      circuit's factor k
 //   curves             the oscillogram with TraceEcran over it (the    the same, and the tables'

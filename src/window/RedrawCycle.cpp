@@ -69,14 +69,13 @@ void TForm1::BtnTracer_CourbesClick() {
 
 void TForm1::InitPaintBox1() {
   marqueursTraces_ = false;
-  ::InitPaintBox1(PaintBox1.Canvas(), FacteurCourant());
+  ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(FacteurCourant()));
   PaintBox1.SignalerDessin();
 }
 
 void TForm1::InitPaintBox2() {
   if (circuit_.Actif) {
-    const DiagrammeCircuit d = DiagrammeAffiche();
-    ::InitPaintBox2(PaintBox2.Canvas(), d.facteurV, d.facteurI);
+    InitPaintBox2Circuit(PaintBox2.Canvas(), DiagrammeAffiche());
   } else {
     ::InitPaintBox2(PaintBox2.Canvas());
   }
@@ -105,8 +104,7 @@ void TForm1::CalculerTablesAffichees() {
     CalculerTables(Etat);
 }
 
-// Empty while the circuit is off or leaves the current unscaled: nothing is built then.
-std::string TForm1::FacteurCourant() const { return circuit_.Actif ? TexteFacteur(grandeurs_.K) : std::string(); }
+double TForm1::FacteurCourant() const { return circuit_.Actif ? grandeurs_.K : 1; }
 
 DiagrammeCircuit TForm1::DiagrammeAffiche() const {
   return PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());

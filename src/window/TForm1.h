@@ -243,10 +243,10 @@ private:
   std::string TexteEcart();
   bool CourantTrace() const;  // "courant i(t)" checked, and a finite current
   // What the redraw reads of the circuit while it is on, from the values SuivreCircuit left: the
-  // tables' current height, the legends' factor of the current (empty while off), the diagram.
+  // tables' current height, the legends' factor k of the current (1 while off), the diagram.
   Etendu HauteurCourantCircuit() const;
   void CalculerTablesAffichees();
-  std::string FacteurCourant() const;
+  double FacteurCourant() const;
   DiagrammeCircuit DiagrammeAffiche() const;
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
