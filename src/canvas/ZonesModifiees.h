@@ -17,7 +17,7 @@
 
 class ZonesModifiees {
 public:
-  static constexpr int Capacite = 256;
+  static constexpr int Capacite = 1024;
 
   // Whether zones are worth noting: only while the raster is known to hold a kept picture.
   bool Suivies() const { return jeton_ != 0; }
@@ -53,7 +53,7 @@ public:
   std::span<const Zone> Zones() const { return {zones_.data(), static_cast<std::size_t>(nombre_)}; }
 
 private:
-  static constexpr std::int64_t PerteAdmise = 64;  // pixels copied for nothing, against one more zone
+  static constexpr std::int64_t PerteAdmise = 16;  // pixels copied for nothing, against one more zone
   static std::int64_t Aire(const Zone& z) { return std::int64_t{z.x1 - z.x0} * (z.y1 - z.y0); }
   static Zone Union(const Zone& a, const Zone& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
