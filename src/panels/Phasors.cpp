@@ -130,12 +130,29 @@ void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant) {
 }
 
 void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant) {
+  const CerclesPhaseurs cercles = CerclesDe(etat, courant);
+  TracerCercleV(canvas, cercles);
+  TracerCercleIEtAxes(canvas, cercles);
+}
+
+CerclesPhaseurs CerclesDe(const EtatSignal& etat, bool courant) {
   const std::int32_t a = etat.Amplitude;
+  CerclesPhaseurs c;
+  c.v = {Centre - a, Centre + a, Centre + a, Centre - a};
+  c.courant = courant;
+  if (courant) c.i = coinsCercleI(a);
+  return c;
+}
+
+void TracerCercleV(TCanvas& canvas, const CerclesPhaseurs& c) {
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
-  canvas.Ellipse(Centre - a, Centre + a, Centre + a, Centre - a);
-  if (courant) tracerCercleI(canvas, coinsCercleI(a));
+  canvas.Ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
+}
 
+// With the pen the v circle left.
+void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& c) {
+  if (c.courant) tracerCercleI(canvas, c.i);
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   tracerAxes(canvas);
@@ -202,11 +219,12 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c,
   return d;
 }
 
-CerclesCircuit CerclesDuDiagramme(const DiagrammeCircuit& d) {
-  CerclesCircuit c;
-  c.rayonV = ArrondiEntier(-d.longueurV);
+CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& d) {
+  const std::int32_t r = ArrondiEntier(-d.longueurV);
+  CerclesPhaseurs c;
+  c.v = {Centre - r, Centre - r, Centre + r, Centre + r};
   c.courant = d.courant;
-  if (d.courant) c.coinsI = coinsCercleI(3 * d.longueurI);
+  if (d.courant) c.i = coinsCercleI(3 * d.longueurI);
   return c;
 }
 
@@ -224,16 +242,9 @@ void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCi
 }
 
 void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& d) {
-  const CerclesCircuit cercles = CerclesDuDiagramme(d);
-  const std::int32_t r = cercles.rayonV;
-  canvas.Pen.Width = 1;
-  canvas.Pen.Color = clSilver;
-  canvas.Ellipse(Centre - r, Centre - r, Centre + r, Centre + r);
-  if (cercles.courant) tracerCercleI(canvas, cercles.coinsI);
-
-  canvas.Pen.Width = 1;
-  canvas.Pen.Color = clBlack;
-  tracerAxes(canvas);
+  const CerclesPhaseurs cercles = CerclesDuDiagramme(d);
+  TracerCercleV(canvas, cercles);
+  TracerCercleIEtAxes(canvas, cercles);
 }
 
 void TracerPhaseursCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {

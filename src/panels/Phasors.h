@@ -28,6 +28,19 @@ void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
 void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant);
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant);
 
+// The circles as they are drawn, in whole pixels: the corners of v's square, and of i's while i
+// is drawn. The same circles over the same legends are the same background, with the circuit on
+// or off; the first half of CercleEtVecteur is TracerCercleV, then TracerCercleIEtAxes.
+struct CerclesPhaseurs {
+  std::array<std::int32_t, 4> v{};
+  bool courant = false;
+  std::array<std::int32_t, 4> i{};
+  bool operator==(const CerclesPhaseurs&) const = default;
+};
+CerclesPhaseurs CerclesDe(const EtatSignal& etat, bool courant);
+void TracerCercleV(TCanvas& canvas, const CerclesPhaseurs& cercles);
+void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& cercles);
+
 // The diagram with the circuit on: v and i at one scale shared with the components' phasors,
 // which are drawn tip to tail from the centre and close on v (series) or i (parallel).
 struct DiagrammeCircuit {
@@ -43,15 +56,8 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& ci
 void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
 // InitPaintBox2 with the diagram's factors after the legends.
 void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
-// The circles as they are drawn, in whole pixels: v's radius, and the corners of i's square while
-// i is drawn. Two diagrams with the same circles draw the same background.
-struct CerclesCircuit {
-  std::int32_t rayonV = 0;
-  bool courant = false;
-  std::array<std::int32_t, 4> coinsI{};
-  bool operator==(const CerclesCircuit&) const = default;
-};
-CerclesCircuit CerclesDuDiagramme(const DiagrammeCircuit& diagramme);
+// The diagram's circles, at its one scale.
+CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& diagramme);
 // Its two halves, as for CercleEtVecteur: the circles and the axes, which read the diagram's
 // lengths and whether i is drawn; then the phasors of v and i and the chain at the cursor's instant.
 void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);

@@ -1,5 +1,6 @@
 #include "window/CalquesFenetre.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,13 +37,19 @@ struct CleLegendesPhaseurs {
   bool operator==(const CleLegendesPhaseurs&) const = default;
 };
 
-// With the circuit on, the circles are its diagram's, in whole pixels (i's only while i is drawn:
-// its box checked and its current finite), not the amplitude's.
-struct CleFondPhaseurs {
+// The circles in whole pixels, from the amplitude and "courant i(t)", or with the circuit on from
+// its diagram (i's only while i is drawn: its box checked and its current finite). v's circle
+// has a layer of its own, so that a new current draws i's circle alone over it.
+struct CleCercleV {
   CleLegendesPhaseurs legendes;
-  std::int32_t amplitude;
+  std::array<std::int32_t, 4> v;
+  bool operator==(const CleCercleV&) const = default;
+};
+
+struct CleFondPhaseurs {
+  CleCercleV cercleV;
   bool courant;
-  std::optional<CerclesCircuit> circuit;  // while it is on
+  std::array<std::int32_t, 4> i;
   bool operator==(const CleFondPhaseurs&) const = default;
 };
 
@@ -100,11 +107,13 @@ struct CalquesFenetre::Calques {
   explicit Calques(TForm1& f)
       : echelle(f.PaintBox3.Boite.Width(), f.PaintBox3.Boite.Height()),
         legendesPhaseurs(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
+        cercleV(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
         fondPhaseurs(f.PaintBox2.Boite.Width(), f.PaintBox2.Boite.Height()),
         fondOscillogramme(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()),
         courbes(f.PaintBox1.Boite.Width(), f.PaintBox1.Boite.Height()) {}
   Calque<CleEchelle> echelle;
   Calque<CleLegendesPhaseurs> legendesPhaseurs;
+  Calque<CleCercleV> cercleV;
   Calque<CleFondPhaseurs> fondPhaseurs;
   Calque<CleFondOscillogramme> fondOscillogramme;
   Calque<CleCourbes> courbes;
@@ -130,26 +139,30 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
                   [&] { ::InitPaintBox3(echelle); });
   f.PaintBox3.SignalerDessin();
 
-  // The circles over the legends' layer where only they changed (the amplitude, the circuit's
-  // current): that layer goes back by the zones the circles and the phasors painted.
+  // Only what changed is drawn over the layer below it (the circles over the legends, i's circle
+  // over v's), which goes back by the zones painted over it since.
   TCanvas& phaseurs = f.PaintBox2.Canvas();
   const CleLegendesPhaseurs cleLegendes{phaseurs.palette(), phaseurs.Brush.Color, diagramme ? diagramme->facteurV : 1,
                                         diagramme ? diagramme->facteurI : 1};
-  CleFondPhaseurs cleFondPhaseurs{cleLegendes, etat.Amplitude, courant, std::nullopt};
-  if (diagramme) cleFondPhaseurs.circuit = CerclesDuDiagramme(*diagramme);
+  const CerclesPhaseurs cercles = diagramme ? CerclesDuDiagramme(*diagramme) : CerclesDe(etat, courant);
+  const CleCercleV cleCercleV{cleLegendes, cercles.v};
+  const CleFondPhaseurs cleFondPhaseurs{cleCercleV, cercles.courant, cercles.i};
   if (c.fondPhaseurs.Tient(cleFondPhaseurs)) {
     c.fondPhaseurs.Poser(phaseurs);
   } else {
-    poserOuDessiner(c.legendesPhaseurs, phaseurs, cleLegendes, [&] {
-      if (diagramme)
-        ::InitPaintBox2Circuit(phaseurs, *diagramme);
-      else
-        ::InitPaintBox2(phaseurs);
-    });
-    if (diagramme)
-      ::TracerCerclesEtAxesCircuit(phaseurs, *diagramme);
-    else
-      ::TracerCerclesEtAxes(phaseurs, etat, courant);
+    if (c.cercleV.Tient(cleCercleV)) {
+      c.cercleV.Poser(phaseurs);
+    } else {
+      poserOuDessiner(c.legendesPhaseurs, phaseurs, cleLegendes, [&] {
+        if (diagramme)
+          ::InitPaintBox2Circuit(phaseurs, *diagramme);
+        else
+          ::InitPaintBox2(phaseurs);
+      });
+      ::TracerCercleV(phaseurs, cercles);
+      c.cercleV.Dessinee(phaseurs, cleCercleV);
+    }
+    ::TracerCercleIEtAxes(phaseurs, cercles);
     c.fondPhaseurs.Dessinee(phaseurs, cleFondPhaseurs);
   }
   f.PaintBox2.SignalerDessin();
