@@ -48,10 +48,21 @@ void BM_RedessinCompletTablesNeuves(benchmark::State& state) {
 }
 BENCHMARK(BM_RedessinCompletTablesNeuves)->ArgName("courbes")->Arg(0)->Arg(1)->Arg(2);
 
+// The circuit R, L, C on in series at its start values (resonance at 311 rad/s, inside the
+// pulsation's range), "courant i(t)" checked: the current's curve at I / k, the legends' "÷ k"
+// where k ≠ 1, the components' chain over the phasors and the circuit's readouts.
+void allumerCircuit(TForm1& f) {
+  EtatCircuit c = f.Circuit();
+  c.ChangerMode(ModeCircuit::Serie);
+  f.ChangerCircuit(c);
+  f.CheckBoxCourant.SetChecked(true);
+}
+
 // A slider dragged one position at a time, back and forth over its whole range: its handler
 // with the full redraw and the readouts it rewrites.
-void pasAllerRetour(benchmark::State& state, TScrollBar TForm1::*curseur) {
+void pasAllerRetour(benchmark::State& state, TScrollBar TForm1::*curseur, bool circuit = false) {
   FenetreDemarree fenetre;
+  if (circuit) allumerCircuit(fenetre.f);
   TScrollBar& barre = fenetre.f.*curseur;
   int sens = 1;
   const compteur_allocations::Mesure mesure;
@@ -76,6 +87,16 @@ BENCHMARK(BM_PasScrollBar1);
 void BM_PasScrollBar8(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar8); }
 BENCHMARK(BM_PasScrollBar8);
 
+// The same three with the circuit on: every step also follows the circuit (the phase of i, the
+// current and k, the diagram's scale); the amplitude and the pulsation change the current, so
+// the curves, and at times the legends' factor and the diagram's circles, are drawn again.
+void BM_PasScrollBar2Circuit(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar2, true); }
+BENCHMARK(BM_PasScrollBar2Circuit);
+void BM_PasScrollBar1Circuit(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar1, true); }
+BENCHMARK(BM_PasScrollBar1Circuit);
+void BM_PasScrollBar8Circuit(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar8, true); }
+BENCHMARK(BM_PasScrollBar8Circuit);
+
 // A repaint of the window by the system (uncovered, resized): the three boxes wiped, then OnPaint
 // with its full redraw.
 void BM_RepeintSysteme(benchmark::State& state) {
@@ -92,10 +113,15 @@ BENCHMARK(BM_RepeintSysteme);
 
 // A tick of the running animation with no redraw pending: the cursor moves by 3 (and, once per
 // sweep, wraps to 0 in the same tick), the panels are redrawn and the overlay is drawn.
-void BM_TopAnimation(benchmark::State& state) {
+void topAnimation(benchmark::State& state, bool circuit) {
   FenetreDemarree fenetre;
+  if (circuit) allumerCircuit(fenetre.f);
   fenetre.f.CheckBoxAuto.Click();
   fenetre.f.Etat.RedessinEnAttente = 0;
+  // The layers of the circuit's pictures are kept by its fourth tick, as the start-up keeps the
+  // original's: what follows is the animation as it runs.
+  if (circuit)
+    for (int k = 0; k < 4; ++k) fenetre.f.OnTimer();
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
     fenetre.f.OnTimer();
@@ -104,6 +130,10 @@ void BM_TopAnimation(benchmark::State& state) {
   CompterAllocations(state, mesure);
   CompterPixels(state, PixelsDesTroisPanneaux);
 }
+void BM_TopAnimation(benchmark::State& state) { topAnimation(state, false); }
 BENCHMARK(BM_TopAnimation);
+// With the circuit on, the chain of the components' phasors turns with the cursor too.
+void BM_TopAnimationCircuit(benchmark::State& state) { topAnimation(state, true); }
+BENCHMARK(BM_TopAnimationCircuit);
 
 }  // namespace

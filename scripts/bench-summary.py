@@ -18,6 +18,7 @@ STEP = "BM_PasScrollBar2"
 AMPLITUDE = "BM_PasScrollBar1"
 PULSATION = "BM_PasScrollBar8"
 CURVES = {0: "v", 1: "v, i", 2: "v, i, p"}
+CIRCUIT = "Circuit"  # the same case with the circuit R, L, C on
 
 # (label, benchmark, target ratio, "max" or "min", what the ratio compares)
 ROWS = [
@@ -33,6 +34,10 @@ ROWS = [
     ("ScrollBar1 moved by one (handler)", AMPLITUDE),
     ("ScrollBar8 moved by one (handler)", PULSATION),
     ("animation tick (OnTimer)", TICK),
+    ("circuit on: ScrollBar2 moved by one", STEP + CIRCUIT),
+    ("circuit on: ScrollBar1 moved by one", AMPLITUDE + CIRCUIT),
+    ("circuit on: ScrollBar8 moved by one", PULSATION + CIRCUIT),
+    ("circuit on: animation tick", TICK + CIRCUIT),
     ("system repaint (wipe, OnPaint)", "BM_RepeintSysteme"),
     *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
     ("PNG of the worksheet picture", PNG),
@@ -104,12 +109,14 @@ def main():
         print(f"  {label:<44} {ns[name] / 1000:>9.1f} µs {ns[name] / floor:>8.2f} {allocs_text:>12}")
 
     print("\nTargets:")
-    checks = [
-        ("animation tick / floor", ns[TICK] / floor, 1.5, "max"),
-        ("ScrollBar2 step / floor", ns[STEP] / floor, 2.5, "max"),
-        ("ScrollBar1 step / floor", ns[AMPLITUDE] / floor, 3, "max"),
-        ("ScrollBar8 step / floor", ns[PULSATION] / floor, 3, "max"),
-    ]
+    checks = []
+    for suffix, prefix in (("", ""), (CIRCUIT, "circuit on: ")):
+        checks += [
+            (f"{prefix}animation tick / floor", ns[TICK + suffix] / floor, 1.5, "max"),
+            (f"{prefix}ScrollBar2 step / floor", ns[STEP + suffix] / floor, 2.5, "max"),
+            (f"{prefix}ScrollBar1 step / floor", ns[AMPLITUDE + suffix] / floor, 3, "max"),
+            (f"{prefix}ScrollBar8 step / floor", ns[PULSATION + suffix] / floor, 3, "max"),
+        ]
     for c in CURVES:
         checks.append((f"QPainter peer / full redraw ({CURVES[c]})",
                        ns[f"BM_PairQPainter/courbes:{c}"] / ns[f"BM_RedessinComplet/courbes:{c}"], 3, "min"))
