@@ -126,7 +126,8 @@ void FenetreDephasage::ConstruirePanneauCircuit() {
 }
 
 // Shown, the panel takes room at the right of the client area, the window growing to hold it
-// whole; hidden, it gives that room back.
+// whole, and moving left as far as the screen lets it where it would grow past the screen's right
+// edge (the panel's controls would be out of reach there); hidden, it gives that room back.
 void FenetreDephasage::MontrerCircuit() {
   menus_->MontrerCircuit();
   const bool actif = form_.Circuit().Actif;
@@ -139,10 +140,18 @@ void FenetreDephasage::MontrerCircuit() {
     const int largeurPanneau = panneauCircuit_->width();
     panneauCircuit_->setVisible(actif);
     layout()->activate();  // the window's minimum size as it now is
-    if (actif)
-      resize(std::max(width(), LargeurClient + largeurPanneau), height());
-    else
+    if (actif) {
+      const int largeur = std::max(width(), LargeurClient + largeurPanneau);
+      const int bords = frameGeometry().width() - width();
+      resize(largeur, height());
+      if (const QScreen* ecran = screen()) {
+        const QRect dispo = ecran->availableGeometry();
+        const int depasse = frameGeometry().x() + bords + largeur - 1 - dispo.right();
+        if (depasse > 0) move(std::max(dispo.left(), frameGeometry().x() - depasse), frameGeometry().y());
+      }
+    } else {
       resize(std::max(LargeurClient, width() - largeurPanneau), height());
+    }
   });
 }
 
