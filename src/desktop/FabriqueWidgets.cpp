@@ -149,6 +149,16 @@ QWidget* CreerWidget(TControl& c, QWidget* parent, const ContexteWidgets& x) {
   if (!c.Hint.empty()) w->setToolTip(enQString(c.Hint));
   if (!c.AccessibleName.empty()) w->setAccessibleName(enQString(c.AccessibleName));
   ColorerWidget(c, *w, palette);
+  // A control the window disables (the phase of i and "Opposition de Ph." with the circuit on)
+  // looks so, takes no input and no focus, and says why in its tooltip. The paint boxes, told of
+  // every drawing, are never disabled.
+  if (c.Type == TypeControle::PaintBox) return w;
+  w->setEnabled(c.Enabled);
+  c.Vue = [&c, w, montrer = std::move(c.Vue)] {
+    if (montrer) montrer();
+    w->setEnabled(c.Enabled);
+    w->setToolTip(enQString(c.Hint));
+  };
   return w;
 }
 

@@ -70,8 +70,9 @@ EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? s
 
 EMSCRIPTEN_KEEPALIVE const char* dph_changements() { return repondre(session ? session->ChangementsJson() : "{}"); }
 
+// A disabled slider (the phase of i while the circuit sets it) takes no input.
 EMSCRIPTEN_KEEPALIVE void dph_glissiere(int index, int position) {
-  if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar))
+  if (auto* c = controle<TScrollBar>(index, TypeControle::ScrollBar); c && c->Enabled)
     session->ActionUtilisateur([c, position] { c->SetPosition(position); }, maintenant());
 }
 

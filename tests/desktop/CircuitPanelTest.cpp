@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -89,9 +90,13 @@ private slots:
   void cleanup() { fenetre_.reset(); }
 
   // Off at start and hidden; on, beside the client area (which keeps its place and size) with
-  // the window grown to hold it; off again, the room given back.
+  // the window grown to hold it, moved left from the screen's right edge as far as the screen lets
+  // it; off again, the room given back.
   void le_panneau_est_a_cote_de_la_zone_client() {
     const QSize depart = fenetre_->size();
+    const QRect ecran = fenetre_->screen()->availableGeometry();
+    fenetre_->move(ecran.right() + 1 - fenetre_->frameGeometry().width(), ecran.top());
+    QTRY_COMPARE(fenetre_->frameGeometry().right(), ecran.right());
     QVERIFY(!panneau().isVisible());
     QAction* item = fenetre_->findChild<QAction*>(QStringLiteral("Option-circuit"));
     QVERIFY(item && item->isCheckable() && !item->isChecked());
@@ -102,12 +107,17 @@ private slots:
     QVERIFY(item->isChecked());
     QTRY_VERIFY(panneau().isVisible());
     QTRY_VERIFY(fenetre_->width() >= LargeurClient + panneau().width());
+    QTRY_VERIFY(fenetre_->frameGeometry().right() <= ecran.right() || fenetre_->frameGeometry().left() == ecran.left());
     const QRect client(fenetre_->ZoneClient().mapTo(fenetre_.get(), QPoint(0, 0)), fenetre_->ZoneClient().size());
     const QRect cadre(panneau().mapTo(fenetre_.get(), QPoint(0, 0)), panneau().size());
     QCOMPARE(client.size(), QSize(LargeurClient, HauteurClient));
     QVERIFY(!client.intersects(cadre));
     QVERIFY(cadre.right() < fenetre_->width() && cadre.bottom() < fenetre_->height());
     QVERIFY(widget<QRadioButton>("CircuitSerie").isChecked());
+    // What the circuit sets, the window's own controls no longer take, and say why.
+    QVERIFY(!widget<QScrollBar>("ScrollBar3").isEnabled());
+    QVERIFY(!widget<QPushButton>("ButtonEnOppo").isEnabled());
+    QCOMPARE(widget<QPushButton>("ButtonEnOppo").toolTip(), Q(form().ButtonEnOppo.Hint));
     QCOMPARE(widget<QLabel>("LecturesCircuit").text(), lectures(form()));
     QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("2.2µ"));
     // Every control says what it is.
@@ -118,6 +128,8 @@ private slots:
     QVERIFY(!form().Circuit().Actif);
     QTRY_VERIFY(!panneau().isVisible());
     QTRY_COMPARE(fenetre_->size(), depart);
+    QVERIFY(widget<QScrollBar>("ScrollBar3").isEnabled() && widget<QPushButton>("ButtonEnOppo").isEnabled());
+    QVERIFY(widget<QPushButton>("ButtonEnOppo").toolTip().isEmpty());
   }
 
   // The fields take the window's separator or a point and an SI prefix; a refused text changes

@@ -94,6 +94,15 @@ export function creerBarreDefilement({ vertical, min, max, largeur, hauteur, cha
   pouce.hidden = g.pouce === 0;
 
   let position = min;
+  // Disabled, the bar looks so, leaves the tab sequence and takes neither pointer nor key.
+  let actif = true;
+  function activer(a) {
+    if (a === actif) return;
+    actif = a;
+    element.classList.toggle("desactivee", !a);
+    element.setAttribute("aria-disabled", String(!a));
+    element.tabIndex = a ? 0 : -1;
+  }
   const debutPouce = () => g.fleche + decalagePouce(g, position, min, max);
 
   function montrer(p) {
@@ -139,7 +148,7 @@ export function creerBarreDefilement({ vertical, min, max, largeur, hauteur, cha
   }
 
   element.addEventListener("pointerdown", (ev) => {
-    if (appui || (ev.pointerType === "mouse" && ev.button !== 0)) return;
+    if (!actif || appui || (ev.pointerType === "mouse" && ev.button !== 0)) return;
     ev.preventDefault();  // no text selection, no page scroll; the focus is set here instead
     element.focus({ preventScroll: true });
     const point = local(ev);
@@ -169,11 +178,12 @@ export function creerBarreDefilement({ vertical, min, max, largeur, hauteur, cha
   element.addEventListener("lostpointercapture", relacher);
 
   element.addEventListener("keydown", (ev) => {
+    if (!actif) return;
     const p = positionPourTouche(ev.key, position, min, max);
     if (p === null) return;
     ev.preventDefault();
     changer(p);
   });
 
-  return { element, montrer };
+  return { element, montrer, activer };
 }

@@ -19,6 +19,14 @@ function placer(e, c) {
   e.style.height = `${c.height}px`;
 }
 
+// What the window may change on any control: disabled (the phase of i and "Opposition de Ph."
+// while the circuit sets them), with the reason in its hint.
+function etat(e, d) {
+  if (d.hint) e.title = d.hint;
+  else e.removeAttribute("title");
+  if (e instanceof HTMLButtonElement) e.disabled = d.enabled === false;
+}
+
 function habiller(e, c) {
   e.style.fontSize = `${c.font.height}px`;
   e.style.fontWeight = c.font.bold ? "bold" : "normal";
@@ -59,7 +67,7 @@ function bouton(c, actions) {
   habiller(e, c);
   e.textContent = c.caption;
   e.addEventListener("click", () => actions.bouton(c.index));
-  return { element: e, mettreAJour: () => {} };
+  return { element: e, mettreAJour: (d) => etat(e, d) };
 }
 
 // The window's scroll bar, drawn and driven by the page (a native range input steps by its own
@@ -76,6 +84,8 @@ function glissiere(c, actions) {
     element: barre.element,
     mettreAJour: (d) => {
       barre.montrer(d.position);
+      barre.activer(d.enabled !== false);
+      etat(barre.element, d);
       decrireGlissiere(barre.element, d);
     },
   };

@@ -34,12 +34,25 @@ test("the toggle shows the panel beside the window, never over it, and turns the
   const p = await panneau(page).boundingBox(), f = await page.locator("#fenetre").boundingBox();
   assert.ok(!recouvre(p, f), `panel ${JSON.stringify(p)} over the window ${JSON.stringify(f)}`);
   await memesPixels(page, "circuit=serie");
+  // What the circuit sets, the window's own controls no longer take, and say why.
+  const oppo = page.getByRole("button", { name: "Opposition de Ph." });
+  assert.ok(await oppo.isDisabled());
+  assert.match(await oppo.getAttribute("title"), /\|φ\| ≤ 90°/);
+  const phaseI = controle(page, "ScrollBar3");
+  assert.equal(await phaseI.getAttribute("aria-disabled"), "true");
+  const avant = await phaseI.getAttribute("aria-valuenow");
+  await phaseI.press("ArrowRight");
+  assert.equal(await phaseI.getAttribute("aria-valuenow"), avant);
+  await memesPixels(page, "circuit=serie");
   const lectures = page.getByRole("status", { name: "Grandeurs du circuit" });
   assert.match(await lectures.innerText(), /f₀ = 49.49 Hz/);
   await page.waitForFunction(() => location.search.includes("circuit=serie"));
   await bascule(page).press("Enter");
   assert.ok(await panneau(page).isHidden());
   await memesPixels(page, "");
+  assert.ok(await oppo.isEnabled());
+  assert.equal(await oppo.getAttribute("title"), null);
+  assert.equal(await phaseI.getAttribute("aria-disabled"), "false");
   assert.deepEqual(page.erreurs, []);
   await page.context().close();
 });
