@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EnfantNomme.h"
 #include "FenetreDephasage.h"
 #include "model/CircuitReadouts.h"
 #include "model/SiPrefixes.h"
@@ -57,9 +58,7 @@ class TestPanneauCircuit : public QObject {
   TForm1& form() { return fenetre_->Formulaire(); }
   template <class W>
   W& widget(const char* nom) {
-    W* w = fenetre_->findChild<W*>(QString::fromLatin1(nom));
-    if (!w) qFatal("no widget %s", nom);
-    return *w;
+    return EnfantNomme<W>(*fenetre_, nom);
   }
   QWidget& panneau() { return widget<QWidget>("PanneauCircuit"); }
   void basculer() { fenetre_->findChild<QAction*>(QStringLiteral("Option-circuit"))->trigger(); }

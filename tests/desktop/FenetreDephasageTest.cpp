@@ -26,6 +26,7 @@
 
 #include "CouleursQt.h"
 #include "BarreDefilement.h"
+#include "EnfantNomme.h"
 #include "FenetreDephasage.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
@@ -141,9 +142,7 @@ class TestFenetre : public QObject {
   TForm1& form() { return fenetre_->Formulaire(); }
   template <class W>
   W& widget(const char* nom) {
-    W* w = fenetre_->findChild<W*>(QString::fromLatin1(nom));
-    if (!w) qFatal("no widget %s", nom);
-    return *w;
+    return EnfantNomme<W>(*fenetre_, nom);
   }
   QWidget& zoneDe(const TPaintBox& boite) { return widget<QWidget>(boite.Name.c_str()); }
 
