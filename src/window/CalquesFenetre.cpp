@@ -160,10 +160,10 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
           ::InitPaintBox2(phaseurs);
       });
       ::TracerCercleV(phaseurs, cercles);
-      c.cercleV.Dessinee(phaseurs, cleCercleV);
+      c.cercleV.Dessinee(phaseurs, cleCercleV, &c.legendesPhaseurs);
     }
     ::TracerCercleIEtAxes(phaseurs, cercles);
-    c.fondPhaseurs.Dessinee(phaseurs, cleFondPhaseurs);
+    c.fondPhaseurs.Dessinee(phaseurs, cleFondPhaseurs, &c.cercleV);
   }
   f.PaintBox2.SignalerDessin();
 
@@ -202,7 +202,7 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
   f.CalculerTablesAffichees();
   if (!courbesGardees) {
     f.DessinerTraceEcran();
-    c.courbes.Dessinee(oscillogramme, cleCourbes);
+    c.courbes.Dessinee(oscillogramme, cleCourbes, &c.fondOscillogramme);
   }
   f.PaintBox1.SignalerDessin();
 
