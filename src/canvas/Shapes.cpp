@@ -146,3 +146,18 @@ void PeindreEllipse(Raster& raster, Pixel trait, Pixel fond, int epaisseur, int 
     peindreLigne(&raster.at(0, y), raster.Width(), trait, fond, a, dedansA, dedansB, b);
   }
 }
+
+// Every row of PeindreEllipse paints the whole span of the ellipse at that row (outline and fill),
+// and the spans narrow from the middle rows out, so the rows within a half-height / √2 of the
+// middle (the square inscribed in a circle) all cover the span of the band's first and last rows.
+Zone RecouvertParEllipse(const Raster& raster, int x1, int y1, int x2, int y2) {
+  const std::int64_t h = std::int64_t{y2} - y1;
+  if (x2 <= x1 || h <= 0) return {};
+  const EllipseInscrite ellipse(x1, y1, x2, y2);
+  const std::int64_t haut = y1 + h / 2 - static_cast<std::int64_t>(static_cast<double>(h) * 0.35);
+  const std::int64_t bas = y1 + (h + 1) / 2 + static_cast<std::int64_t>(static_cast<double>(h) * 0.35);
+  std::int64_t ha, hb, ba, bb;
+  ellipse.Ligne(haut, ha, hb);
+  ellipse.Ligne(bas - 1, ba, bb);
+  return Decouper(raster, std::max(ha, ba), haut, std::min(hb, bb), bas);
+}

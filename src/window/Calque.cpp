@@ -37,6 +37,18 @@ void copierZone(const Pixel* source, Raster& cible, const Zone& z) {
   for (int y = z.y0; y < z.y1; ++y, de += pas) std::copy_n(de, std::size_t(largeur), &cible.at(z.x0, y));
 }
 
+// The zone but what lies in `recouvert`: up to four bands, above, below, left and right of it.
+template <class Copie>
+void horsDe(const Zone& z, const Zone& recouvert, Copie copier) {
+  const Zone r{std::max(z.x0, recouvert.x0), std::max(z.y0, recouvert.y0), std::min(z.x1, recouvert.x1),
+               std::min(z.y1, recouvert.y1)};
+  if (r.Vide()) return copier(z);
+  if (z.y0 < r.y0) copier({z.x0, z.y0, z.x1, r.y0});
+  if (r.y1 < z.y1) copier({z.x0, r.y1, z.x1, z.y1});
+  if (z.x0 < r.x0) copier({z.x0, r.y0, r.x0, r.y1});
+  if (r.x1 < z.x1) copier({r.x1, r.y0, z.x1, r.y1});
+}
+
 EtatToile etatDe(const TCanvas& canvas) { return {canvas.Pen, canvas.Brush, canvas.Font, canvas.PenPos()}; }
 
 void retablir(TCanvas& canvas, const EtatToile& etat) {
@@ -68,7 +80,7 @@ void ImageGardee::Garder(TCanvas& canvas, ImageGardee* dessous) {
   canvas.Modifiees.Marquer(jeton_);
 }
 
-void ImageGardee::Poser(TCanvas& canvas) const {
+void ImageGardee::Poser(TCanvas& canvas, const Zone& recouvert) const {
   Raster& raster = canvas.raster();
   assert(jeton_ != 0 && raster.Width() == largeur_ && raster.Height() == hauteur_);
   const std::uint64_t tenue = canvas.Modifiees.Jeton();
@@ -84,8 +96,9 @@ void ImageGardee::Poser(TCanvas& canvas) const {
     parZones = true;
   }
   if (parZones) {
-    for (const Zone& z : canvas.Modifiees.Zones()) copierZone(pixels_.get(), raster, z);
-    for (const Zone& z : ecarts) copierZone(pixels_.get(), raster, z);
+    const auto copier = [&](const Zone& z) { copierZone(pixels_.get(), raster, z); };
+    for (const Zone& z : canvas.Modifiees.Zones()) horsDe(z, recouvert, copier);
+    for (const Zone& z : ecarts) horsDe(z, recouvert, copier);
   } else {
     std::copy_n(pixels_.get(), std::size_t(largeur_) * std::size_t(hauteur_), raster.data());
   }

@@ -39,7 +39,9 @@ public:
   // Keeps the raster and the canvas state as they are; the canvas is marked as holding it.
   // `dessous`, if given, is the picture this one is drawn over.
   void Garder(TCanvas& canvas, ImageGardee* dessous = nullptr);
-  void Poser(TCanvas& canvas) const;
+  // `recouvert`: pixels the caller paints over, every one, before anything reads the raster; they
+  // are left as they are where the picture goes back by zones.
+  void Poser(TCanvas& canvas, const Zone& recouvert = {}) const;
 
 private:
   // Whether this picture differs from `dessous_`'s only in its zones over it.
@@ -64,7 +66,7 @@ public:
   Calque(int largeur, int hauteur) : image_(largeur, hauteur) {}
 
   bool Tient(const Cle& cle) const { return gardee_ && *gardee_ == cle; }
-  void Poser(TCanvas& canvas) const { image_.Poser(canvas); }
+  void Poser(TCanvas& canvas, const Zone& recouvert = {}) const { image_.Poser(canvas, recouvert); }
 
   // Told after the picture of `cle` was drawn from scratch on the canvas. A picture is kept once
   // it was drawn a few times in a row: a dragged slider draws a new one at every step, and keeping

@@ -1,10 +1,12 @@
 #include "window/CalquesFenetre.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "canvas/Shapes.h"
 #include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
@@ -151,7 +153,13 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
     c.fondPhaseurs.Poser(phaseurs);
   } else {
     if (c.cercleV.Tient(cleCercleV)) {
-      c.cercleV.Poser(phaseurs);
+      // i's circle, drawn next, paints the middle of its area whatever lay there.
+      const auto& i = cercles.i;
+      const Zone recouvert =
+          cercles.courant ? RecouvertParEllipse(phaseurs.raster(), std::min(i[0], i[2]), std::min(i[1], i[3]),
+                                                std::max(i[0], i[2]), std::max(i[1], i[3]))
+                          : Zone{};
+      c.cercleV.Poser(phaseurs, recouvert);
     } else {
       poserOuDessiner(c.legendesPhaseurs, phaseurs, cleLegendes, [&] {
         if (diagramme)
