@@ -93,14 +93,22 @@ struct CleCourbes {
   bool operator==(const CleCourbes&) const = default;
 };
 
+// `recouvert`: what the caller paints over next, every pixel, whichever way the layer came.
 template <class Cle, class Dessin>
-void poserOuDessiner(Calque<Cle>& calque, TCanvas& canvas, const Cle& cle, Dessin dessiner) {
+void poserOuDessiner(Calque<Cle>& calque, TCanvas& canvas, const Cle& cle, Dessin dessiner,
+                     const Zone& recouvert = {}) {
   if (calque.Tient(cle)) {
-    calque.Poser(canvas);
+    calque.Poser(canvas, recouvert);
     return;
   }
   dessiner();
   calque.Dessinee(canvas, cle);
+}
+
+// The middle of a circle's box, which its fill paints whatever lay there.
+Zone milieuDe(const TCanvas& canvas, const std::array<std::int32_t, 4>& b) {
+  return RecouvertParEllipse(canvas.raster(), std::min(b[0], b[2]), std::min(b[1], b[3]), std::max(b[0], b[2]),
+                             std::max(b[1], b[3]));
 }
 
 }  // namespace
@@ -154,19 +162,18 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
   } else {
     if (c.cercleV.Tient(cleCercleV)) {
       // i's circle, drawn next, paints the middle of its area whatever lay there.
-      const auto& i = cercles.i;
-      const Zone recouvert =
-          cercles.courant ? RecouvertParEllipse(phaseurs.raster(), std::min(i[0], i[2]), std::min(i[1], i[3]),
-                                                std::max(i[0], i[2]), std::max(i[1], i[3]))
-                          : Zone{};
-      c.cercleV.Poser(phaseurs, recouvert);
+      c.cercleV.Poser(phaseurs, cercles.courant ? milieuDe(phaseurs, cercles.i) : Zone{});
     } else {
-      poserOuDessiner(c.legendesPhaseurs, phaseurs, cleLegendes, [&] {
-        if (diagramme)
-          ::InitPaintBox2Circuit(phaseurs, *diagramme);
-        else
-          ::InitPaintBox2(phaseurs);
-      });
+      // Likewise v's circle over the legends.
+      poserOuDessiner(
+          c.legendesPhaseurs, phaseurs, cleLegendes,
+          [&] {
+            if (diagramme)
+              ::InitPaintBox2Circuit(phaseurs, *diagramme);
+            else
+              ::InitPaintBox2(phaseurs);
+          },
+          milieuDe(phaseurs, cercles.v));
       ::TracerCercleV(phaseurs, cercles);
       c.cercleV.Dessinee(phaseurs, cleCercleV, &c.legendesPhaseurs);
     }
