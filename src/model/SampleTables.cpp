@@ -15,8 +15,11 @@ namespace {
 // same integer, in any precision.
 constexpr double MargeDemiPixel = 1e-9;
 
+// The angle the 480 samples of the panel span, in doubles, as the quick angles compute it.
+double vitesseRapide(double pulsation) { return (pulsation / 314) * 6.283185307179586; }
+
 double angleRapide(double pulsation, double phase, int k) {
-  return ((((pulsation / 314) * 6.283185307179586) * k) / 480) + ((phase - 1) / 100);
+  return ((vitesseRapide(pulsation) * k) / 480) + ((phase - 1) / 100);
 }
 
 // The angle of sample k, each step rounded as an extended operation stores it. The angles stay in
@@ -48,7 +51,7 @@ std::int32_t ligneSinus(double sinusRapide, double pulsation, double phase, int 
 constexpr int Bloc = 32;
 
 void remplirSinusoide(TableEchantillons& table, double pulsation, double phase, Etendu hauteur) {
-  const double pas = ((pulsation / 314) * 6.283185307179586) / 480;
+  const double pas = vitesseRapide(pulsation) / 480;
   const double sinPas = std::sin(pas), cosPas = std::cos(pas);
   for (int debut = TableEchantillons::Premier; debut <= TableEchantillons::Dernier; debut += Bloc) {
     const double theta = angleRapide(pulsation, phase, debut);

@@ -133,8 +133,7 @@ void TForm1::CercleEtVecteur() {
 
 void TForm1::TraceCurseurTemps() {
   curseurTrace_ = true;
-  const bool projections =
-      !circuit_.Actif || PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked()).echelle == 1;
+  const bool projections = !circuit_.Actif || DiagrammeAffiche().echelle == 1;
   ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace(), projections);
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;
