@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -48,7 +49,20 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lance
   const DossierTemporaire captures;
   const std::string sortie = captures / "stdout", erreurs = captures / "stderr";
 
-  std::vector<std::string> mots{DEPHASAGE_SNAPSHOT};
+  // Another user may not reach the build's tool (a checkout in a private folder): that user runs a
+  // copy of it from a folder anyone may enter. The tool reads nothing beside itself.
+  std::optional<DossierTemporaire> copie;
+  std::string outil = DEPHASAGE_SNAPSHOT;
+  if (lancement.utilisateur) {
+    copie.emplace();
+    fs::permissions(copie->Chemin(), fs::perms(0755));
+    const std::string copieOutil = *copie / "dephasage-snapshot";
+    fs::copy_file(outil, copieOutil);
+    fs::permissions(copieOutil, fs::perms(0755));
+    outil = copieOutil;
+  }
+
+  std::vector<std::string> mots{outil};
   mots.insert(mots.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& m : mots) argv.push_back(m.data());

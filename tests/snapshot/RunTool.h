@@ -31,6 +31,7 @@ public:
   DossierTemporaire& operator=(const DossierTemporaire&) = delete;
   std::string operator/(const std::string& nom) const { return chemin_ + "/" + nom; }
   std::vector<std::string> Contenu() const;  // names of the entries, sorted
+  const std::string& Chemin() const { return chemin_; }
 
 private:
   std::string chemin_;
