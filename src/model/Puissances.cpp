@@ -6,6 +6,7 @@
 #include "model/Extended.h"
 #include "model/Readouts.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -76,10 +77,11 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
+  using namespace texte::puissances;
   return {
-      "P = U.I.cos φ = " + enTexte(p.P, 2, sep) + " W",
-      p.Illimitees ? std::string("Q = U.I.sin φ : illimitée") : "Q = U.I.sin φ = " + enTexte(p.Q, 2, sep) + " var",
-      p.Illimitees ? std::string("S = U.I : illimitée") : "S = U.I = " + enTexte(p.S, 2, sep) + " VA",
-      "cos φ = " + enTexte(p.CosPhi, 3, sep),
+      Active({.valeur = enTexte(p.P, 2, sep)}),
+      p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = enTexte(p.Q, 2, sep)}),
+      p.Illimitees ? std::string(ApparenteIllimitee()) : Apparente({.valeur = enTexte(p.S, 2, sep)}),
+      CosPhi({.valeur = enTexte(p.CosPhi, 3, sep)}),
   };
 }

@@ -2,24 +2,22 @@
 
 #include "model/Extended.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
-// ".t+" for a phase of zero or more; a negative phase brings its own minus sign.
-std::string_view signeDuTemps(double phase) { return phase >= 0 ? ".t+" : ".t"; }
+// "+" before a phase of zero or more; a negative phase brings its own minus sign.
+std::string_view signeDuTemps(double phase) { return phase >= 0 ? "+" : ""; }
 
 std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsation, double phase,
                        std::string_view sep, int chiffresPhase = 0) {
-  std::string texte(nom);
-  texte += " = ";
-  texte += ReelEnTexte(valeurEfficace, sep);
-  texte += ".Rac(2).sin(";
-  texte += ReelEnTexte(pulsation, sep);
-  texte += signeDuTemps(phase);
   const Etendu radians = static_cast<Etendu>(phase) / 100;
-  texte += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
-  texte += ")";
-  return texte;
+  std::string textePhase(signeDuTemps(phase));
+  textePhase += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
+  return texte::lectures::Expression({.nom = nom,
+                                      .efficace = ReelEnTexte(valeurEfficace, sep),
+                                      .pulsation = ReelEnTexte(pulsation, sep),
+                                      .phase = textePhase});
 }
 
 }  // namespace
@@ -54,12 +52,8 @@ double CalculerDephasage(const EtatSignal& etat) {
 std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = CalculerDephasage(etat);
-  std::string texte = "(";
-  texte += ReelEnTexte(ecart / 100, sep);
-  texte += "rad) ou (";
-  texte += ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep);
-  texte += "°)";
-  return texte;
+  return texte::lectures::Dephasage(
+      {.radians = ReelEnTexte(ecart / 100, sep), .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::string_view sep) {
@@ -69,15 +63,15 @@ std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::stri
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = static_cast<double>((ecart * 180) / 314);
-  return "(" + ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep) + "rad) ou (" +
-         ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep) + "°)";
+  return texte::lectures::Dephasage({.radians = ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep),
+                                     .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
-  return "Fréquence f(Hz) = " + ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep);
+  return texte::lectures::Frequence({.valeur = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep)});
 }
 
 std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {
   const double h = static_cast<double>((628 / static_cast<Etendu>(etat.Pulsation)) * 10);
-  return "Période T(ms) = " + ReelEnTexte(ArrondiDecimal(h, -2), sep);
+  return texte::lectures::Periode({.valeur = ReelEnTexte(ArrondiDecimal(h, -2), sep)});
 }
