@@ -53,7 +53,7 @@ double courantInstantane(const EtatSignal& etat, const VuePanneaux& vue) {
 std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std::string_view reference) {
   const double ecart = etat.PhaseV - etat.PhaseI;
   const double degres = DegresAffiches(ecart);
-  using namespace texte::descriptions;
+  using namespace catalogue::descriptions;
   if (ecart == 0) return EnPhase({.reference = reference});
   if (std::fabs(degres) == 180) return EnOpposition({.reference = reference});
   const std::string valeur = ReelEnTexte(std::fabs(degres), sep);
@@ -73,35 +73,35 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
   if (vue.puissance)
-    texte += " " + texte::descriptions::MoyennePuissance({.valeur = ReelEnTexte(ArrondiDecimal(p.P, -2), sep)});
+    texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelEnTexte(ArrondiDecimal(p.P, -2), sep)});
   const auto lignes = TextesPuissances(p, sep);
   return texte + " " +
-         texte::descriptions::Puissances(
+         catalogue::descriptions::Puissances(
              {.active = lignes[0], .reactive = lignes[1], .apparente = lignes[2], .cosphi = lignes[3]});
 }
 
 }  // namespace
 
 std::string TexteValeurAmplitude(int position) {
-  return texte::descriptions::ValeurAmplitude({.valeur = EntierEnTexte(-position)});
+  return catalogue::descriptions::ValeurAmplitude({.valeur = EntierEnTexte(-position)});
 }
 
 std::string TexteValeurPhase(int position, std::string_view sep) {
-  return texte::descriptions::ValeurPhase(
+  return catalogue::descriptions::ValeurPhase(
       {.radians = ReelAvecDecimales(position / 100.0, 2, sep), .degres = ReelEnTexte(DegresAffiches(position), sep)});
 }
 
 std::string TexteValeurInstant(int position, std::string_view sep) {
-  return texte::descriptions::ValeurInstant({.valeur = ReelAvecDecimales(millisecondes(position), 2, sep)});
+  return catalogue::descriptions::ValeurInstant({.valeur = ReelAvecDecimales(millisecondes(position), 2, sep)});
 }
 
 std::string TexteValeurPulsation(int position, std::string_view sep) {
-  return texte::descriptions::ValeurFrequence({.valeur = ReelEnTexte(FrequenceAffichee(position), sep)});
+  return catalogue::descriptions::ValeurFrequence({.valeur = ReelEnTexte(FrequenceAffichee(position), sep)});
 }
 
 std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   const double v = tensionInstantanee(etat), i = courantInstantane(etat, vue);
-  using namespace texte::descriptions;
+  using namespace catalogue::descriptions;
   const std::string t = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
   const std::string tension = dixiemes(v, sep);
   const bool avecI = courantMontre(vue);
@@ -113,7 +113,7 @@ std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::s
 }
 
 std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
-  using namespace texte::descriptions;
+  using namespace catalogue::descriptions;
   // The description is its sentences one after the other.
   std::string texte(AxeDesTemps());
   texte += ' ';
@@ -134,12 +134,12 @@ std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& 
 }
 
 std::string DescriptionEchelle() {
-  return std::string(texte::descriptions::Echelle());
+  return std::string(catalogue::descriptions::Echelle());
 }
 
 std::string DescriptionDiagramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   const std::string instant = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
-  using namespace texte::descriptions;
+  using namespace catalogue::descriptions;
   if (!vue.courbes) return std::string(AxesSeuls());
   const std::string tension = ReelEnTexte(tensionEfficace(etat), sep);
   const std::string angleV = degresDansLeTour(angle(etat, etat.PhaseV), sep);

@@ -45,9 +45,9 @@ std::string TexteValeurInstant(int position, std::string_view separateur = Separ
 std::string TexteValeurPulsation(int position, std::string_view separateur = SeparateurParDefaut);
 
 // The panels' accessible names.
-inline std::string_view NomOscillogramme() { return texte::descriptions::NomOscillogramme(); }
-inline std::string_view NomEchelle() { return texte::descriptions::NomEchelle(); }
-inline std::string_view NomDiagramme() { return texte::descriptions::NomDiagramme(); }
+inline std::string_view NomOscillogramme() { return catalogue::descriptions::NomOscillogramme(); }
+inline std::string_view NomEchelle() { return catalogue::descriptions::NomEchelle(); }
+inline std::string_view NomDiagramme() { return catalogue::descriptions::NomDiagramme(); }
 
 std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& vue,
                                      std::string_view separateur = SeparateurParDefaut);

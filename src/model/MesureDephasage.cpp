@@ -127,14 +127,14 @@ int ColonneAimantee(const EtatSignal& etat, Courbe courbe, int colonne) {
 
 std::array<std::string, 2> TextesMesure(const MesureDephasage& m, std::string_view sep) {
   if (!m.dtMs) return {};
-  return {texte::mesure::Ecart({.valeur = decimalesFixes(*m.dtMs, 2, sep)}),
-          texte::mesure::Phi({.valeur = decimalesFixes(*m.phiDegres, 1, sep)})};
+  return {catalogue::mesure::Ecart({.valeur = decimalesFixes(*m.dtMs, 2, sep)}),
+          catalogue::mesure::Phi({.valeur = decimalesFixes(*m.phiDegres, 1, sep)})};
 }
 
 std::string PhraseMesure(const MesureDephasage& m, std::string_view sep) {
   const std::string tV = decimalesFixes(m.tV * 1000, 2, sep);
-  if (!m.tI) return texte::mesure::PhraseV({.tv = tV});
+  if (!m.tI) return catalogue::mesure::PhraseV({.tv = tV});
   const auto textes = TextesMesure(m, sep);
-  return texte::mesure::PhraseVI(
+  return catalogue::mesure::PhraseVI(
       {.tv = tV, .ti = decimalesFixes(*m.tI * 1000, 2, sep), .ecart = textes[0], .phi = textes[1]});
 }

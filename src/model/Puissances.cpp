@@ -77,7 +77,7 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
-  using namespace texte::puissances;
+  using namespace catalogue::puissances;
   return {
       Active({.valeur = enTexte(p.P, 2, sep)}),
       p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = enTexte(p.Q, 2, sep)}),

@@ -14,7 +14,7 @@ std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsa
   const Etendu radians = static_cast<Etendu>(phase) / 100;
   std::string textePhase(signeDuTemps(phase));
   textePhase += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
-  return texte::lectures::Expression({.nom = nom,
+  return catalogue::lectures::Expression({.nom = nom,
                                       .efficace = ReelEnTexte(valeurEfficace, sep),
                                       .pulsation = ReelEnTexte(pulsation, sep),
                                       .phase = textePhase});
@@ -52,7 +52,7 @@ double CalculerDephasage(const EtatSignal& etat) {
 std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = CalculerDephasage(etat);
-  return texte::lectures::Dephasage(
+  return catalogue::lectures::Dephasage(
       {.radians = ReelEnTexte(ecart / 100, sep), .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
@@ -63,15 +63,15 @@ std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::stri
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = static_cast<double>((ecart * 180) / 314);
-  return texte::lectures::Dephasage({.radians = ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep),
+  return catalogue::lectures::Dephasage({.radians = ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep),
                                      .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
-  return texte::lectures::Frequence({.valeur = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep)});
+  return catalogue::lectures::Frequence({.valeur = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep)});
 }
 
 std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {
   const double h = static_cast<double>((628 / static_cast<Etendu>(etat.Pulsation)) * 10);
-  return texte::lectures::Periode({.valeur = ReelEnTexte(ArrondiDecimal(h, -2), sep)});
+  return catalogue::lectures::Periode({.valeur = ReelEnTexte(ArrondiDecimal(h, -2), sep)});
 }

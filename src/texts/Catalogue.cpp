@@ -1,9 +1,27 @@
 #include "texts/Catalogue.h"
 
-namespace texte {
+#include <algorithm>
 
-std::string Remplir(std::string_view modele,
-                    std::initializer_list<std::pair<std::string_view, std::string_view>> valeurs) {
+namespace catalogue {
+namespace {
+
+// The value of the placeholder `nom`, or nothing when it is not one of `noms`.
+const std::string_view* valeurDe(std::string_view nom, std::string_view noms,
+                                 std::initializer_list<std::string_view> valeurs) {
+  const std::string_view* valeur = valeurs.begin();
+  std::size_t debut = 0;
+  while (valeur != valeurs.end() && debut <= noms.size()) {
+    const std::size_t fin = std::min(noms.find(' ', debut), noms.size());
+    if (noms.substr(debut, fin - debut) == nom) return valeur;
+    debut = fin + 1;
+    ++valeur;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Remplir(std::string_view modele, std::string_view noms, std::initializer_list<std::string_view> valeurs) {
   std::string texte;
   texte.reserve(modele.size() + 16);
   std::size_t debut = 0;
@@ -12,18 +30,16 @@ std::string Remplir(std::string_view modele,
     const std::size_t ferme = ouvre == std::string_view::npos ? ouvre : modele.find('}', ouvre);
     if (ferme == std::string_view::npos) break;
     texte.append(modele, debut, ouvre - debut);
-    const std::string_view nom = modele.substr(ouvre + 1, ferme - ouvre - 1);
-    const auto* valeur = valeurs.begin();
-    while (valeur != valeurs.end() && valeur->first != nom) ++valeur;
     // The generator lets no unknown name through; a brace that is not a placeholder is kept.
-    if (valeur == valeurs.end())
-      texte.append(modele, ouvre, ferme + 1 - ouvre);
+    const std::string_view* valeur = valeurDe(modele.substr(ouvre + 1, ferme - ouvre - 1), noms, valeurs);
+    if (valeur)
+      texte.append(*valeur);
     else
-      texte.append(valeur->second);
+      texte.append(modele, ouvre, ferme + 1 - ouvre);
     debut = ferme + 1;
   }
   texte.append(modele, debut);
   return texte;
 }
 
-}  // namespace texte
+}  // namespace catalogue

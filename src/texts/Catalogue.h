@@ -5,9 +5,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
-namespace texte {
+namespace catalogue {
 
 // A placeholder's value as the caller wrote it. It has no default, so a sentence called without
 // one of its placeholders does not compile. It only views the text: use it within the call.
@@ -18,9 +17,8 @@ struct Valeur {
   std::string_view texte;
 };
 
-// The sentence with each "{nom}" replaced by its value; the order in the sentence is the
-// language's, not the caller's.
-std::string Remplir(std::string_view modele,
-                    std::initializer_list<std::pair<std::string_view, std::string_view>> valeurs);
+// The sentence with each "{nom}" replaced by its value: `noms` lists the placeholders separated by
+// spaces, `valeurs` their values in that order; the order in the sentence is the language's.
+std::string Remplir(std::string_view modele, std::string_view noms, std::initializer_list<std::string_view> valeurs);
 
-}  // namespace texte
+}  // namespace catalogue

@@ -9,8 +9,8 @@ named, "{valeur}", and a sentence is always one entry: its words are never glued
   generer.py fr.po --js FILE      the page's texts (the ids in "page."), as an ES module
   generer.py fr.po --pot FILE     the template a translator starts from
 
-The C++ side declares one function per id: texte::room::Name() for a text without placeholders,
-texte::room::Name({.valeur = ..., .unite = ...}) for a sentence, whose argument has one field per
+The C++ side declares one function per id: catalogue::room::Name() for a text without placeholders,
+catalogue::room::Name({.valeur = ..., .unite = ...}) for a sentence, whose argument has one field per
 placeholder and none other, each one required. So a misspelt id, a placeholder forgotten or one
 too many stop the build. Anything wrong in the catalogue itself stops it too, with the line.
 """
@@ -79,43 +79,56 @@ def by_room(entries):
     return rooms
 
 
+def struct_name(names):
+    return "Valeurs" + "".join(n[0].upper() + n[1:] for n in names)
+
+
 def write_cpp(entries, folder):
     target = Path(folder) / "texts"
     target.mkdir(parents=True, exist_ok=True)
     head = ["// Made from po/fr.po by tools/textes/generer.py at build time: edit the catalogue, not this.",
             "#pragma once", "", "#include <string>", "#include <string_view>", "",
-            '#include "texts/Catalogue.h"', "", "namespace texte {", "",
+            '#include "texts/Catalogue.h"', "", "namespace catalogue {", "",
             "// The texts without placeholders, for tables that name a text by its id.",
             "enum class Id : unsigned short {"]
     plain = [(i, e) for i, (e, names) in enumerate(entries) if not names]
     for i, e in plain:
         head.append(f"  {e.msgctxt.replace('.', '_')} = {i},")
-    head += ["};", "", "// The text of an id in the program's language.", "std::string_view Texte(Id id);", ""]
+    head += ["};", "", "// The text of an id in the program's language.", "std::string_view Texte(Id id);",
+             "// The sentence `indice` in the program's language, its placeholders filled (Remplir).",
+             "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs);",
+             ""]
     body = ["// Made from po/fr.po by tools/textes/generer.py at build time: edit the catalogue, not this.",
-            '#include "texts/Textes.h"', "", "namespace texte {", "namespace {", "",
+            '#include "texts/Textes.h"', "", "namespace catalogue {", "namespace {", "",
             "// The program's language, French: the catalogue's own texts.",
             "constexpr std::string_view Francais[] = {"]
     for e, _ in entries:
         body.append(f"    {c_literal(e.msgid)},")
     body += ["};", "", "}  // namespace", "",
-             "std::string_view Texte(Id id) { return Francais[static_cast<unsigned short>(id)]; }", ""]
+             "std::string_view Texte(Id id) { return Francais[static_cast<unsigned short>(id)]; }", "",
+             "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs) {",
+             "  return Remplir(Francais[indice], noms, valeurs);", "}", ""]
+    # Sentences with the same placeholders take the same argument, so that a table of them can
+    # hold them side by side.
+    head.append("// The placeholders of the sentences, one set to a type.")
+    for names in sorted({tuple(names) for _, names in entries if names}):
+        fields = " ".join(f"Valeur {n};" for n in names)
+        head.append(f"struct {struct_name(names)} {{ {fields} }};")
+    head.append("")
     for room, items in by_room(entries).items():
         head.append(f"namespace {room} {{")
-        body.append(f"namespace {room} {{")
         for index, name, e, names in items:
             head.append(f"// {c_literal(e.msgid)}")
             if not names:
                 head.append(f"inline std::string_view {name}() {{ return Texte(Id::{room}_{name}); }}")
                 continue
-            fields = " ".join(f"Valeur {n};" for n in names)
-            head.append(f"struct {name}Valeurs {{ {fields} }};")
-            head.append(f"std::string {name}(const {name}Valeurs& v);")
-            pairs = ", ".join(f'{{"{n}", v.{n}.texte}}' for n in names)
-            body.append(f"std::string {name}(const {name}Valeurs& v) {{ return Remplir(Francais[{index}], {{{pairs}}}); }}")
+            values = ", ".join(f"v.{n}.texte" for n in names)
+            head.append(f"inline std::string {name}(const {struct_name(names)}& v) {{")
+            head.append(f'  return Phrase({index}, "{" ".join(names)}", {{{values}}});')
+            head.append("}")
         head.append(f"}}  // namespace {room}")
-        body.append(f"}}  // namespace {room}")
-    head += ["", "}  // namespace texte", ""]
-    body += ["", "}  // namespace texte", ""]
+    head += ["", "}  // namespace catalogue", ""]
+    body += ["", "}  // namespace catalogue", ""]
     update(target / "Textes.h", "\n".join(head))
     update(target / "Textes.cpp", "\n".join(body))
 
