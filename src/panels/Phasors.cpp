@@ -230,8 +230,8 @@ CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& d) {
 
 // The factors' texts are built here only, so that a redraw that puts this background back
 // builds none.
-void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& d) {
-  InitPaintBox2(canvas, TexteFacteur(d.facteurV), TexteFacteur(d.facteurI));
+void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& d, std::string_view separateur) {
+  InitPaintBox2(canvas, TexteFacteur(d.facteurV, separateur), TexteFacteur(d.facteurI, separateur));
 }
 
 // As CercleEtVecteur, at the diagram's scale, then the chain over it: each component's phasor

@@ -13,6 +13,7 @@
 #include "model/EtatSignal.h"
 #include "model/Extended.h"
 #include "model/GrandeursCircuit.h"
+#include "model/NumberText.h"
 
 // Erases the panel and draws the axes, the two legend marks with their texts and the caption.
 // The factors follow the legends where the circuit scales the diagram (" ÷ 2").
@@ -55,7 +56,8 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& ci
                                    bool courantCoche);
 void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
 // InitPaintBox2 with the diagram's factors after the legends.
-void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
+void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& diagramme,
+                          std::string_view separateur = SeparateurParDefaut);
 // The diagram's circles, at its one scale.
 CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& diagramme);
 // Its two halves, as for CercleEtVecteur: the circles and the axes, which read the diagram's

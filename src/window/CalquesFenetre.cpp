@@ -169,7 +169,7 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
           c.legendesPhaseurs, phaseurs, cleLegendes,
           [&] {
             if (diagramme)
-              ::InitPaintBox2Circuit(phaseurs, *diagramme);
+              ::InitPaintBox2Circuit(phaseurs, *diagramme, f.SeparateurDecimal());
             else
               ::InitPaintBox2(phaseurs);
           },
@@ -210,7 +210,7 @@ void CalquesFenetre::RedessinComplet(TForm1& f) {
     c.courbes.Poser(oscillogramme);
   else
     poserOuDessiner(c.fondOscillogramme, oscillogramme, cleFond,
-                    [&] { ::InitPaintBox1(oscillogramme, TexteFacteur(cleFond.facteurI)); });
+                    [&] { ::InitPaintBox1(oscillogramme, TexteFacteur(cleFond.facteurI, f.SeparateurDecimal())); });
   f.PaintBox1.SignalerDessin();
 
   f.SuivreCircuit();

@@ -69,13 +69,13 @@ void TForm1::BtnTracer_CourbesClick() {
 
 void TForm1::InitPaintBox1() {
   marqueursTraces_ = false;
-  ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(FacteurCourant()));
+  ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(FacteurCourant(), separateur_));
   PaintBox1.SignalerDessin();
 }
 
 void TForm1::InitPaintBox2() {
   if (circuit_.Actif) {
-    InitPaintBox2Circuit(PaintBox2.Canvas(), DiagrammeAffiche());
+    InitPaintBox2Circuit(PaintBox2.Canvas(), DiagrammeAffiche(), separateur_);
   } else {
     ::InitPaintBox2(PaintBox2.Canvas());
   }
