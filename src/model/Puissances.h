@@ -28,6 +28,7 @@ struct Puissances {
   double P = 0, Q = 0, S = 0;
   std::int32_t LigneMoyenne = 250;
   bool Illimitees = false;  // a short circuit: I, Q and S have no finite value and read 0 here
+  bool operator==(const Puissances&) const = default;
 };
 
 // φ is computed from PhaseV and PhaseI as the phase-shift box computes Dephasage, so the figures
