@@ -10,14 +10,21 @@ namespace {
 using Ligne = std::string (*)(const catalogue::ValeursValeur&);
 
 // Kept out of line: inlined, it would stand twelve times in the page's module.
-[[gnu::noinline]] std::string ligne(Ligne phrase, double x, std::string_view sep) { return phrase({.valeur = NombreCircuit(x, sep)}); }
+[[gnu::noinline]] std::string ligne(Ligne phrase, double x, std::string_view sep) {
+  return phrase({.valeur = NombreCircuit(x, sep)});
+}
 
 }  // namespace
 
 std::string NombreCircuit(double x, std::string_view separateur) {
   if (x == 0 || !std::isfinite(x)) return "0";
-  const int n = std::min(static_cast<int>(std::floor(std::log10(std::fabs(x)))) - 3, -1);
-  return ReelEnTexte(ArrondiDecimal(x, n), separateur);
+  const double a = std::fabs(x);
+  if (a < PresqueZero) return std::string(catalogue::nombres::PresqueZero());
+  if (a < 1e-3) return ReelIngenieur(x, 4, separateur);
+  // Four significant digits, at least tenths; a carry (999.96 → 1000.0) keeps the decimals of
+  // the value, which is still four significant digits and one more.
+  const int decimales = std::max(3 - static_cast<int>(std::floor(std::log10(a))), 1);
+  return ReelMesure(x, decimales, separateur);
 }
 
 std::string NatureCircuit(const EtatCircuit& c, const GrandeursCircuit& g) {
@@ -32,7 +39,7 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
   if (c.AvecL) l.push_back(ligne(XL, g.XL, sep));
   if (c.AvecC) l.push_back(ligne(XC, g.XC, sep));
   l.push_back(g.ZInfinie ? std::string(ZInfinie()) : ligne(Z, g.Z, sep));
-  l.push_back(Phi({.valeur = ReelEnTexte(ArrondiDecimal(g.PhiDegres, -1), sep)}));
+  l.push_back(Phi({.valeur = ReelAvecDecimales(g.PhiDegres, 1, sep)}));
   if (g.CourtCircuit) {
     l.push_back(std::string(CourtCircuit()));
   } else {
@@ -53,8 +60,17 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
   return l;
 }
 
-std::string TexteFacteur(double k) {
-  if (k == 1) return {};
-  return k > 1 ? catalogue::circuit::FacteurDivise({.facteur = ReelEnTexte(k)})
-               : catalogue::circuit::FacteurMultiplie({.facteur = ReelEnTexte(1 / k)});
+namespace {
+
+// A factor of the 1–2–5 sequence has one or two significant digits: "5", "2.5" hardly, "5E9".
+std::string texteDuFacteur(double k, std::string_view sep) {
+  return k < 1e6 ? ReelEnTexte(k, sep) : ReelIngenieur(k, 3, sep, true);
+}
+
+}  // namespace
+
+std::string TexteFacteur(double k, std::string_view sep) {
+  if (k == 1 || !(k > 0) || !std::isfinite(k)) return {};
+  return k > 1 ? catalogue::circuit::FacteurDivise({.facteur = texteDuFacteur(k, sep)})
+               : catalogue::circuit::FacteurMultiplie({.facteur = texteDuFacteur(1 / k, sep)});
 }

@@ -13,7 +13,11 @@ namespace {
 // 24 pixels of the time axis per millisecond.
 double millisecondes(double positionT) { return positionT / 24; }
 
-std::string dixiemes(double x, std::string_view sep) { return ReelEnTexte(ArrondiDecimal(x, -1), sep); }
+// From 10^6 (a circuit's current near a short circuit) in engineering notation, as the readouts.
+std::string dixiemes(double x, std::string_view sep) {
+  if (std::fabs(x) >= 1e6) return ReelIngenieur(x, 4, sep);
+  return ReelEnTexte(ArrondiDecimal(x, -1), sep);
+}
 
 // θ = ω·t + φ in radians at the cursor's instant.
 double angle(const EtatSignal& etat, double phase) {
@@ -37,7 +41,7 @@ double courantEfficace(const EtatSignal& etat, const VuePanneaux& vue) {
 // As the readout of i(t) rounds it.
 std::string texteCourant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   if (!vue.circuit) return ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep);
-  return ReelEnTexte(ArrondiDecimal(vue.courantCircuit, -1), sep);
+  return TexteCourantCircuit(vue.courantCircuit, sep);
 }
 // The current is shown: its box checked, and a finite current.
 bool courantMontre(const VuePanneaux& vue) { return vue.courant && !(vue.circuit && vue.courtCircuit); }
@@ -53,8 +57,10 @@ double courantInstantane(const EtatSignal& etat, const VuePanneaux& vue) {
 std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std::string_view reference) {
   const double ecart = etat.PhaseV - etat.PhaseI;
   const double degres = DegresAffiches(ecart);
+  // The circuit's phase shift is no whole number of hundredths: one that the readout rounds to 0°
+  // is said as the readout shows it.
   using namespace catalogue::descriptions;
-  if (ecart == 0) return EnPhase({.reference = reference});
+  if (ecart == 0 || degres == 0) return EnPhase({.reference = reference});
   if (std::fabs(degres) == 180) return EnOpposition({.reference = reference});
   const std::string valeur = ReelEnTexte(std::fabs(degres), sep);
   return degres > 0 ? EnRetard({.degres = valeur, .reference = reference})
@@ -72,8 +78,7 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   g.CourtCircuit = vue.courtCircuit;
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
-  if (vue.puissance)
-    texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelEnTexte(ArrondiDecimal(p.P, -2), sep)});
+  if (vue.puissance) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep)});
   const auto lignes = TextesPuissances(p, sep);
   return texte + " " +
          catalogue::descriptions::Puissances(
@@ -105,7 +110,7 @@ std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::s
   const std::string t = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
   const std::string tension = dixiemes(v, sep);
   const bool avecI = courantMontre(vue);
-  if (!(vue.puissance && !(vue.circuit && vue.courtCircuit)))
+  if (!vue.puissance || (vue.circuit && vue.courtCircuit))
     return avecI ? InstantI({.t = t, .v = tension, .i = dixiemes(i, sep)}) : Instant({.t = t, .v = tension});
   const std::string p = dixiemes(v * i / 1000, sep);
   return avecI ? InstantIP({.t = t, .v = tension, .i = dixiemes(i, sep), .p = p})

@@ -35,8 +35,14 @@ std::int32_t ligneMoyenne(std::int32_t amplitude, Etendu hauteurCourant, double 
   return ArrondiEntier(EnEtendu(250 - EnEtendu(produit / 200)));
 }
 
-std::string enTexte(double x, int decimales, std::string_view sep) {
-  return ReelEnTexte(ArrondiDecimal(x, -decimales), sep);
+// cos φ to four decimals, so that a phase shift of a few tenths of a degree shows (0.9996); where
+// even these round a value to exactly 1, −1 or 0 that is not, "≈" says so.
+std::string texteCosPhi(double c, std::string_view sep) {
+  const double arrondi = ArrondiDecimal(c, -4);
+  const bool arrondiCache = arrondi != c && (std::fabs(arrondi) == 1 || arrondi == 0);
+  const std::string valeur = ReelAvecDecimales(c, 4, sep);
+  return arrondiCache ? catalogue::puissances::CosPhiArrondi({.valeur = valeur})
+                      : catalogue::puissances::CosPhi({.valeur = valeur});
 }
 
 void produits(Puissances& p) {
@@ -79,9 +85,9 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
   using namespace catalogue::puissances;
   return {
-      Active({.valeur = enTexte(p.P, 2, sep)}),
-      p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = enTexte(p.Q, 2, sep)}),
-      p.Illimitees ? std::string(ApparenteIllimitee()) : Apparente({.valeur = enTexte(p.S, 2, sep)}),
-      CosPhi({.valeur = enTexte(p.CosPhi, 3, sep)}),
+      Active({.valeur = ReelMesure(p.P, 2, sep)}),
+      p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = ReelMesure(p.Q, 2, sep)}),
+      p.Illimitees ? std::string(ApparenteIllimitee()) : Apparente({.valeur = ReelMesure(p.S, 2, sep)}),
+      texteCosPhi(p.CosPhi, sep),
   };
 }

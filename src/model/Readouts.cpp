@@ -1,29 +1,28 @@
 #include "model/Readouts.h"
 
+#include <cmath>
+
 #include "model/Extended.h"
 #include "model/Rounding.h"
 #include "texts/Textes.h"
 
 namespace {
 
-// "+" before a phase of zero or more; a negative phase brings its own minus sign.
-std::string_view signeDuTemps(double phase) { return phase >= 0 ? "+" : ""; }
-
-std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsation, double phase,
+// The phase's radians as written, and "+" before them when that text is zero or more (a phase of
+// −0.0004 written "0" is "+0"); a negative phase brings its own minus sign.
+std::string expression(std::string_view nom, std::string_view valeurEfficace, double pulsation, double phase,
                        std::string_view sep, int chiffresPhase = 0) {
   const Etendu radians = static_cast<Etendu>(phase) / 100;
-  std::string textePhase(signeDuTemps(phase));
-  textePhase += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
-  return catalogue::lectures::Expression({.nom = nom,
-                                      .efficace = ReelEnTexte(valeurEfficace, sep),
-                                      .pulsation = ReelEnTexte(pulsation, sep),
-                                      .phase = textePhase});
+  const Etendu ecrit = chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians;
+  const std::string textePhase = (ecrit >= 0 ? "+" : "") + ReelEnTexte(ecrit, sep);
+  return catalogue::lectures::Expression(
+      {.nom = nom, .efficace = valeurEfficace, .pulsation = ReelEnTexte(pulsation, sep), .phase = textePhase});
 }
 
 }  // namespace
 
 std::string ExpressionV(const EtatSignal& etat, std::string_view sep) {
-  return expression("v(t)", -etat.Amplitude, etat.Pulsation, etat.PhaseV, sep);
+  return expression("v(t)", ReelEnTexte(-etat.Amplitude, sep), etat.Pulsation, etat.PhaseV, sep);
 }
 
 double CourantEfficaceAffiche(std::int32_t amplitude) {
@@ -41,7 +40,8 @@ double FrequenceAffichee(double pulsation) {
 }
 
 std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
-  return expression("i(t)", CourantEfficaceAffiche(etat.Amplitude), etat.Pulsation, etat.PhaseI, sep);
+  return expression("i(t)", ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep), etat.Pulsation, etat.PhaseI,
+                    sep);
 }
 
 double CalculerDephasage(const EtatSignal& etat) {
@@ -57,14 +57,20 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
 }
 
 std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::string_view sep) {
-  return expression("i(t)", ArrondiDecimal(courant, -1), etat.Pulsation, etat.PhaseI, sep, 3);
+  return expression("i(t)", TexteCourantCircuit(courant, sep), etat.Pulsation, etat.PhaseI, sep, 3);
+}
+
+std::string TexteCourantCircuit(double courant, std::string_view sep) {
+  const double dixiemes = ArrondiDecimal(courant, -1);
+  if (std::fabs(dixiemes) >= 1e6) return ReelIngenieur(courant, 4, sep);
+  return ReelEnTexte(dixiemes, sep);
 }
 
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = static_cast<double>((ecart * 180) / 314);
   return catalogue::lectures::Dephasage({.radians = ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep),
-                                     .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
+                                         .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
