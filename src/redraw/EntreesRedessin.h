@@ -24,11 +24,13 @@ struct EntreesEchelle {
   bool operator==(const EntreesEchelle&) const = default;
 };
 
-// InitPaintBox2, its legends ending with the diagram's factors (1 writes none).
+// InitPaintBox2, its legends ending with the diagram's factors (1 writes none), written with the
+// decimal separator ("÷ 2,5").
 struct EntreesLegendes {
   Palette palette;
   TColor brosse;
   double facteurV = 1, facteurI = 1;
+  std::string separateur;
   bool operator==(const EntreesLegendes&) const = default;
 };
 
@@ -54,6 +56,7 @@ struct EntreesFondOscillogramme {
   Palette palette;
   TColor brosse;
   double facteurI = 1;
+  std::string separateur;
   bool operator==(const EntreesFondOscillogramme&) const = default;
 };
 

@@ -55,7 +55,7 @@ struct LegendesPhaseurs {
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous.dessous; }
   // The factors' texts are built here only, so that a redraw that puts the legends back builds none.
   static void Dessiner(TCanvas& canvas, const Cle& c) {
-    InitPaintBox2(canvas, TexteFacteur(c.facteurV), TexteFacteur(c.facteurI));
+    InitPaintBox2(canvas, TexteFacteur(c.facteurV, c.separateur), TexteFacteur(c.facteurI, c.separateur));
   }
 };
 
@@ -65,7 +65,7 @@ struct FondOscillogramme {
   using Cle = EntreesFondOscillogramme;
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes.dessous; }
-  static void Dessiner(TCanvas& canvas, const Cle& c) { InitPaintBox1(canvas, TexteFacteur(c.facteurI)); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) { InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur)); }
 };
 
 // CalculerTables reads the state's own copies of these inputs, which the window built them from;

@@ -99,11 +99,12 @@ EntreesRedessin TForm1::Entrees() const {
                 &oscillogramme = PaintBox1.Boite.Canvas;
   EntreesRedessin e;
   e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
-  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI},
+  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
+                       separateur_},
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant, separateur_};
   e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, dessin.hauteurCourant};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = CheckBoxPuissance.Checked();
