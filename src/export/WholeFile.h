@@ -30,12 +30,18 @@ public:
   std::string Preparer(std::string_view contenu);
   // Puts the prepared contents in place; same answer as Preparer.
   std::string Valider();
+  // The system's error (errno) behind the last answer of Preparer or Valider, 0 when none.
+  int ErreurSysteme() const { return erreurSysteme_; }
 
 private:
+  std::string preparer(std::string_view contenu);
+  std::string valider();
+
   std::string cible_;
   std::string final_;       // the file the rename replaces, links followed
   std::string temporaire_;  // empty when there is none left to remove
   bool direct_ = false;     // written through open(), never renamed over
   int fd_ = -1;             // a direct target, opened by Preparer
   std::string differe_;     // what it receives at Valider
+  int erreurSysteme_ = 0;
 };
