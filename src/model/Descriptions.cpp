@@ -72,11 +72,13 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   g.I = vue.courantCircuit;
   g.PhiDegres = vue.phiCircuit;
   g.K = vue.facteurCircuit;
+  g.KP = vue.facteurPuissanceCircuit;
   g.CourtCircuit = vue.courtCircuit;
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
   if (vue.puissance)
-    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelMesure(p.P, 2, sep) + " W.";
+    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelMesure(p.P, 2, sep) + " W ; " +
+             TexteEchellePuissance(p, sep) + ".";
   texte += " Puissances :";
   const char* entre = " ";
   for (const std::string& ligne : TextesPuissances(p, sep)) {

@@ -17,6 +17,7 @@ VuePanneaux TForm1::Vue() const {
   vue.courantCircuit = g.I;
   vue.phiCircuit = g.PhiDegres;
   vue.facteurCircuit = g.K;
+  vue.facteurPuissanceCircuit = g.KP;
   vue.courtCircuit = g.CourtCircuit;
   return vue;
 }

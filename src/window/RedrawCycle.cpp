@@ -106,8 +106,11 @@ EntreesRedessin TForm1::Entrees() const {
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, FacteurCourant(), separateur_};
-  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, HauteurCourant()};
+  const bool circuitFini = circuit_.Actif && !grandeurs_.CourtCircuit;
+  const double facteurP = circuitFini ? grandeurs_.KP : 1;
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, FacteurCourant(), facteurP, separateur_};
+  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV,       Etat.PhaseI,
+                      Etat.Pulsation, HauteurCourant(), circuitFini ? grandeurs_.K / grandeurs_.KP : 1};
   e.courbes.courant = CourantTrace();
   e.courbes.puissance = puissance;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
