@@ -8,10 +8,14 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
   libisal-dev zlib1g-dev libpng-dev nlohmann-json3-dev libcli11-dev
+  # decimal text read as the nearest double, whatever the locale, in the core and in the page
+  libfast-float-dev
   # a second check of the PNG files the tests write
   pngcheck
   # the desktop window, its check for an X display, the toolkit's translations of its own texts
   qt6-base-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
+  # the catalogue of texts: read at build time, checked with msgfmt
+  python3-polib gettext
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
   # the desktop's accessibility tree and events, read as a screen reader does (AT-SPI)

@@ -1,5 +1,5 @@
-# The toolkit-free core, declared once for the native build and the browser build: the model, the
-# canvas, the controls, the panels, the redraw, the window logic and its actions.
+# The toolkit-free core, declared once for the native build and the browser build: the texts, the
+# model, the canvas, the controls, the panels, the redraw, the window logic and its actions.
 
 # Flags every target of ours gets, through the core; third-party code is not built here.
 option(DEPHASAGE_WERROR "Treat compiler warnings as errors" OFF)
@@ -7,8 +7,26 @@ add_library(dephasage_flags INTERFACE)
 target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
   $<$<BOOL:${DEPHASAGE_WERROR}>:-Werror>)
 
+# The catalogue of texts, po/fr.po, made into the core's table at build time (Debian's python3
+# with python3-polib): a text the code names and the catalogue lacks, or a sentence called without
+# one of its placeholders, stops the build.
+get_filename_component(DEPHASAGE_RACINE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+find_program(DEPHASAGE_PYTHON NAMES python3 PATHS /usr/bin /bin NO_DEFAULT_PATH)
+find_program(DEPHASAGE_PYTHON NAMES python3 REQUIRED)
+set(DEPHASAGE_TEXTES_GENERES "${CMAKE_BINARY_DIR}/textes-generes")
+set(DEPHASAGE_GENERATEUR_TEXTES "${DEPHASAGE_RACINE}/tools/textes/generer.py")
+add_custom_command(
+  OUTPUT "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.h" "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp"
+  COMMAND "${DEPHASAGE_PYTHON}" "${DEPHASAGE_GENERATEUR_TEXTES}" "${DEPHASAGE_RACINE}/po/fr.po"
+          --cpp "${DEPHASAGE_TEXTES_GENERES}"
+  DEPENDS "${DEPHASAGE_RACINE}/po/fr.po" "${DEPHASAGE_GENERATEUR_TEXTES}"
+  COMMENT "Catalogue of texts from po/fr.po")
+
 add_library(dephasage_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp
+  ${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
@@ -34,7 +52,9 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/CircuitMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
@@ -48,5 +68,12 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
-target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
+
+# fast_float (header only) reads decimal text as the nearest double in both builds: the browser
+# compiler's libc++ has no std::from_chars for doubles. Its headers are copied beside the build,
+# since the browser build must not see the rest of the system's include folder.
+find_path(DEPHASAGE_FAST_FLOAT fast_float/fast_float.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${DEPHASAGE_FAST_FLOAT}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast_float_include)
+target_include_directories(dephasage_core SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/fast_float_include)
 target_link_libraries(dephasage_core PUBLIC dephasage_flags)

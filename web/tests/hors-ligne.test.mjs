@@ -13,6 +13,8 @@ import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
+import { TailleMaximale } from "../tools/fichier-unique.mjs";
+
 import { adresseDuSite, attendreFenetre, controle, fermer, imagePanel1, lancerNavigateur, nouveauContexte, ouvrir, VueUnParUn } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 import { ErreurFichierUnique, fichierUnique } from "../tools/fichier-unique.mjs";
@@ -45,7 +47,7 @@ test("dephasage.html alone on disk, with a setting in its address: the snapshot 
   mkdirSync(seul);
   copyFileSync(join(Site, "dephasage.html"), join(seul, "dephasage.html"));
   const html = readFileSync(join(seul, "dephasage.html"), "utf8");
-  assert.ok(html.length <= 450_000, `${html.length} bytes`);
+  assert.ok(Buffer.byteLength(html) <= TailleMaximale, `${Buffer.byteLength(html)} bytes`);
   assert.match(politique(html), /^default-src 'none'; script-src 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; font-src data:; base-uri 'none'; form-action 'none'$/);
 
   const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });
@@ -172,7 +174,12 @@ test("the manifest makes the page installable: name, icons, start address, displ
   assert.deepEqual(errors, []);
   assert.deepEqual([manifest.name, JSON.parse(data).short_name, manifest.startUrl, manifest.display],
     ["Déphasage", "Déphasage", adresseDuSite, "kStandalone"]);
-  assert.deepEqual(manifest.icons.map((i) => i.sizes), ["0x0", "192x192", "512x512"]);
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ["0x0", "192x192", "512x512", "512x512"]);
+  // A launcher's mask (a circle, a squircle) keeps the icon whole and shows no transparent corner.
+  const masquable = JSON.parse(data).icons.find((i) => i.purpose === "maskable");
+  assert.equal(masquable?.src, "dephasage-maskable-512.png");
+  const png = Buffer.from(await (await page.request.get(new URL(masquable.src, adresseDuSite).href)).body());
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20), png[25]], [512, 512, 2]);  // RGB, no alpha
   const barre = await page.locator("#barre-titre").evaluate((e) => getComputedStyle(e).backgroundColor);
   assert.equal(manifest.themeColor.replace(/,1\)$/, ")").replace("rgba", "rgb").replaceAll(",", ", "), barre);
   // A test browser is a private one, which alone keeps it from installing the page.
