@@ -7,6 +7,7 @@ named, "{valeur}", and a sentence is always one entry: its words are never glued
 
   generer.py fr.po --cpp DIR      texts/Textes.h and texts/Textes.cpp in DIR (the core's table)
   generer.py fr.po --js FILE      the page's texts (the ids in "page."), as an ES module
+  generer.py fr.po --html IN OUT  the page's HTML: each "{{room.Name}}" in IN replaced by its text
   generer.py fr.po --pot FILE     the template a translator starts from
 
 The C++ side declares one function per id: catalogue::room::Name() for a text without placeholders,
@@ -79,8 +80,17 @@ def by_room(entries):
     return rooms
 
 
+def front_end(entry):
+    return entry.msgctxt.split(".")[0] in FRONT_ENDS
+
+
 def struct_name(names):
     return "Valeurs" + "".join(n[0].upper() + n[1:] for n in names)
+
+
+# The rooms of one front-end each: their texts are written where they are called rather than in
+# the core's table, so a program carries only its own (the page's WebAssembly none of the desktop's).
+FRONT_ENDS = {"bureau", "outil", "page"}
 
 
 def write_cpp(entries, folder):
@@ -91,7 +101,7 @@ def write_cpp(entries, folder):
             '#include "texts/Catalogue.h"', "", "namespace catalogue {", "",
             "// The texts without placeholders, for tables that name a text by its id.",
             "enum class Id : unsigned short {"]
-    plain = [(i, e) for i, (e, names) in enumerate(entries) if not names]
+    plain = [(i, e) for i, (e, names) in enumerate(entries) if not names and not front_end(e)]
     for i, e in plain:
         head.append(f"  {e.msgctxt.replace('.', '_')} = {i},")
     head += ["};", "", "// The text of an id in the program's language.", "std::string_view Texte(Id id);",
@@ -103,7 +113,7 @@ def write_cpp(entries, folder):
             "// The program's language, French: the catalogue's own texts.",
             "constexpr std::string_view Francais[] = {"]
     for e, _ in entries:
-        body.append(f"    {c_literal(e.msgid)},")
+        body.append(f"    {'{}' if front_end(e) else c_literal(e.msgid)},")
     body += ["};", "", "}  // namespace", "",
              "std::string_view Texte(Id id) { return Francais[static_cast<unsigned short>(id)]; }", "",
              "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs) {",
@@ -119,12 +129,17 @@ def write_cpp(entries, folder):
         head.append(f"namespace {room} {{")
         for index, name, e, names in items:
             head.append(f"// {c_literal(e.msgid)}")
+            own = front_end(e)
             if not names:
-                head.append(f"inline std::string_view {name}() {{ return Texte(Id::{room}_{name}); }}")
+                text = c_literal(e.msgid) if own else f"Texte(Id::{room}_{name})"
+                head.append(f"inline std::string_view {name}() {{ return {text}; }}")
                 continue
             values = ", ".join(f"v.{n}.texte" for n in names)
             head.append(f"inline std::string {name}(const {struct_name(names)}& v) {{")
-            head.append(f'  return Phrase({index}, "{" ".join(names)}", {{{values}}});')
+            if own:
+                head.append(f'  return Remplir({c_literal(e.msgid)}, "{" ".join(names)}", {{{values}}});')
+            else:
+                head.append(f'  return Phrase({index}, "{" ".join(names)}", {{{values}}});')
             head.append("}")
         head.append(f"}}  // namespace {room}")
     head += ["", "}  // namespace catalogue", ""]
@@ -151,6 +166,23 @@ def write_js(entries, path):
     update(Path(path), "\n".join(lines) + "\n")
 
 
+def write_html(entries, source, path):
+    import html
+    texts = {e.msgctxt: (e, names) for e, names in entries}
+
+    def text(match):
+        found = texts.get(match.group(1))
+        if not found:
+            sys.exit(f"{source}: no text {match.group(1)!r} in the catalogue")
+        if found[1]:
+            sys.exit(f"{source}: {match.group(1)!r} has placeholders, which the HTML cannot fill")
+        # The page's own quoting: its attributes are in double quotes, apostrophes stay as typed.
+        return html.escape(found[0].msgid, quote=False).replace('"', "&quot;")
+
+    page = Path(source).read_text(encoding="utf-8")
+    update(Path(path), re.sub(r"\{\{([a-z][a-zA-Z0-9]*\.[A-Z][A-Za-z0-9]*)\}\}", text, page))
+
+
 def write_pot(path, source):
     catalogue = polib.pofile(str(source), wrapwidth=0)
     for e in catalogue:
@@ -171,6 +203,7 @@ def main():
     parser.add_argument("catalogue")
     parser.add_argument("--cpp")
     parser.add_argument("--js")
+    parser.add_argument("--html", nargs=2, metavar=("IN", "OUT"))
     parser.add_argument("--pot")
     args = parser.parse_args()
     entries = read(args.catalogue)
@@ -178,6 +211,8 @@ def main():
         write_cpp(entries, args.cpp)
     if args.js:
         write_js(entries, args.js)
+    if args.html:
+        write_html(entries, *args.html)
     if args.pot:
         write_pot(args.pot, args.catalogue)
 

@@ -6,6 +6,8 @@
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
+import * as textes from "./textes.mjs";
+
 const cree = (balise, classe, texte) => {
   const e = document.createElement(balise);
   if (classe) e.className = classe;
@@ -58,19 +60,19 @@ export function lienDuReglage(requete) {
 // same).
 export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer, aPropos }) {
   barre.setAttribute("role", "toolbar");
-  barre.setAttribute("aria-label", "Image et options");
+  barre.setAttribute("aria-label", textes.Barre);
 
-  barre.append(bouton("Enregistrer l'image", () => {
-    telecharger(imagePanel1(panneau(), couleurPanneau()), "dephasage.png");
-    annoncer("Image enregistrée : dephasage.png");
+  barre.append(bouton(textes.EnregistrerImage, () => {
+    telecharger(imagePanel1(panneau(), couleurPanneau()), textes.NomImage);
+    annoncer(textes.ImageEnregistree({ nom: textes.NomImage }));
   }));
-  barre.append(bouton("Copier le lien", async () => {
+  barre.append(bouton(textes.CopierLien, async () => {
     const lien = lienDuReglage(fenetre.adresse());
     try {
       await navigator.clipboard.writeText(lien);
-      annoncer("Lien copié.");
+      annoncer(textes.LienCopie);
     } catch {
-      annoncer(`Le lien n'a pas pu être copié : ${lien}`);
+      annoncer(textes.LienNonCopie({ lien }));
     }
   }));
 
@@ -87,7 +89,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
     barre.append(b);
     return b;
   });
-  const circuit = bouton("Circuit R, L, C", () => {
+  const circuit = bouton(textes.Circuit, () => {
     const etat = fenetre.circuit();
     fenetre.circuitMode(etat.on ? 0 : etat.wiring === "parallele" ? 2 : 1);
     apresOption();
@@ -96,7 +98,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
   circuit.dataset.option = "circuit";
   barre.append(circuit);
   if (aPropos) {
-    const b = bouton("À propos…", aPropos);
+    const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
     barre.append(b);
   }
