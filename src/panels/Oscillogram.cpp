@@ -50,9 +50,9 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string
   canvas.LineTo(largeur, LigneAxe);
 
   canvas.Font.Color = clBlue;
-  canvas.TextOut(10, 0, "v(t) en (V)");
+  canvas.TextOut(10, 0, catalogue::panneaux::Tension());
   canvas.Font.Color = clRed;
-  ecrireLegende(canvas, 10, 15, "i(t) en (mA)", facteurI);
+  ecrireLegende(canvas, 10, 15, catalogue::panneaux::Courant(), facteurI);
   canvas.Font.Color = clGreen;
   // Scaled, the power's legend grows to the left: its end stays inside the panel, where the
   // option's lines are right-aligned.
@@ -62,8 +62,8 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string
   ecrireLegende(canvas, xPuissance, 0, LegendePuissance, facteurP);
 
   canvas.Font.Color = clBlack;
-  canvas.TextOut(largeur - 30, 252, "t (ms)");
-  canvas.TextOut(largeur - 30, 235, "angle°");
+  canvas.TextOut(largeur - 30, 252, catalogue::panneaux::Temps());
+  canvas.TextOut(largeur - 30, 235, catalogue::panneaux::Angle());
 }
 
 // The twelve ticks of the time axis with their times and angles, then the title once.

@@ -7,9 +7,10 @@
 
 #include "canvas/Canvas.h"
 #include "model/EtatSignal.h"
+#include "texts/Textes.h"
 
 // The power's legend, at the top right; the option "Puissances" aligns its lines with it.
-inline constexpr std::string_view LegendePuissance = "Puissance instantanée p(t) en (W)";
+inline constexpr std::string_view LegendePuissance = catalogue::panneaux::Puissance();
 inline constexpr int XLegendePuissance = 360;
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.

@@ -9,6 +9,7 @@
 #include "model/Extended.h"
 #include "model/Rounding.h"
 #include "panels/PanelErase.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -115,11 +116,11 @@ void InitPaintBox2(TCanvas& canvas, std::string_view facteurV, std::string_view 
   tracerMarqueLegende(canvas, 20, clRed);
 
   canvas.Font.Color = clBlue;
-  ecrireLegende(canvas, 10, 0, "Vecteur associé à v(t), en (V)", facteurV);
+  ecrireLegende(canvas, 10, 0, catalogue::panneaux::VecteurV(), facteurV);
   canvas.Font.Color = clRed;
-  ecrireLegende(canvas, 10, 15, "Vecteur associé à i(t), en (mA)", facteurI);
+  ecrireLegende(canvas, 10, 15, catalogue::panneaux::VecteurI(), facteurI);
   canvas.Font.Color = clBlack;
-  canvas.TextOut(0, 485, "Représentation(s) vectorielle(s) à un instant \"t\" :");
+  canvas.TextOut(0, 485, catalogue::panneaux::TitreDiagramme());
 }
 
 // The circles' fill covers whatever lay inside them, the axes of InitPaintBox2 included, so the

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "texts/Textes.h"
+
 Constat ConstatDe(const TForm1& f) {
   Constat c;
   c.affichages = {f.Edit1_U.Text(), f.Edit3_I.Text(), f.Edit2_Dephasage.Text(), f.Edit4_freq.Text(), f.Edit5_T.Text()};
@@ -14,22 +16,23 @@ Constat ConstatDe(const TForm1& f) {
 namespace {
 
 void ajouter(std::string& texte, const std::string& phrase) {
-  if (!texte.empty()) texte += " ; ";
+  if (!texte.empty()) texte += catalogue::annonces::Separateur();
   texte += phrase;
 }
-
-std::string affichee(bool oui) { return oui ? "affichée" : "masquée"; }
 
 }  // namespace
 
 std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
+  namespace annonces = catalogue::annonces;
   std::string texte;
   for (std::size_t k = 0; k < apres.affichages.size(); ++k)
     if (apres.affichages[k] != avant.affichages[k]) ajouter(texte, apres.affichages[k]);
   if (apres.vue.courbes != avant.vue.courbes)
-    ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
-  if (apres.vue.courant != avant.vue.courant) ajouter(texte, "i(t) " + affichee(apres.vue.courant));
-  if (apres.vue.puissance != avant.vue.puissance) ajouter(texte, "p(t) " + affichee(apres.vue.puissance));
+    ajouter(texte, std::string(apres.vue.courbes ? annonces::CourbesTracees() : annonces::CourbesEffacees()));
+  if (apres.vue.courant != avant.vue.courant)
+    ajouter(texte, std::string(apres.vue.courant ? annonces::CourantAffiche() : annonces::CourantMasque()));
+  if (apres.vue.puissance != avant.vue.puissance)
+    ajouter(texte, std::string(apres.vue.puissance ? annonces::PuissanceAffichee() : annonces::PuissanceMasquee()));
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }

@@ -4,11 +4,9 @@
 
 #include "model/CircuitReadouts.h"
 #include "model/Readouts.h"
+#include "texts/Textes.h"
 
 namespace {
-
-constexpr const char* BulleOpposition =
-    "Inaccessible avec le circuit R, L, C : des composants passifs gardent |φ| ≤ 90°.";
 
 }  // namespace
 
@@ -54,8 +52,8 @@ void ModeRLC::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const {
 
 // The phasor diagram's description ends with the circuit's readouts.
 std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const {
-  std::string texte =
-      std::string(" Circuit R, L, C ") + (circuit_.Branchement == Montage::Serie ? "en série" : "en parallèle");
+  std::string texte(circuit_.Branchement == Montage::Serie ? catalogue::descriptions::CircuitSerie()
+                                                            : catalogue::descriptions::CircuitParallele());
   const char* avant = " : ";
   for (const std::string& l : LecturesCircuit(circuit_, Grandeurs(etat), separateur)) {
     texte += avant + l;
@@ -64,7 +62,7 @@ std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::stri
   return texte + ".";
 }
 
-std::string_view ModeRLC::BulleOpposition() const { return ::BulleOpposition; }
+std::string_view ModeRLC::BulleOpposition() const { return catalogue::bulles::OppositionCircuit(); }
 
 // The special cases with components: in phase at resonance (or with R alone), a quarter period
 // ahead with L alone, behind with C alone; no passive circuit puts v and i in opposition. The

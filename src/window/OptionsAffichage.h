@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "texts/Textes.h"
+
 enum class OptionAffichage { Puissances, ContrasteEleve, Mesure };
 
 struct OptionsAffichage {
@@ -38,7 +40,7 @@ struct DescriptionOption {
   std::string_view action;
 };
 inline constexpr std::array DescriptionsOptions{
-    DescriptionOption{OptionAffichage::Puissances, "Puissances", "mean-power"},
-    DescriptionOption{OptionAffichage::ContrasteEleve, "Contraste élevé", "high-contrast"},
-    DescriptionOption{OptionAffichage::Mesure, "Mesure du déphasage", "measure"},
+    DescriptionOption{OptionAffichage::Puissances, catalogue::options::Puissances(), "mean-power"},
+    DescriptionOption{OptionAffichage::ContrasteEleve, catalogue::options::ContrasteEleve(), "high-contrast"},
+    DescriptionOption{OptionAffichage::Mesure, catalogue::options::Mesure(), "measure"},
 };
