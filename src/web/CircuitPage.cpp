@@ -15,10 +15,6 @@ constexpr const char* Lettres[] = {"R", "L", "C"};
 
 bool composantValide(int c) { return c >= 0 && c <= 2; }
 
-double& valeurDe(EtatCircuit& e, Composant c) { return c == Composant::R ? e.R : c == Composant::L ? e.L : e.C; }
-bool& presenceDe(EtatCircuit& e, Composant c) {
-  return c == Composant::R ? e.AvecR : c == Composant::L ? e.AvecL : e.AvecC;
-}
 
 }  // namespace
 
@@ -31,7 +27,7 @@ std::string CircuitEnJson(const TForm1& f) {
   for (int i = 0; i < 3; ++i) {
     const auto composant = static_cast<Composant>(i);
     const PlageComposant& plage = PlageDe(composant);
-    const double valeur = valeurDe(c, composant);
+    const double valeur = c.Valeur(composant);
     j += std::string(i ? "," : "") + "{\"letter\":\"" + Lettres[i] +
          "\",\"present\":" + (c.Present(composant) ? "true" : "false") +
          ",\"position\":" + std::to_string(PositionE12(plage, valeur)) +
@@ -57,7 +53,7 @@ void ChangerModeCircuit(TForm1& f, int mode) {
 void ChangerPresenceComposant(TForm1& f, int composant, bool present) {
   if (!composantValide(composant)) return;
   EtatCircuit c = f.Circuit();
-  presenceDe(c, static_cast<Composant>(composant)) = present;
+  c.Presence(static_cast<Composant>(composant)) = present;
   // The last component checked stays so, as the panel's box shows.
   if (c.AvecR || c.AvecL || c.AvecC) f.ChangerCircuit(c);
 }
@@ -68,7 +64,7 @@ void ChangerPositionComposant(TForm1& f, int composant, int position) {
   const PlageComposant& plage = PlageDe(k);
   if (position < 0 || position >= PositionsE12(plage)) return;
   EtatCircuit c = f.Circuit();
-  valeurDe(c, k) = ValeurE12(plage, position);
+  c.Valeur(k) = ValeurE12(plage, position);
   f.ChangerCircuit(c);
 }
 
@@ -79,7 +75,7 @@ std::string ChangerValeurComposant(TForm1& f, int composant, std::string_view te
   if (const auto* refus = std::get_if<RefusAction>(&lu))
     return std::string(Lettres[composant]) + " : " + DireRefus(*refus, Langue::Francais) + ".";
   EtatCircuit c = f.Circuit();
-  valeurDe(c, k) = std::get<double>(lu);
+  c.Valeur(k) = std::get<double>(lu);
   f.ChangerCircuit(c);
   return {};
 }
