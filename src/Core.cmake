@@ -35,6 +35,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CalquesFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CircuitMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
@@ -50,4 +51,9 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(dephasage_core PUBLIC dephasage_flags)
+# JSON, written by the library (Debian's nlohmann-json3-dev, header only); the browser build
+# declares the target itself, over the same headers.
+if(NOT TARGET nlohmann_json::nlohmann_json)
+  find_package(nlohmann_json 3.11 REQUIRED)
+endif()
+target_link_libraries(dephasage_core PUBLIC dephasage_flags nlohmann_json::nlohmann_json)
