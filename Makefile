@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets: each target first installs what is missing.
-.PHONY: deps build run test test-dev test-asan test-memcheck bench package test-install web test-web clean
+.PHONY: deps build run test test-dev test-asan test-memcheck test-fuzz bench package test-install web test-web clean
 
 JOBS ?= $(shell nproc)
 
@@ -23,12 +23,18 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-# Everything a change must pass: both test builds, memcheck, the browser and the package.
-test: test-dev test-asan test-memcheck test-web test-install
+# Everything a change must pass: both test builds, memcheck, the fuzz harnesses, the browser and
+# the package.
+test: test-dev test-asan test-memcheck test-fuzz test-web test-install
 
 # The snapshot tool under valgrind's memcheck: a few representative runs, no error and no leak.
 test-memcheck: build
 	./scripts/memcheck.sh build/dev
+
+# Each libFuzzer harness built and run for a few seconds from a fixed seed: a harness that no longer
+# links, or an input that trips it, fails here (longer runs: scripts/fuzz.sh SECONDS).
+test-fuzz: deps
+	JOBS=$(JOBS) FUZZ_SEED=1 ./scripts/fuzz.sh 10
 
 # The redraw benchmarks in a Release build: medians of repeated runs, their ratios to the floor
 # (the three panels filled once) and to the QPainter peer, allocations per iteration; then the

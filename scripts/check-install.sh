@@ -58,6 +58,8 @@ check_contents() {
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(dpkg-deb -f "$deb" Depends)"
   # The toolkit's own texts in French come from Qt's translations.
   dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks qt6-translations-l10n"
+  # A Wayland-only desktop needs the toolkit's Wayland plugin.
+  dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "Recommends lacks qt6-wayland"
 }
 
 check_metadata() {

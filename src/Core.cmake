@@ -1,5 +1,5 @@
 # The toolkit-free core, declared once for the native build and the browser build: the model, the
-# canvas, the controls, the panels, the window logic and its actions.
+# canvas, the controls, the panels, the redraw, the window logic and its actions.
 
 # Flags every target of ours gets, through the core; third-party code is not built here.
 option(DEPHASAGE_WERROR "Treat compiler warnings as errors" OFF)
@@ -31,9 +31,9 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/Calque.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/CalquesFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CircuitMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp

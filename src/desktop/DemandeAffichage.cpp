@@ -3,6 +3,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QLibraryInfo>
+
 #include <xcb/xcb.h>
 
 namespace {
@@ -24,13 +31,60 @@ std::optional<std::string> option(int argc, char** argv, std::string_view nom) {
 }
 
 // "xcb" or "xcb:option=value"
-bool estX11(std::string_view plateforme) { return plateforme.substr(0, plateforme.find(':')) == "xcb"; }
+std::string_view nomSeul(std::string_view plateforme) { return plateforme.substr(0, plateforme.find(':')); }
+bool estX11(std::string_view plateforme) { return nomSeul(plateforme) == "xcb"; }
+// "wayland", "wayland-egl", "wayland-brcm"…
+bool estWayland(std::string_view plateforme) { return nomSeul(plateforme).starts_with("wayland"); }
 
 bool joignable(const std::optional<std::string>& display) {
   xcb_connection_t* connexion = xcb_connect(display ? display->c_str() : nullptr, nullptr);
   const bool ouverte = xcb_connection_has_error(connexion) == 0;
   xcb_disconnect(connexion);
   return ouverte;
+}
+
+std::string causeSansX11(const DemandeAffichage& d) {
+  if (!d.display || d.display->empty()) return "DISPLAY is not set";
+  if (joignable(d.display)) return {};
+  return "cannot open display \"" + *d.display + "\"";
+}
+
+// Where Qt looks for its platform plugins: QT_PLUGIN_PATH's folders, then its own.
+bool pluginWayland() {
+  QStringList dossiers = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  dossiers << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  for (const QString& d : dossiers)
+    if (!QDir(d + QStringLiteral("/platforms")).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+      return true;
+  return false;
+}
+
+// The compositor's socket: WAYLAND_DISPLAY as a path, or a name in XDG_RUNTIME_DIR ("wayland-0"
+// when unset), as the Wayland client library finds it.
+bool compositeurJoignable(const std::string& chemin) {
+  sockaddr_un adresse{};
+  if (chemin.size() >= sizeof adresse.sun_path) return false;
+  adresse.sun_family = AF_UNIX;
+  chemin.copy(adresse.sun_path, chemin.size());
+  const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const bool ouvert = connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+  close(s);
+  return ouvert;
+}
+
+std::string socketWayland(const DemandeAffichage& d) {
+  const std::string nom = d.affichageWayland && !d.affichageWayland->empty() ? *d.affichageWayland : "wayland-0";
+  if (nom.starts_with('/') || d.dossierExecution.empty()) return nom;
+  return d.dossierExecution + "/" + nom;
+}
+
+// The Wayland plugin is not part of the toolkit's base package.
+std::string causeSansWayland(const DemandeAffichage& d) {
+  if (!pluginWayland()) return "the toolkit's Wayland plugin is missing: install the package qt6-wayland";
+  const std::string chemin = socketWayland(d);
+  if (!compositeurJoignable(chemin)) return "no Wayland compositor answers at \"" + chemin + "\"";
+  return {};
 }
 
 }  // namespace
@@ -41,26 +95,43 @@ DemandeAffichage DemandeDepuis(int argc, char** argv) {
   d.display = option(argc, argv, "-display");
   if (!d.display) d.display = variable("DISPLAY");
   d.typeSession = variable("XDG_SESSION_TYPE").value_or("");
+  d.affichageWayland = variable("WAYLAND_DISPLAY");
+  d.dossierExecution = variable("XDG_RUNTIME_DIR").value_or("");
   return d;
 }
 
-bool SeulementX11(const DemandeAffichage& d) {
-  if (d.plateforme.empty()) return d.typeSession.find("wayland") == std::string::npos;
+std::vector<std::string> PlateformesEssayees(const DemandeAffichage& d) {
+  if (d.plateforme.empty()) {
+    if (d.typeSession.find("wayland") != std::string::npos) return {"wayland", "xcb"};
+    return {"xcb"};
+  }
+  std::vector<std::string> liste;
   std::string_view reste = d.plateforme;
   while (true) {
     const auto fin = reste.find(';');
-    if (!estX11(reste.substr(0, fin))) return false;
-    if (fin == std::string_view::npos) return true;
+    if (!reste.substr(0, fin).empty()) liste.emplace_back(reste.substr(0, fin));
+    if (fin == std::string_view::npos) return liste;
     reste.remove_prefix(fin + 1);
   }
 }
 
+
 std::optional<std::string> AbsenceDAffichage(const DemandeAffichage& d) {
-  if (!SeulementX11(d)) return std::nullopt;
-  const bool videOuAbsent = !d.display || d.display->empty();
-  if (!videOuAbsent && joignable(d.display)) return std::nullopt;
-  const std::string cause = videOuAbsent ? "DISPLAY is not set" : "cannot open display \"" + *d.display + "\"";
-  return "dephasage: no display found (" + cause +
+  std::string causes;
+  for (const auto& p : PlateformesEssayees(d)) {
+    std::string cause;
+    if (estX11(p)) {
+      cause = causeSansX11(d);
+    } else if (estWayland(p)) {
+      cause = causeSansWayland(d);
+    } else {
+      return std::nullopt;
+    }
+    if (cause.empty()) return std::nullopt;
+    causes += (causes.empty() ? "" : "; ") + cause;
+  }
+  if (causes.empty()) return std::nullopt;
+  return "dephasage: no display found (" + causes +
          ").\n"
          "The window needs a graphical desktop. Without one, dephasage-snapshot gives what the window\n"
          "would show, its readouts as JSON and its panels as a PNG picture, for example:\n"

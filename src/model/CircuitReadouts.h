@@ -9,7 +9,7 @@
 #include "model/NumberText.h"
 
 // X_L, X_C (for the components checked), |Z|, φ, I efficace, the components' voltages (series) or
-// currents (parallel), f₀ (with L and C), Q (series R, L, C) and the circuit's nature.
+// currents (parallel), f₀ (with L and C), the quality factor (R, L and C) and the circuit's nature.
 std::vector<std::string> LecturesCircuit(const EtatCircuit& circuit, const GrandeursCircuit& g,
                                          std::string_view separateur = SeparateurParDefaut);
 
@@ -17,8 +17,12 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& circuit, const Grand
 // "circuit résistif" (|φ| < 0.5° otherwise).
 std::string NatureCircuit(const EtatCircuit& circuit, const GrandeursCircuit& g);
 
-// x to four significant digits, at least to tenths: 1000.398 → "1000.4", 49.4948 → "49.49".
+// x to four significant digits, at least to tenths, trailing zeros kept: 1000.398 → "1000.4",
+// 49.4948 → "49.49", 10 → "10.00". From 10^6 and below 10^-3, in engineering notation
+// ("766.7E9"); below PresqueZero, "≈ 0".
 std::string NombreCircuit(double x, std::string_view separateur = SeparateurParDefaut);
+inline constexpr double PresqueZero = 1e-12;
 
-// How a legend says that a quantity is drawn scaled by k: "" for 1, " ÷ 5" for 5, " × 2" for 0.5.
-std::string TexteFacteur(double k);
+// How a legend says that a quantity is drawn scaled by k: "" for 1, " ÷ 5" for 5, " × 2" for 0.5,
+// " ÷ 5E9" for 5·10^9.
+std::string TexteFacteur(double k, std::string_view separateur = SeparateurParDefaut);

@@ -12,7 +12,11 @@ namespace {
 // 24 pixels of the time axis per millisecond.
 double millisecondes(double positionT) { return positionT / 24; }
 
-std::string dixiemes(double x, std::string_view sep) { return ReelEnTexte(ArrondiDecimal(x, -1), sep); }
+// From 10^6 (a circuit's current near a short circuit) in engineering notation, as the readouts.
+std::string dixiemes(double x, std::string_view sep) {
+  if (std::fabs(x) >= 1e6) return ReelIngenieur(x, 4, sep);
+  return ReelEnTexte(ArrondiDecimal(x, -1), sep);
+}
 
 // θ = ω·t + φ in radians at the cursor's instant.
 double angle(const EtatSignal& etat, double phase) {
@@ -36,7 +40,7 @@ double courantEfficace(const EtatSignal& etat, const VuePanneaux& vue) {
 // As the readout of i(t) rounds it.
 std::string texteCourant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   if (!vue.circuit) return ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep);
-  return ReelEnTexte(ArrondiDecimal(vue.courantCircuit, -1), sep);
+  return TexteCourantCircuit(vue.courantCircuit, sep);
 }
 // The current is shown: its box checked, and a finite current.
 bool courantMontre(const VuePanneaux& vue) { return vue.courant && !(vue.circuit && vue.courtCircuit); }
@@ -52,7 +56,9 @@ double courantInstantane(const EtatSignal& etat, const VuePanneaux& vue) {
 std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std::string_view reference) {
   const double ecart = etat.PhaseV - etat.PhaseI;
   const double degres = DegresAffiches(ecart);
-  if (ecart == 0) return "en phase avec " + std::string(reference);
+  // The circuit's phase shift is no whole number of hundredths: one that the readout rounds to 0°
+  // is said as the readout shows it.
+  if (ecart == 0 || degres == 0) return "en phase avec " + std::string(reference);
   if (std::fabs(degres) == 180) return "en opposition de phase avec " + std::string(reference);
   const std::string sens = degres > 0 ? "en retard de " : "en avance de ";
   return sens + ReelEnTexte(std::fabs(degres), sep) + "° sur " + std::string(reference);
@@ -70,7 +76,7 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
   if (vue.puissance)
-    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelEnTexte(ArrondiDecimal(p.P, -2), sep) + " W.";
+    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelMesure(p.P, 2, sep) + " W.";
   texte += " Puissances :";
   const char* entre = " ";
   for (const std::string& ligne : TextesPuissances(p, sep)) {

@@ -65,7 +65,9 @@ GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double 
   else
     serie(c, tension, g);
   if (c.AvecL && c.AvecC) g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
-  if (c.Branchement == Montage::Serie && c.AvecR && c.AvecL && c.AvecC) g.Q = std::sqrt(c.L / c.C) / c.R;
+  // The quality factor at resonance: ω₀L / R in series, R / ω₀L in parallel.
+  if (c.AvecR && c.AvecL && c.AvecC)
+    g.Q = c.Branchement == Montage::Serie ? std::sqrt(c.L / c.C) / c.R : c.R * std::sqrt(c.C / c.L);
   g.K = FacteurUnDeuxCinq(g.I, HauteurMaxCourant);
   return g;
 }

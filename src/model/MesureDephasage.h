@@ -60,6 +60,7 @@ struct MesureDephasage {
   double tV = 0;                // seconds
   std::optional<double> tI, dtMs, phiDegres;
   double periodeMs = 0;  // (628 / ω) × 10, before the window's rounding
+  bool operator==(const MesureDephasage&) const = default;
 };
 
 // The measure with the markers on these columns. A marker on the nearest column of a crossing of

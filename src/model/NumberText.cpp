@@ -75,6 +75,34 @@ std::string ReelEnTexte(Etendu x, std::string_view separateur) {
   return texte;
 }
 
+std::string ReelIngenieur(double x, int chiffres, std::string_view separateur, bool sansZeros) {
+  if (x == 0 || !std::isfinite(x)) return "0";
+  char tampon[48];
+  std::snprintf(tampon, sizeof tampon, "%.*e", chiffres - 1, std::fabs(x));
+  // tampon is "d.ddde±XX" (no point for one digit); the rounding may already have carried
+  std::string mantisse;
+  const char* c = tampon;
+  for (; *c != 'e'; ++c)
+    if (*c != '.') mantisse += *c;
+  const int exposant = std::atoi(c + 1);
+  const int exposant3 = (exposant >= 0 ? exposant / 3 : -((2 - exposant) / 3)) * 3;
+  const std::size_t entiers = static_cast<std::size_t>(exposant - exposant3 + 1);  // 1 to 3
+  if (mantisse.size() < entiers) mantisse.append(entiers - mantisse.size(), '0');
+  std::string decimales = mantisse.substr(entiers);
+  if (sansZeros)
+    while (!decimales.empty() && decimales.back() == '0') decimales.pop_back();
+  std::string texte = x < 0 ? "-" : "";
+  texte.append(mantisse, 0, entiers);
+  if (!decimales.empty()) texte.append(separateur).append(decimales);
+  return texte + "E" + std::to_string(exposant3);
+}
+
+std::string ReelMesure(double x, int decimales, std::string_view separateur) {
+  if (!std::isfinite(x)) return "0";
+  if (std::fabs(ArrondiDecimal(x, -decimales)) >= 1e6) return ReelIngenieur(x, 4, separateur);
+  return ReelAvecDecimales(x, decimales, separateur);
+}
+
 std::string EntierEnTexte(std::int32_t i) { return std::to_string(i); }
 
 std::string ReelAvecDecimales(double x, int decimales, std::string_view separateur) {

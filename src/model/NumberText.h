@@ -19,5 +19,17 @@ std::string ReelEnTexte(Etendu x, std::string_view separateur = SeparateurParDef
 // A value that rounds to zero has no minus sign.
 std::string ReelAvecDecimales(double x, int decimales, std::string_view separateur = SeparateurParDefaut);
 
+// Engineering notation, as a calculator's ENG mode shows it: `chiffres` significant digits (1 to
+// 15) and an exponent that is a multiple of 3, trailing zeros kept unless `sansZeros`:
+// 766666639549 → "766.7E9", −0.000001234 → "-1.234E-6", 5E9 with sansZeros → "5E9".
+// Nothing goes through an integer type, so no value is too large for it.
+std::string ReelIngenieur(double x, int chiffres, std::string_view separateur = SeparateurParDefaut,
+                          bool sansZeros = false);
+
+// The form the readouts of a measure take: exactly `decimales` digits after the separator (as
+// ReelAvecDecimales) while |x| < 10^6, in engineering notation to 4 significant digits beyond
+// (10^6 and more of a unit no longer reads as a number of that unit).
+std::string ReelMesure(double x, int decimales, std::string_view separateur = SeparateurParDefaut);
+
 // Decimal digits, "-" before a negative number: 0 → "0", −330 → "-330".
 std::string EntierEnTexte(std::int32_t i);

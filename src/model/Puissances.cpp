@@ -34,8 +34,12 @@ std::int32_t ligneMoyenne(std::int32_t amplitude, Etendu hauteurCourant, double 
   return ArrondiEntier(EnEtendu(250 - EnEtendu(produit / 200)));
 }
 
-std::string enTexte(double x, int decimales, std::string_view sep) {
-  return ReelEnTexte(ArrondiDecimal(x, -decimales), sep);
+// cos φ to four decimals, so that a phase shift of a few tenths of a degree shows (0.9996); where
+// even these round a value to exactly 1, −1 or 0 that is not, "≈" says so.
+std::string texteCosPhi(double c, std::string_view sep) {
+  const double arrondi = ArrondiDecimal(c, -4);
+  const bool arrondiCache = arrondi != c && (std::fabs(arrondi) == 1 || arrondi == 0);
+  return (arrondiCache ? "cos φ ≈ " : "cos φ = ") + ReelAvecDecimales(c, 4, sep);
 }
 
 void produits(Puissances& p) {
@@ -77,9 +81,9 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
   return {
-      "P = U.I.cos φ = " + enTexte(p.P, 2, sep) + " W",
-      p.Illimitees ? std::string("Q = U.I.sin φ : illimitée") : "Q = U.I.sin φ = " + enTexte(p.Q, 2, sep) + " var",
-      p.Illimitees ? std::string("S = U.I : illimitée") : "S = U.I = " + enTexte(p.S, 2, sep) + " VA",
-      "cos φ = " + enTexte(p.CosPhi, 3, sep),
+      "P = U.I.cos φ = " + ReelMesure(p.P, 2, sep) + " W",
+      p.Illimitees ? std::string("Q = U.I.sin φ : illimitée") : "Q = U.I.sin φ = " + ReelMesure(p.Q, 2, sep) + " var",
+      p.Illimitees ? std::string("S = U.I : illimitée") : "S = U.I = " + ReelMesure(p.S, 2, sep) + " VA",
+      texteCosPhi(p.CosPhi, sep),
   };
 }

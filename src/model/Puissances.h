@@ -28,6 +28,7 @@ struct Puissances {
   double P = 0, Q = 0, S = 0;
   std::int32_t LigneMoyenne = 250;
   bool Illimitees = false;  // a short circuit: I, Q and S have no finite value and read 0 here
+  bool operator==(const Puissances&) const = default;
 };
 
 // φ is computed from PhaseV and PhaseI as the phase-shift box computes Dephasage, so the figures
@@ -36,7 +37,8 @@ Puissances CalculerPuissances(const EtatSignal& etat);
 // The same with the circuit R, L, C on, from its values at the present pulsation and amplitude.
 Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& circuit);
 
-// "P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0 var", "S = U.I = 17.63 VA", "cos φ = 1": P, Q
-// and S to hundredths, cos φ to thousandths, with the decimal separator. Unbounded, Q and S read
+// "P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0.00 var", "S = U.I = 17.63 VA", "cos φ = 1.0000":
+// P, Q and S to hundredths (from 10^6 in engineering notation), cos φ to four decimals ("≈" where
+// they round it to 1, −1 or 0), with the decimal separator. Unbounded, Q and S read
 // "Q = U.I.sin φ : illimitée" and "S = U.I : illimitée".
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view separateur = SeparateurParDefaut);

@@ -1,23 +1,25 @@
 #include "model/Readouts.h"
 
+#include <cmath>
+
 #include "model/Extended.h"
 #include "model/Rounding.h"
 
 namespace {
 
-// ".t+" for a phase of zero or more; a negative phase brings its own minus sign.
-std::string_view signeDuTemps(double phase) { return phase >= 0 ? ".t+" : ".t"; }
-
-std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsation, double phase,
+// The phase's radians as written, and ".t+" before them when that text is zero or more (a phase of
+// −0.0004 written "0" is "+0"); a negative phase brings its own minus sign.
+std::string expression(std::string_view nom, std::string_view valeurEfficace, double pulsation, double phase,
                        std::string_view sep, int chiffresPhase = 0) {
+  const Etendu radians = static_cast<Etendu>(phase) / 100;
+  const Etendu ecrit = chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians;
   std::string texte(nom);
   texte += " = ";
-  texte += ReelEnTexte(valeurEfficace, sep);
+  texte += valeurEfficace;
   texte += ".Rac(2).sin(";
   texte += ReelEnTexte(pulsation, sep);
-  texte += signeDuTemps(phase);
-  const Etendu radians = static_cast<Etendu>(phase) / 100;
-  texte += ReelEnTexte(chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians, sep);
+  texte += ecrit >= 0 ? ".t+" : ".t";
+  texte += ReelEnTexte(ecrit, sep);
   texte += ")";
   return texte;
 }
@@ -25,7 +27,7 @@ std::string expression(std::string_view nom, Etendu valeurEfficace, double pulsa
 }  // namespace
 
 std::string ExpressionV(const EtatSignal& etat, std::string_view sep) {
-  return expression("v(t)", -etat.Amplitude, etat.Pulsation, etat.PhaseV, sep);
+  return expression("v(t)", ReelEnTexte(-etat.Amplitude, sep), etat.Pulsation, etat.PhaseV, sep);
 }
 
 double CourantEfficaceAffiche(std::int32_t amplitude) {
@@ -43,7 +45,8 @@ double FrequenceAffichee(double pulsation) {
 }
 
 std::string ExpressionI(const EtatSignal& etat, std::string_view sep) {
-  return expression("i(t)", CourantEfficaceAffiche(etat.Amplitude), etat.Pulsation, etat.PhaseI, sep);
+  return expression("i(t)", ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep), etat.Pulsation, etat.PhaseI,
+                    sep);
 }
 
 double CalculerDephasage(const EtatSignal& etat) {
@@ -63,7 +66,13 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
 }
 
 std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::string_view sep) {
-  return expression("i(t)", ArrondiDecimal(courant, -1), etat.Pulsation, etat.PhaseI, sep, 3);
+  return expression("i(t)", TexteCourantCircuit(courant, sep), etat.Pulsation, etat.PhaseI, sep, 3);
+}
+
+std::string TexteCourantCircuit(double courant, std::string_view sep) {
+  const double dixiemes = ArrondiDecimal(courant, -1);
+  if (std::fabs(dixiemes) >= 1e6) return ReelIngenieur(courant, 4, sep);
+  return ReelEnTexte(dixiemes, sep);
 }
 
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {

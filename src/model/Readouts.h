@@ -23,6 +23,9 @@ std::string TexteDephasage(EtatSignal& etat, std::string_view separateur = Separ
 // longer a whole number, so its radians are shown to thousandths, and the current is `courant` mA.
 std::string ExpressionICircuit(const EtatSignal& etat, double courant,
                                std::string_view separateur = SeparateurParDefaut);
+// The RMS current of the circuit as i(t) writes it: mA to tenths, from 10^6 mA in engineering
+// notation ("766.7E9").
+std::string TexteCourantCircuit(double courant, std::string_view separateur = SeparateurParDefaut);
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);

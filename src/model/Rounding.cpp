@@ -13,6 +13,9 @@ double ArrondiDecimal(double x, int n) {
   for (int i = 0; i < (n < 0 ? -n : n); ++i) puissance = puissance * 10;
   const double f = static_cast<double>(n < 0 ? 1 / puissance : puissance);
   const Etendu q = static_cast<Etendu>(x) / f;
-  const std::int32_t r = ArrondiEntier(q);
-  return static_cast<double>(static_cast<Etendu>(r) * f);
+  // Rounded as ArrondiEntier rounds, but kept in extended precision: a quotient beyond the range of
+  // a 32-bit integer (a current of 10^9 mA in tenths) must not wrap round to a negative number.
+  Etendu r = std::nearbyint(q);
+  if (r == 0) r = 0;  // +0, as the integer gave
+  return static_cast<double>(r * f);
 }

@@ -12,5 +12,6 @@ std::int32_t ArrondiEntier(Etendu x);
 
 // x rounded to a multiple of 10^n (n = −1 for tenths, −2 for hundredths). The power of ten is
 // stored as a double, slightly above the exact value, so an exact half rounds towards zero:
-// ArrondiDecimal(19.625, −2) is 19.62 and ArrondiDecimal(0.75, −1) is 0.7.
+// ArrondiDecimal(19.625, −2) is 19.62 and ArrondiDecimal(0.75, −1) is 0.7. Any finite x, however
+// large, keeps its sign and size.
 double ArrondiDecimal(double x, int n);

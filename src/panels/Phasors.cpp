@@ -125,23 +125,23 @@ void InitPaintBox2(TCanvas& canvas, std::string_view facteurV, std::string_view 
 // The circles' fill covers whatever lay inside them, the axes of InitPaintBox2 included, so the
 // axes are drawn again over it.
 void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant) {
-  TracerCerclesEtAxes(canvas, etat, courant);
-  TracerPhaseurs(canvas, etat, courant);
+  const DiagrammePhaseurs d = DiagrammeDuSignal(etat, courant);
+  TracerCercleV(canvas, d.cercles);
+  TracerCercleIEtAxes(canvas, d.cercles);
+  TracerPhaseurs(canvas, etat, d);
 }
 
-void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant) {
-  const CerclesPhaseurs cercles = CerclesDe(etat, courant);
-  TracerCercleV(canvas, cercles);
-  TracerCercleIEtAxes(canvas, cercles);
-}
-
-CerclesPhaseurs CerclesDe(const EtatSignal& etat, bool courant) {
+// i is a third of v, at one pixel per volt and per milliampere.
+DiagrammePhaseurs DiagrammeDuSignal(const EtatSignal& etat, bool courant) {
   const std::int32_t a = etat.Amplitude;
-  CerclesPhaseurs c;
-  c.v = {Centre - a, Centre + a, Centre + a, Centre - a};
-  c.courant = courant;
-  if (courant) c.i = coinsCercleI(a);
-  return c;
+  DiagrammePhaseurs d;
+  d.longueurV = a;
+  d.longueurI = static_cast<Etendu>(a) / 3;
+  d.courant = courant;
+  d.cercles.v = {Centre - a, Centre + a, Centre + a, Centre - a};
+  d.cercles.courant = courant;
+  if (courant) d.cercles.i = coinsCercleI(a);
+  return d;
 }
 
 void TracerCercleV(TCanvas& canvas, const CerclesPhaseurs& c) {
@@ -158,15 +158,13 @@ void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& c) {
   tracerAxes(canvas);
 }
 
-void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant) {
-  const std::int32_t a = etat.Amplitude;
-  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, a, clBlue, "V");
+// The i tip keeps its last value while the current is hidden.
+void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, const DiagrammePhaseurs& d) {
+  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, "V", d.projections);
   etat.XPointeV = v.x;
   etat.YPointeV = v.y;
-
-  // The i tip keeps its last value while the current is hidden.
-  if (courant) {
-    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, static_cast<Etendu>(a) / 3, clRed, "I");
+  if (d.courant) {
+    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, "I", d.projections);
     etat.XPointeI = i.x;
     etat.YPointeI = i.y;
   }
@@ -219,45 +217,23 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c,
   return d;
 }
 
-CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& d) {
+DiagrammePhaseurs DiagrammeDuCircuit(const DiagrammeCircuit& d) {
   const std::int32_t r = ArrondiEntier(-d.longueurV);
-  CerclesPhaseurs c;
-  c.v = {Centre - r, Centre - r, Centre + r, Centre + r};
-  c.courant = d.courant;
-  if (d.courant) c.i = coinsCercleI(3 * d.longueurI);
-  return c;
+  DiagrammePhaseurs p;
+  p.longueurV = d.longueurV;
+  p.longueurI = d.longueurI;
+  p.courant = d.courant;
+  p.projections = d.echelle == 1;
+  p.cercles.v = {Centre - r, Centre - r, Centre + r, Centre + r};
+  p.cercles.courant = d.courant;
+  if (d.courant) p.cercles.i = coinsCercleI(3 * d.longueurI);
+  p.facteurV = d.facteurV;
+  p.facteurI = d.facteurI;
+  return p;
 }
 
-// The factors' texts are built here only, so that a redraw that puts this background back
-// builds none.
-void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& d) {
-  InitPaintBox2(canvas, TexteFacteur(d.facteurV), TexteFacteur(d.facteurI));
-}
-
-// As CercleEtVecteur, at the diagram's scale, then the chain over it: each component's phasor
-// from the tip of the one before, with its label beside its middle.
-void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {
-  TracerCerclesEtAxesCircuit(canvas, d);
-  TracerPhaseursCircuit(canvas, etat, d);
-}
-
-void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& d) {
-  const CerclesPhaseurs cercles = CerclesDuDiagramme(d);
-  TracerCercleV(canvas, cercles);
-  TracerCercleIEtAxes(canvas, cercles);
-}
-
-void TracerPhaseursCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& d) {
-  const bool projections = d.echelle == 1;
-  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, "V", projections);
-  etat.XPointeV = v.x;
-  etat.YPointeV = v.y;
-  if (d.courant) {
-    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, "I", projections);
-    etat.XPointeI = i.x;
-    etat.YPointeI = i.y;
-  }
-
+// Each component's phasor from the tip of the one before, with its label beside its middle.
+void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& d) {
   // The segments first, then their labels, so that a segment retracing another (U_C coming back
   // down U_L near resonance) hides no label: U_R's above its middle, U_L's left of it, U_C's right.
   struct Segment {

@@ -23,23 +23,32 @@ void InitPaintBox2(TCanvas& canvas, std::string_view facteurV = {}, std::string_
 // while the current is shown.
 void CercleEtVecteur(TCanvas& canvas, EtatSignal& etat, bool courant);
 
-// The two halves of CercleEtVecteur, in its order: the circles with the axes over them, which
-// read only the amplitude and the current's box; then the phasors at the cursor's instant.
-void TracerCerclesEtAxes(TCanvas& canvas, const EtatSignal& etat, bool courant);
-void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, bool courant);
-
 // The circles as they are drawn, in whole pixels: the corners of v's square, and of i's while i
-// is drawn. The same circles over the same legends are the same background, with the circuit on
-// or off; the first half of CercleEtVecteur is TracerCercleV, then TracerCercleIEtAxes.
+// is drawn. The same circles over the same legends are the same background, whatever the mode;
+// the first half of CercleEtVecteur is TracerCercleV, then TracerCercleIEtAxes.
 struct CerclesPhaseurs {
   std::array<std::int32_t, 4> v{};
   bool courant = false;
   std::array<std::int32_t, 4> i{};
   bool operator==(const CerclesPhaseurs&) const = default;
 };
-CerclesPhaseurs CerclesDe(const EtatSignal& etat, bool courant);
 void TracerCercleV(TCanvas& canvas, const CerclesPhaseurs& cercles);
 void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& cercles);
+
+// What the panel shows of v and i in a mode: the phasors' lengths (pixels, negative like
+// Amplitude), whether i is drawn, whether the projections are, the circles, and the legends'
+// factors (1 writes none). The original's is DiagrammeDuSignal; a mode that scales the diagram
+// gives its own.
+struct DiagrammePhaseurs {
+  Etendu longueurV = 0, longueurI = 0;
+  bool courant = false;
+  bool projections = true;
+  CerclesPhaseurs cercles;
+  double facteurV = 1, facteurI = 1;
+};
+DiagrammePhaseurs DiagrammeDuSignal(const EtatSignal& etat, bool courant);
+// The phasors of v and (while i is drawn) of i at the cursor's instant, after the circles.
+void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, const DiagrammePhaseurs& diagramme);
 
 // The diagram with the circuit on: v and i at one scale shared with the components' phasors,
 // which are drawn tip to tail from the centre and close on v (series) or i (parallel).
@@ -53,15 +62,10 @@ struct DiagrammeCircuit {
 };
 DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& circuit, const GrandeursCircuit& g,
                                    bool courantCoche);
-void CercleEtVecteurCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
-// InitPaintBox2 with the diagram's factors after the legends.
-void InitPaintBox2Circuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
-// The diagram's circles, at its one scale.
-CerclesPhaseurs CerclesDuDiagramme(const DiagrammeCircuit& diagramme);
-// Its two halves, as for CercleEtVecteur: the circles and the axes, which read the diagram's
-// lengths and whether i is drawn; then the phasors of v and i and the chain at the cursor's instant.
-void TracerCerclesEtAxesCircuit(TCanvas& canvas, const DiagrammeCircuit& diagramme);
-void TracerPhaseursCircuit(TCanvas& canvas, EtatSignal& etat, const DiagrammeCircuit& diagramme);
+// Its v and i at its one scale, for the circles and TracerPhaseurs.
+DiagrammePhaseurs DiagrammeDuCircuit(const DiagrammeCircuit& diagramme);
+// The circuit's own drawing step, over the phasors: the chain of the components.
+void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& diagramme);
 
 // The colour and the label of a component's phasor.
 TColor CouleurComposant(Composant c);

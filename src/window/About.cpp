@@ -9,22 +9,22 @@ std::string TexteAPropos() { return "Un programme de ORVIN     " + std::string(A
 
 // Modal: the platform's own loop goes on painting and ticking while the box is open.
 void TForm1::proposde1Click() {
-  GardeGestionnaire garde(*this, "proposde1Click");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "proposde1Click");
   plateforme_.MessageBox(TexteAPropos(), TitreAPropos, MB_ICONINFORMATION);
 }
 
 // Nothing comes back: if the desktop cannot open the page, the window goes on as before.
 void TForm1::Label12Click() {
-  GardeGestionnaire garde(*this, "Label12Click");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "Label12Click");
   plateforme_.OuvrirAdresse(AdressePageAuteur);
 }
 
 void TForm1::Label12MouseEnter() {
-  GardeGestionnaire garde(*this, "Label12MouseEnter");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "Label12MouseEnter");
   Label12.SetFontColor(clBlue);
 }
 
 void TForm1::Label12MouseLeave() {
-  GardeGestionnaire garde(*this, "Label12MouseLeave");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "Label12MouseLeave");
   Label12.SetFontColor(clRed);
 }

@@ -24,7 +24,7 @@ void TForm1::ChangerCircuit(EtatCircuit nouveau) {
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
   if (nouveau == circuit_) return;
-  GardeGestionnaire garde(*this, "ChangerCircuit");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool etaitActif = circuit_.Actif;
   circuit_ = std::move(nouveau);
   // Off again, the phase of i is the slider's, which showed the nearest position all along.

@@ -2,15 +2,17 @@
 // Marks the body of one handler: the window's handler stack and trace observer see it enter, and
 // it leaves when the body ends, however it ends.
 
+#include <functional>
 #include <string_view>
 
-#include "window/TForm1.h"
+#include "window/PileGestionnaires.h"
 
 class GardeGestionnaire {
 public:
-  GardeGestionnaire(TForm1& fenetre, std::string_view nom) : pile_(fenetre.pile_) {
+  using Trace = std::function<void(std::string_view nom, int profondeur)>;
+  GardeGestionnaire(PileGestionnaires& pile, const Trace& trace, std::string_view nom) : pile_(pile) {
     const int profondeur = pile_.Entrer(nom);
-    if (fenetre.TraceGestionnaires) fenetre.TraceGestionnaires(nom, profondeur);
+    if (trace) trace(nom, profondeur);
   }
   ~GardeGestionnaire() { pile_.Sortir(); }
   GardeGestionnaire(const GardeGestionnaire&) = delete;

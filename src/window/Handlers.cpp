@@ -9,7 +9,7 @@
 #include "window/TForm1.h"
 
 void TForm1::ScrollBar1Change() {
-  GardeGestionnaire garde(*this, "ScrollBar1Change");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ScrollBar1Change");
   Etat.Amplitude = ScrollBar1.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
@@ -17,7 +17,7 @@ void TForm1::ScrollBar1Change() {
 }
 
 void TForm1::ScrollBar2Change() {
-  GardeGestionnaire garde(*this, "ScrollBar2Change");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ScrollBar2Change");
   Etat.PhaseV = ScrollBar2.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
@@ -27,7 +27,7 @@ void TForm1::ScrollBar2Change() {
 
 // A phase of i is only worth moving with the current shown: show it first.
 void TForm1::ScrollBar3Change() {
-  GardeGestionnaire garde(*this, "ScrollBar3Change");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ScrollBar3Change");
   Etat.PhaseI = ScrollBar3.Position();
   CheckBoxCourant.SetChecked(true);
   RedessinComplet();
@@ -37,14 +37,14 @@ void TForm1::ScrollBar3Change() {
 
 // The overlay comes after the redraw, which would erase it; no readout depends on the cursor.
 void TForm1::ScrollBar4Change() {
-  GardeGestionnaire garde(*this, "ScrollBar4Change");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ScrollBar4Change");
   Etat.PositionT = ScrollBar4.Position();
   RedessinComplet();
   TraceCurseurTemps();
 }
 
 void TForm1::ScrollBar8Change() {
-  GardeGestionnaire garde(*this, "ScrollBar8Change");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ScrollBar8Change");
   Etat.Pulsation = ScrollBar8.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
@@ -56,25 +56,25 @@ void TForm1::ScrollBar8Change() {
 
 // The drawing reads the box's state itself.
 void TForm1::CheckBoxCourantClick() {
-  GardeGestionnaire garde(*this, "CheckBoxCourantClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "CheckBoxCourantClick");
   RedessinComplet();
 }
 
 // The power is the product v·i, so the current comes with it; checked or unchecked alike.
 void TForm1::CheckBoxPuissanceClick() {
-  GardeGestionnaire garde(*this, "CheckBoxPuissanceClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "CheckBoxPuissanceClick");
   CheckBoxCourant.SetChecked(true);
   RedessinComplet();
 }
 
 // A toggle, not a copy of the box: every change of the box runs it, and both start off.
 void TForm1::CheckBoxAutoClick() {
-  GardeGestionnaire garde(*this, "CheckBoxAutoClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "CheckBoxAutoClick");
   Etat.AnimationActive = Etat.AnimationActive == 0 ? 1 : 0;
 }
 
 void TForm1::Btn_InitClick() {
-  GardeGestionnaire garde(*this, "Btn_InitClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "Btn_InitClick");
   RemettreMarqueurs();
   ScrollBar1.SetPosition(PlageAmplitude.Depart);
   ScrollBar2.SetPosition(PlagePhase.Depart);
@@ -99,25 +99,25 @@ void TForm1::CasParticulier(int (*cible)(int phaseI)) {
 }
 
 void TForm1::ButtonEnPhaseClick() {
-  GardeGestionnaire garde(*this, "ButtonEnPhaseClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonEnPhaseClick");
   if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::EnPhase);
   CasParticulier(CibleEnPhase);
 }
 
 void TForm1::ButtonQuadratureAVClick() {
-  GardeGestionnaire garde(*this, "ButtonQuadratureAVClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonQuadratureAVClick");
   if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAV);
   CasParticulier(CibleQuadratureAV);
 }
 
 void TForm1::ButtonQuadratureARClick() {
-  GardeGestionnaire garde(*this, "ButtonQuadratureARClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonQuadratureARClick");
   if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAR);
   CasParticulier(CibleQuadratureAR);
 }
 
 void TForm1::ButtonEnOppoClick() {
-  GardeGestionnaire garde(*this, "ButtonEnOppoClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonEnOppoClick");
   if (circuit_.Actif) return;  // no passive circuit puts v and i in opposition
   CasParticulier(CibleEnOppo);
 }

@@ -9,7 +9,7 @@
 // again; the full redraw erases the whole of each panel in the new face.
 void TForm1::ChangerOption(OptionAffichage option, bool active) {
   if (options_.Active(option) == active) return;
-  GardeGestionnaire garde(*this, "ChangerOption");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerOption");
   options_.Activer(option, active);
   if (option == OptionAffichage::ContrasteEleve) {
     palette_.ContrasteEleve = active;

@@ -1,5 +1,5 @@
-// The markers of the option "Mesure du déphasage": where they stand, moving them by hand, and
-// drawing them on the oscillogram after the curves.
+// The markers of the option "Mesure du déphasage": where they stand and moving them by hand; the
+// redraw draws them on the oscillogram after the curves.
 
 #include <algorithm>
 
@@ -44,13 +44,13 @@ void TForm1::PoserMarqueur(Courbe courbe, int colonne) {
 }
 
 void TForm1::DeplacerMarqueur(Courbe courbe, int colonne) {
-  GardeGestionnaire garde(*this, "DeplacerMarqueur");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "DeplacerMarqueur");
   colonne = std::clamp(colonne, PremiereColonneMesure, DerniereColonneMesure);
   if (MarqueurAffiche(courbe) && colonne != ColonneMarqueur(courbe)) PoserMarqueur(courbe, colonne);
 }
 
 void TForm1::PlacerMarqueur(Courbe courbe, int colonne) {
-  GardeGestionnaire garde(*this, "PlacerMarqueur");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "PlacerMarqueur");
   colonne = std::clamp(colonne, PremiereColonneMesure, DerniereColonneMesure);
   if (MarqueurAffiche(courbe)) {
     if (colonne != ColonneMarqueur(courbe) || !MarqueurALaMain(courbe)) PoserMarqueur(courbe, colonne);
@@ -61,21 +61,15 @@ void TForm1::PlacerMarqueur(Courbe courbe, int colonne) {
 }
 
 void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
-  GardeGestionnaire garde(*this, "LacherMarqueur");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "LacherMarqueur");
   if (!MarqueurAffiche(courbe)) return;
   const int aimantee = ColonneAimantee(Etat, courbe, colonne);
   if (aimantee != ColonneMarqueur(courbe)) PoserMarqueur(courbe, aimantee);
 }
 
-// Hand positions placed against other crossings are dropped here, at the redraw that follows the
+// What drawing the markers changes besides the pixels, before a redraw reads where they stand:
+// hand positions placed against other crossings are dropped here, at the redraw that follows the
 // change, so that they do not come back if the setting does.
-void TForm1::TracerMesure() {
-  NoterMesureTracee();
-  TraceMesure(PaintBox1.Canvas(), Mesure(), options_.Puissances, separateur_);
-}
-
-// What drawing the markers changes besides the pixels; the redraw with layers does it too when
-// it puts back the curves with their markers.
 void TForm1::NoterMesureTracee() {
   if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
   marqueursTraces_ = true;

@@ -2,26 +2,24 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
-#include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
-#include "panels/PowerLines.h"
-#include "panels/Scale.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
 // The full redraw is the bodies of the two drawing buttons' handlers; run from here they are
-// steps of the caller, not handlers of their own.
+// steps of the caller, not handlers of their own. With the layers, the same steps put back what
+// they would draw again identically.
 void TForm1::RedessinComplet() {
   ++redessins_;
   if (ReutiliserCalques) {
-    // What the two halves below note of what the panels show, then their drawing, with what they
-    // would draw again put back.
+    SuivreCircuit();
     curseurTrace_ = false;
     courbesTracees_ = true;
     marqueursTraces_ = false;
-    calques_.RedessinComplet(*this);
+    if (options_.Mesure) NoterMesureTracee();  // before reading where the markers stand
+    Dessiner(EtapesRedessin::Toutes, true);
   } else {
     EffacerEtTracerFonds();
     TracerCourbes();
@@ -48,7 +46,7 @@ void TForm1::TracerCourbes() {
 }
 
 void TForm1::BtnTracer_AxesClick() {
-  GardeGestionnaire garde(*this, "BtnTracer_AxesClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "BtnTracer_AxesClick");
   RemettreMarqueurs();
   EffacerEtTracerFonds();
   image_ = ImagePanneaux::Fonds;
@@ -57,7 +55,7 @@ void TForm1::BtnTracer_AxesClick() {
 
 // Draws over what the panels show: nothing is erased, so an overlay already there stays.
 void TForm1::BtnTracer_CourbesClick() {
-  GardeGestionnaire garde(*this, "BtnTracer_CourbesClick");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "BtnTracer_CourbesClick");
   RemettreMarqueurs();
   TracerCourbes();
   // Backgrounds then curves are the full redraw's two halves; curves over the full picture are
@@ -69,72 +67,78 @@ void TForm1::BtnTracer_CourbesClick() {
 
 void TForm1::InitPaintBox1() {
   marqueursTraces_ = false;
-  ::InitPaintBox1(PaintBox1.Canvas(), TexteFacteur(FacteurCourant()));
-  PaintBox1.SignalerDessin();
+  Dessiner(EtapesRedessin::InitPaintBox1);
 }
 
-void TForm1::InitPaintBox2() {
-  if (circuit_.Actif) {
-    InitPaintBox2Circuit(PaintBox2.Canvas(), DiagrammeAffiche());
-  } else {
-    ::InitPaintBox2(PaintBox2.Canvas());
-  }
-  PaintBox2.SignalerDessin();
-}
+void TForm1::InitPaintBox2() { Dessiner(EtapesRedessin::InitPaintBox2); }
 
-void TForm1::InitPaintBox3() {
-  ::InitPaintBox3(PaintBox3.Canvas());
-  PaintBox3.SignalerDessin();
-}
+void TForm1::InitPaintBox3() { Dessiner(EtapesRedessin::InitPaintBox3); }
 
 void TForm1::CalculPoints() {
-  CalculerTablesAffichees();
-  TraceEcran();
+  if (options_.Mesure) NoterMesureTracee();
+  Dessiner(EtapesRedessin::CalculerTables | EtapesRedessin::TraceEcran);
+}
+
+void TForm1::TraceEcran() {
+  if (options_.Mesure) NoterMesureTracee();
+  Dessiner(EtapesRedessin::TraceEcran);
+}
+
+void TForm1::CercleEtVecteur() { Dessiner(EtapesRedessin::CercleEtVecteur); }
+
+void TForm1::Dessiner(EtapesRedessin etapes, bool garder) {
+  redessin_.Dessiner({PaintBox1, PaintBox2, PaintBox3}, Entrees(), Etat, etapes, garder);
+}
+
+// Hand positions placed against other crossings are dropped before this, at the redraw that
+// follows the change (NoterMesureTracee), so that they do not come back if the setting does.
+EntreesRedessin TForm1::Entrees() const {
+  const std::optional<DiagrammeCircuit> circuit = DiagrammeCircuitAffiche();
+  const DiagrammePhaseurs diagramme =
+      circuit ? DiagrammeDuCircuit(*circuit) : DiagrammeDuSignal(Etat, CheckBoxCourant.Checked());
+  const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
+                &oscillogramme = PaintBox1.Boite.Canvas;
+  const bool puissance = CheckBoxPuissance.Checked();
+  EntreesRedessin e;
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
+  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
+                       separateur_},
+                     diagramme.cercles.v},
+                    diagramme.cercles.courant,
+                    diagramme.cercles.i};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, FacteurCourant(), separateur_};
+  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, HauteurCourant()};
+  e.courbes.courant = CourantTrace();
+  e.courbes.puissance = puissance;
+  if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
+  if (options_.Mesure) e.courbes.mesure = Mesure();
+  if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
+  e.phaseurs = {diagramme, circuit};
+  return e;
 }
 
 // With the circuit on, the current's height is I / k pixels (none in a short circuit).
-Etendu TForm1::HauteurCourantCircuit() const {
+Etendu TForm1::HauteurCourant() const {
+  if (!circuit_.Actif) return EnEtendu(static_cast<Etendu>(Etat.Amplitude) / 3);
   return grandeurs_.CourtCircuit ? 0 : static_cast<Etendu>(-grandeurs_.I / grandeurs_.K);
-}
-
-void TForm1::CalculerTablesAffichees() {
-  if (circuit_.Actif)
-    CalculerTables(Etat, HauteurCourantCircuit());
-  else
-    CalculerTables(Etat);
 }
 
 double TForm1::FacteurCourant() const { return circuit_.Actif ? grandeurs_.K : 1; }
 
-DiagrammeCircuit TForm1::DiagrammeAffiche() const {
+std::optional<DiagrammeCircuit> TForm1::DiagrammeCircuitAffiche() const {
+  if (!circuit_.Actif) return std::nullopt;
   return PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());
 }
 
-void TForm1::TraceEcran() {
-  DessinerTraceEcran();
-  PaintBox1.SignalerDessin();
-}
-
-// What TraceEcran draws, for the redraw with layers too: the curves and what the options add.
-void TForm1::DessinerTraceEcran() {
-  ::TraceEcran(PaintBox1.Canvas(), Etat, CourantTrace(), CheckBoxPuissance.Checked());
-  if (options_.Puissances)
-    TracePuissances(PaintBox1.Canvas(), PuissancesAffichees(), CheckBoxPuissance.Checked(), separateur_);
-  if (options_.Mesure) TracerMesure();
-}
-
-void TForm1::CercleEtVecteur() {
-  if (circuit_.Actif)
-    CercleEtVecteurCircuit(PaintBox2.Canvas(), Etat, DiagrammeAffiche());
-  else
-    ::CercleEtVecteur(PaintBox2.Canvas(), Etat, CheckBoxCourant.Checked());
-  PaintBox2.SignalerDessin();
+DiagrammePhaseurs TForm1::DiagrammeAffiche() const {
+  const std::optional<DiagrammeCircuit> circuit = DiagrammeCircuitAffiche();
+  return circuit ? DiagrammeDuCircuit(*circuit) : DiagrammeDuSignal(Etat, CheckBoxCourant.Checked());
 }
 
 void TForm1::TraceCurseurTemps() {
   curseurTrace_ = true;
-  const bool projections = !circuit_.Actif || DiagrammeAffiche().echelle == 1;
-  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace(), projections);
+  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace(),
+                      DiagrammeAffiche().projections);
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;
 }
@@ -142,7 +146,7 @@ void TForm1::TraceCurseurTemps() {
 // Shown or painted: the panels are drawn at once, and once more at the next tick, which comes
 // only after the system's own painting of the window is over.
 void TForm1::OnPaint() {
-  GardeGestionnaire garde(*this, "OnPaint");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "OnPaint");
   CopierGlissieresDansEtat();
   Etat.RedessinEnAttente = 1;
   RedessinComplet();
@@ -157,7 +161,7 @@ void TForm1::RepeintSysteme() {
 
 // A tick that performs the deferred redraw does nothing else: the cursor waits for the next one.
 void TForm1::OnTimer() {
-  GardeGestionnaire garde(*this, "OnTimer");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "OnTimer");
   if (Etat.RedessinEnAttente == 1) {
     RedessinComplet();
     Etat.RedessinEnAttente = 0;

@@ -41,7 +41,7 @@ void TForm1::AttacherGestionnaires() {
 // Fills the state and the five boxes; draws nothing (the show, the first paint and the first
 // tick do).
 void TForm1::FormCreate() {
-  GardeGestionnaire garde(*this, "FormCreate");
+  GardeGestionnaire garde(pile_, TraceGestionnaires, "FormCreate");
   CopierGlissieresDansEtat();
   Etat.AnimationActive = 0;
   Etat.RedessinEnAttente = 1;

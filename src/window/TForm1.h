@@ -21,7 +21,7 @@
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
-#include "window/CalquesFenetre.h"
+#include "redraw/Redessin.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -181,7 +181,7 @@ public:
   void Label12MouseEnter();
   void Label12MouseLeave();
 
-  // Drawing methods.
+  // Drawing methods: each runs its steps of the redraw's list (redraw/Redessin.h) from scratch.
   void InitPaintBox1();
   void InitPaintBox2();
   void InitPaintBox3();
@@ -215,7 +215,7 @@ public:
   // pixels back.
   enum class ImagePanneaux { Complete, AvecCurseur, AvecCurseurEtCourbes, Fonds };
   ImagePanneaux Image() const { return image_; }
-  // Whether the full redraw puts back what it would draw again identically (CalquesFenetre.h)
+  // Whether the full redraw puts back what it would draw again identically (redraw/Redessin.h)
   // or draws everything from scratch. Both give the same pixels and canvas states.
   bool ReutiliserCalques = true;
   std::function<void(std::string_view nom, int profondeur)> TraceGestionnaires;
@@ -224,15 +224,15 @@ public:
   int ProfondeurMaximale() const { return pile_.ProfondeurMaximale(); }
 
 private:
-  friend class GardeGestionnaire;
-  friend class CalquesFenetre;  // draws what TraceEcran draws
-
   void PlacerControles();  // layout and start values, no handler attached yet
   void AttacherGestionnaires();
   void RedessinComplet();       // BtnTracer_AxesClick then BtnTracer_CourbesClick
-  void DessinerTraceEcran();    // TraceEcran without telling the paint box
   void EffacerEtTracerFonds();  // the first half
   void TracerCourbes();         // the second half
+  // Everything the redraw reads, from the state, the controls, the options and the mode, and a
+  // run of the redraw's steps over it.
+  EntreesRedessin Entrees() const;
+  void Dessiner(EtapesRedessin etapes, bool garder = false);
   void AvancerCurseur();        // the animation step of a tick
   void CasParticulier(int (*cible)(int phaseI));
   enum class CasCircuit { EnPhase, QuadratureAV, QuadratureAR };
@@ -244,14 +244,13 @@ private:
   bool CourantTrace() const;  // "courant i(t)" checked, and a finite current
   // What the redraw reads of the circuit while it is on, from the values SuivreCircuit left: the
   // tables' current height, the legends' factor k of the current (1 while off), the diagram.
-  Etendu HauteurCourantCircuit() const;
-  void CalculerTablesAffichees();
+  Etendu HauteurCourant() const;
   double FacteurCourant() const;
-  DiagrammeCircuit DiagrammeAffiche() const;
+  std::optional<DiagrammeCircuit> DiagrammeCircuitAffiche() const;
+  DiagrammePhaseurs DiagrammeAffiche() const;
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }
-  void TracerMesure();
   void NoterMesureTracee();
   void SignalerMesure();
 
@@ -281,5 +280,5 @@ private:
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;
   PileGestionnaires pile_;
-  CalquesFenetre calques_;
+  Redessin redessin_;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Without a display the program says so, points to the snapshot tool and ends with status 1
-# (not the toolkit's abort); the other platforms (offscreen, Wayland) are left to the toolkit.
+# (not the toolkit's abort); the other platforms (offscreen…) are left to the toolkit.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -46,13 +46,22 @@ grep -q "dephasage-snapshot --help" "$work/err" || { echo "no advice to use the 
 run "offscreen" 0 "" QT_QPA_PLATFORM=offscreen --
 run "-platform offscreen" 0 "" -- -platform offscreen
 grep -q "first-frame-epoch-ns" "$work/out" || { echo "offscreen: no first frame" >&2; failures=$((failures + 1)); }
-for platform in wayland "wayland;xcb"; do
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" DEPHASAGE_EXIT_AFTER_FIRST_FRAME=1 \
-    timeout 60 "$program" >/dev/null 2>"$work/err"
-  if grep -q "$message" "$work/err"; then
-    echo "$platform: the X display was checked" >&2
-    failures=$((failures + 1))
-  fi
-done
+# Wayland without its plugin or its compositor, and no X display to fall back on: the same plain
+# message with the reason, never the toolkit's abort. The socket named is one nobody listens on.
+wayland="WAYLAND_DISPLAY=$work/wayland-absent"
+run "wayland named" 1 "$message (.*Wayland" QT_QPA_PLATFORM=wayland "$wayland" --
+run "wayland then xcb" 1 "$message (.*Wayland.*; DISPLAY is not set)" "QT_QPA_PLATFORM=wayland;xcb" "$wayland" --
+run "Wayland session" 1 "$message (.*Wayland.*; DISPLAY is not set)" XDG_SESSION_TYPE=wayland "$wayland" --
+run "-platform wayland-egl" 1 "$message (.*Wayland" "$wayland" -- -platform wayland-egl
+if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland*.so >/dev/null 2>&1; then
+  grep -q "install the package qt6-wayland" "$work/err" || { echo "no advice to install the Wayland plugin" >&2; failures=$((failures + 1)); }
+fi
+# With the plugin (here a file of its name, enough for the program's check), the compositor is
+# what is missing.
+mkdir -p "$work/plugins/platforms" && : >"$work/plugins/platforms/libqwayland-generic.so"
+run "plugin, no compositor" 1 "$message (no Wayland compositor answers at \"$work/wayland-absent\")" \
+  QT_QPA_PLATFORM=wayland "QT_PLUGIN_PATH=$work/plugins" "$wayland" --
+# Offscreen, even listed after Wayland, is left to the toolkit.
+run "wayland then offscreen" 0 "" "QT_QPA_PLATFORM=wayland;offscreen" "$wayland" --
 [ "$failures" -eq 0 ] && echo "no-display checks passed"
 [ "$failures" -eq 0 ]

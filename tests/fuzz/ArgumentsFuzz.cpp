@@ -1,7 +1,9 @@
 // libFuzzer harness for the snapshot tool's command line: the input is cut at its NUL bytes into
 // words, as argv would hold them, and handed to the parser. Besides the sanitizers' findings, it
 // stops on any answer the tool's callers could not trust: a message that is empty or spans several
-// lines, or a plan holding a value outside what its option takes. Built and run by scripts/fuzz.sh.
+// lines, or a plan holding a value outside what its option takes (a slider's position, ticks, a
+// marker's column, a component's value, an empty set of components). Built and run by
+// scripts/fuzz.sh.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "model/EtatCircuit.h"
 #include "model/EtatSignal.h"
+#include "model/MesureDephasage.h"
 #include "snapshot/Arguments.h"
 
 namespace {
@@ -45,6 +49,15 @@ void verifierPlan(const Plan& plan) {
       faute("a slider position outside the slider's range");
     if (const auto* t = std::get_if<Tics>(&a); t && (t->nombre < 0 || t->nombre > 100000))
       faute("a number of ticks outside 0 to 100000");
+    if (const auto* m = std::get_if<PlacerMarqueur>(&a); m && (m->colonne < 0 || m->colonne > DerniereColonneMesure))
+      faute("a marker outside the oscillogram's columns");
+    if (const auto* r = std::get_if<ReglerComposant>(&a)) {
+      const PlageComposant& plage = PlageDe(r->composant);
+      // Written so that a NaN fails too.
+      if (!(r->valeur >= plage.Min && r->valeur <= plage.Max)) faute("a component's value outside its range");
+    }
+    if (const auto* c = std::get_if<ChoisirComposants>(&a); c && !c->r && !c->l && !c->c)
+      faute("a circuit without any component");
   }
   if (plan.separateur && (plan.separateur->empty() || plan.separateur->size() > 4))
     faute("a decimal separator that is not one character");

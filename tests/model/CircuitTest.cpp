@@ -83,10 +83,12 @@ TEST(Circuit, ResonanceAtTheStartValues) {
   ASSERT_TRUE(g.F0 && g.Q);
   proche(*g.F0, 49.49483289, "f0");
   proche(*g.Q, 1.461630472, "Q");
-  // f₀ needs L and C; Q a series circuit with all three.
+  // f₀ needs L and C; Q all three, in parallel R / ω₀L = R·√(C / L).
   EXPECT_FALSE(CalculerCircuit(circuit(S, "rl"), 314, 230).F0);
   EXPECT_TRUE(CalculerCircuit(circuit(P, "rlc"), 314, 230).F0);
-  EXPECT_FALSE(CalculerCircuit(circuit(P, "rlc"), 314, 230).Q);
+  const std::optional<double> qParallele = CalculerCircuit(circuit(P, "rlc"), 314, 230).Q;
+  ASSERT_TRUE(qParallele);
+  proche(*qParallele, 1000 / (2 * std::numbers::pi * 49.49483289 * 4.7), "Q parallel");
   EXPECT_FALSE(CalculerCircuit(circuit(S, "lc"), 314, 230).Q);
 }
 
@@ -214,7 +216,7 @@ TEST(Circuit, Readouts) {
   EXPECT_EQ(LecturesCircuit(c, CalculerCircuit(c, 314, 230), ","),
             (std::vector<std::string>{"X_L = 1475,8 Ω", "X_C = 1447,6 Ω", "|Z| = 1000,4 Ω", "φ = 1,6°",
                                       "I efficace = 229,9 mA", "U_R = 229,9 V", "U_L = 339,3 V", "U_C = 332,8 V",
-                                      "f₀ = 49,49 Hz", "Q = 1,462", "circuit inductif"}));
+                                      "f₀ = 49,49 Hz", "facteur de qualité Q = 1,462", "circuit inductif"}));
   EXPECT_EQ(NatureCircuit(c, CalculerCircuit(c, 214, 230)), "circuit capacitif");
   EXPECT_EQ(NatureCircuit(c, CalculerCircuit(c, 311, 230)), "résonance");
   EXPECT_EQ(NatureCircuit(circuit(S, "r"), CalculerCircuit(circuit(S, "r"), 311, 230)), "circuit résistif");
@@ -224,8 +226,45 @@ TEST(Circuit, Readouts) {
   const EtatCircuit p = circuit(P, "rc", 100, 0.47, 10e-6);
   EXPECT_EQ(LecturesCircuit(p, CalculerCircuit(p, 314, 1), "."),
             (std::vector<std::string>{"X_C = 318.5 Ω", "|Z| = 95.41 Ω", "φ = -17.4°", "I efficace = 10.48 mA",
-                                      "I_R = 10 mA", "I_C = 3.14 mA", "circuit capacitif"}));
+                                      "I_R = 10.00 mA", "I_C = 3.140 mA", "circuit capacitif"}));
   EXPECT_EQ(NombreCircuit(0.002135), "0.002135");
+}
+
+// Four significant digits (at least tenths) with their trailing zeros, both signs alike; beyond
+// 10^6 and below 10^-3 in engineering notation, never through an integer that could wrap round.
+TEST(Circuit, ReadoutNumbersAtEveryScale) {
+  struct Cas {
+    double x;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {1475.8, "1475.8"},       {49.4948, "49.49"},        {10, "10.00"},            {3.14, "3.140"},
+      {0.002135, "0.002135"},   {0.05, "0.05000"},         {999.96, "1000.0"},       {0.0009994, "999.4E-6"},
+      {214748364.8, "214.7E6"}, {2147483648.0, "2.147E9"}, {2299999918647.0, "2.300E12"},
+      {999999.96, "1.000E6"},   {1e-13, "≈ 0"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(NombreCircuit(c.x), c.texte) << c.x;
+    const bool presqueZero = std::string(c.texte).find("≈") != std::string::npos;
+    EXPECT_EQ(NombreCircuit(-c.x), presqueZero ? c.texte : std::string("-") + c.texte) << -c.x;
+  }
+  EXPECT_EQ(NombreCircuit(1475.8, ","), "1475,8");
+  EXPECT_EQ(NombreCircuit(2147483648.0, ","), "2,147E9");
+}
+
+// The near short circuit of the issue: L = 10 H, C = 1.111111111 µF at 300 rad/s. Every line keeps
+// its sign and reads in engineering notation; the legend's factor too.
+TEST(Circuit, NearShortCircuitReadsInEngineeringNotation) {
+  const EtatCircuit lc = circuit(S, "lc", 1000, 10, 1.111111111e-6);
+  const GrandeursCircuit g = CalculerCircuit(lc, 300, 230);
+  ASSERT_FALSE(g.CourtCircuit);
+  const std::vector<std::string> l = LecturesCircuit(lc, g, ",");
+  EXPECT_NE(std::find(l.begin(), l.end(), "I efficace = 766,7E9 mA"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "U_L = 2,300E12 V"), l.end());
+  EXPECT_EQ(TexteFacteur(g.K, ","), " ÷ 5E9");
+  EXPECT_EQ(TexteFacteur(2.5, ","), " ÷ 2,5");
+  EXPECT_EQ(TexteFacteur(0.2), " × 5");
+  EXPECT_EQ(TexteFacteur(1), "");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(Descriptions, OscillogramAndPhasorsInWords) {
        {true, true, true, false, true},
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 0 rad ; i(t) : 76,7 mA "
        "efficaces, en phase avec v(t) ; p(t) : affichée. Moyenne de p(t) tracée en tirets (P moy) : 17,63 W. "
-       "Puissances : P = U.I.cos φ = 17,63 W ; Q = U.I.sin φ = 0 var ; S = U.I = 17,63 VA ; cos φ = 1. "
+       "Puissances : P = U.I.cos φ = 17,63 W ; Q = U.I.sin φ = 0,00 var ; S = U.I = 17,63 VA ; cos φ = 1,0000. "
        "Curseur de temps à t = 0 ms : v = 0 V, i = 0 mA, p = 0 W.",
        "À t = 0 ms, vecteur V : 230 V à 0° ; vecteur I : 76,7 mA à 0°, en phase avec V."},
       {"powers, p(t) hidden: no mean line; a lead gives Q < 0",
@@ -106,7 +106,7 @@ TEST(Descriptions, OscillogramAndPhasorsInWords) {
        {true, false, true, false, true},
        "Axe des temps de 0 à 20 ms. v(t) : 250 V efficaces, 50 Hz, phase à l'origine -1 rad ; i(t) : 83,3 mA "
        "efficaces, en avance de 57,3° sur v(t) ; p(t) : masquée. Puissances : P = U.I.cos φ = 11,25 W ; "
-       "Q = U.I.sin φ = -17,54 var ; S = U.I = 20,83 VA ; cos φ = 0,54. Curseur de temps à t = 0 ms : "
+       "Q = U.I.sin φ = -17,54 var ; S = U.I = 20,83 VA ; cos φ = 0,5399. Curseur de temps à t = 0 ms : "
        "v = -297,5 V, i = 0 mA.",
        "À t = 0 ms, vecteur V : 250 V à 302,7° ; vecteur I : 83,3 mA à 0°, en avance de 57,3° sur V."},
       {"after Nettoyage",

@@ -67,18 +67,53 @@ TEST(CalculerPuissances, PowerTriangleOffTheQuarterTurns) {
   }
 }
 
-// Rounded as the readouts round, with the separator passed in; no "-0" where a value rounds to 0.
-TEST(TextesPuissances, RoundedWithTheSeparator) {
+// Each quantity at its fixed precision, with the separator passed in: P, Q, S to hundredths and cos φ
+// to four decimals, trailing zeros kept; no "-0" where a value rounds to 0.
+TEST(TextesPuissances, FixedPrecisionWithTheSeparator) {
   using Textes = std::array<std::string, 4>;
   EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(-230, 0, 0))),
-            (Textes{"P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0 var", "S = U.I = 17.63 VA", "cos φ = 1"}));
+            (Textes{"P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0.00 var", "S = U.I = 17.63 VA", "cos φ = 1.0000"}));
   EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(-230, -157, 0)), ","),
-            (Textes{"P = U.I.cos φ = 0 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA", "cos φ = 0"}));
-  // φ = 60.19°: cos φ = 0.4971…
-  EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(-230, 105, 0)))[3], "cos φ = 0.497");
-  // φ = 89.43°: cos φ = 0.00999…, shown without its trailing zero; at 1 V, P = 3E-6 W shows 0.
-  EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(-230, -156, 0)))[3], "cos φ = 0.01");
-  EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(-1, 156, 0)))[0], "P = U.I.cos φ = 0 W");
+            (Textes{"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA", "cos φ = 0,0000"}));
+  struct Cas {
+    int amplitude, ecart;
+    std::size_t ligne;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {-230, 105, 3, "cos φ = 0.4971"},   // φ = 60.19°
+      {-230, -156, 3, "cos φ = 0.0100"},  // φ = 89.43°: 0.00999…, its trailing zero kept
+      {-1, 156, 0, "P = U.I.cos φ = 0.00 W"},  // 3E-6 W
+      {-1, -156, 0, "P = U.I.cos φ = 0.00 W"},
+      {-230, 1, 3, "cos φ = 0.9999"},  // φ = 0.57°: no longer "1" beside a phase shift
+      {-230, -1, 3, "cos φ = 0.9999"},
+      {-230, 314, 3, "cos φ = -1.0000"},
+      {-230, 313, 3, "cos φ = -0.9999"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TextesPuissances(CalculerPuissances(etat(c.amplitude, c.ecart, 0)))[c.ligne], c.texte) << c.ecart;
+  // A circuit's phase shift of 0.3°: even four decimals round it to 1, and "≈" says so.
+  Puissances p;
+  p.CosPhi = 0.99998629;
+  EXPECT_EQ(TextesPuissances(p, ",")[3], "cos φ ≈ 1,0000");
+  p.CosPhi = -0.99998629;
+  EXPECT_EQ(TextesPuissances(p)[3], "cos φ ≈ -1.0000");
+  p.CosPhi = 0.00001;
+  EXPECT_EQ(TextesPuissances(p)[3], "cos φ ≈ 0.0000");
+}
+
+// Near a short circuit the circuit's powers pass the range of any integer: they read in
+// engineering notation, with their sign, never wrapped round.
+TEST(TextesPuissances, HugePowersInEngineeringNotation) {
+  Puissances p;
+  p.P = 0, p.Q = -176333327096.27274, p.S = 176333327096.27274, p.CosPhi = 0;
+  const auto t = TextesPuissances(p, ",");
+  EXPECT_EQ(t[1], "Q = U.I.sin φ = -176,3E9 var");
+  EXPECT_EQ(t[2], "S = U.I = 176,3E9 VA");
+  p.S = 999999.994;  // rounds below 10^6 at hundredths
+  EXPECT_EQ(TextesPuissances(p)[2], "S = U.I = 999999.99 VA");
+  p.S = 999999.996;
+  EXPECT_EQ(TextesPuissances(p)[2], "S = U.I = 1.000E6 VA");
 }
 
 // The line is what it claims to be: the mean of the 480 samples of one period of the drawn power
@@ -153,7 +188,7 @@ TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
   for (const double x : {p.I, p.P, p.Q, p.S, p.CosPhi, p.SinPhi}) EXPECT_TRUE(std::isfinite(x));
   using Textes = std::array<std::string, 4>;
   EXPECT_EQ(TextesPuissances(p, ","),
-            (Textes{"P = U.I.cos φ = 0 W", "Q = U.I.sin φ : illimitée", "S = U.I : illimitée", "cos φ = 0"}));
+            (Textes{"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ : illimitée", "S = U.I : illimitée", "cos φ = 0,0000"}));
 }
 
 // With the circuit on, the line is still the mean of one period of the p(t) drawn: the tables

@@ -109,3 +109,39 @@ TEST(Readouts, TexteDephasageSetsDephasage) {
     EXPECT_DOUBLE_EQ(e.Dephasage, c.degres) << c.phaseV << " " << c.phaseI;
   }
 }
+
+// With the circuit on the phase of i is no whole number of hundredths: the sign before it is the
+// sign of the number as written, so a phase that rounds to zero reads "+0", never "t0".
+TEST(Readouts, CircuitPhaseSignAsWritten) {
+  struct Cas {
+    double phaseI;
+    const char* fin;
+  };
+  const Cas cas[] = {
+      {0, ".t+0)"},        {-0.04, ".t+0)"},         {0.04, ".t+0)"},         {-0.06, ".t-0.001)"},
+      {0.06, ".t+0.001)"}, {-157.0796, ".t-1.571)"}, {157.0796, ".t+1.571)"}, {-1e-12, ".t+0)"},
+  };
+  EtatSignal e;
+  e.Amplitude = -230;
+  e.Pulsation = 311;
+  for (const Cas& c : cas) {
+    e.PhaseI = c.phaseI;
+    const std::string texte = ExpressionICircuit(e, 229.9, ".");
+    EXPECT_EQ(texte.substr(texte.size() - std::string(c.fin).size()), c.fin) << c.phaseI << " " << texte;
+  }
+}
+
+// Near a short circuit the current passes every integer's range: it reads in engineering notation
+// with its sign, never wrapped round (2^31 tenths of a mA once read "-214748364.8").
+TEST(Readouts, CircuitCurrentNearTheIntegerLimits) {
+  struct Cas {
+    double courant;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {214748364.7, "214.7E6"}, {214748364.8, "214.7E6"}, {2147483648.0, "2.147E9"},
+      {766666639549.0, "766.7E9"}, {999999.94, "999999.9"}, {999999.96, "1.000E6"},
+      {1e6, "1.000E6"},          {0.04, "0"},              {229.9, "229.9"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteCourantCircuit(c.courant, "."), c.texte) << c.courant;
+}

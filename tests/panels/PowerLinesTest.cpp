@@ -51,7 +51,7 @@ TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
   const EtatSignal e = etatDeDepart();
   const Lignes l(e, false);
   EXPECT_EQ(compter(l.image(), clGreen, 0, 100, 530, 501), 0);
-  EXPECT_TRUE(texteEcrit(l.image(), 526 - largeurTexte("cos φ = 1"), 60, "cos φ = 1", clGreen));
+  EXPECT_TRUE(texteEcrit(l.image(), 526 - largeurTexte("cos φ = 1.0000"), 60, "cos φ = 1.0000", clGreen));
 }
 
 // Four lines under the power's legend, right-aligned with it, each on its opaque box; they stay
@@ -59,7 +59,8 @@ TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
 TEST(TracePuissances, FourLinesRightAlignedUnderTheLegend) {
   const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
   const Lignes l(avecEcart(-230, -157), true, ",");
-  const char* textes[] = {"P = U.I.cos φ = 0 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA", "cos φ = 0"};
+  const char* textes[] = {"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA",
+                          "cos φ = 0,0000"};
   int y = 15;
   for (const char* t : textes) {
     const int x = bordDroit - largeurTexte(t);

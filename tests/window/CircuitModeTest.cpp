@@ -188,7 +188,7 @@ TEST_F(CircuitModeTest, DescriptionsSayTheCircuit) {
   EXPECT_NE(diagramme.find("vecteur I : 229.9 mA"), std::string::npos) << diagramme;
   EXPECT_NE(diagramme.find(" Circuit R, L, C en série : X_L = 1475.8 Ω, X_C = 1447.6 Ω"), std::string::npos)
       << diagramme;
-  EXPECT_NE(diagramme.find("f₀ = 49.49 Hz, Q = 1.462, circuit inductif."), std::string::npos) << diagramme;
+  EXPECT_NE(diagramme.find("f₀ = 49.49 Hz, facteur de qualité Q = 1.462, circuit inductif."), std::string::npos) << diagramme;
   Composants(false, true, true);
   EtatCircuit c = f.Circuit();
   c.L = 1, c.C = 1 / (314.0 * 314.0);

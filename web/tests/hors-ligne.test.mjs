@@ -123,18 +123,28 @@ test("after one visit the served page starts offline, and a new build replaces t
   const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });
   try {
     const page = await contexte.newPage();
+    const demandes = [];
+    contexte.on("request", (r) => demandes.push(new URL(r.url()).pathname));
     await page.goto(adresse);
     await attendreFenetre(page);
     await attendreTravailleur(page);
     const premiers = await nomsDeCaches(page);
     assert.equal(premiers.length, 1);
+    // The single file is fetched when someone downloads it, not with the page.
+    assert.ok(!demandes.includes("/dephasage.html"), demandes.join(" "));
+    const telecharge = () => page.evaluate(() => fetch("dephasage.html").then((r) => r.ok, () => false));
 
     await contexte.setOffline(true);
     for (const requete of ["", "?amplitude=120&click=quadrature-av"]) {
       await page.goto(`${adresse}${requete}`);
       await attendreFenetre(page);
     }
-    assert.equal(await page.evaluate(async () => (await fetch("dephasage.html")).ok), true);
+    assert.equal(await telecharge(), false);
+    await contexte.setOffline(false);
+    assert.equal(await telecharge(), true);
+    assert.ok(demandes.includes("/dephasage.html"));
+    await contexte.setOffline(true);
+    assert.equal(await telecharge(), true, "kept once downloaded");
     await contexte.setOffline(false);
 
     // The next build: another index.html, so another version of the worker.

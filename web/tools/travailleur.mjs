@@ -1,5 +1,5 @@
 // Writes the service worker into the built page, from web/travailleur.js: the list of the page's
-// files to keep, and a version that is a hash of their names and contents, so that any change to
+// files to keep from the first visit, those kept once asked for, and a version that is a hash of their names and contents, so that any change to
 // the build makes a new worker, which replaces the old cache.
 //
 //   node web/tools/travailleur.mjs [SITE_DIR]        (default web/dist; make web runs it)
@@ -10,6 +10,8 @@ import { join, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const NomTravailleur = "travailleur.js";
+// Only someone who downloads it needs the single file.
+export const SurDemande = ["dephasage.html"];
 const Modele = fileURLToPath(new URL(`../${NomTravailleur}`, import.meta.url));
 
 // The site's files as addresses relative to it, in a stable order; the worker itself and
@@ -31,11 +33,13 @@ export function version(site, fichiers) {
 export function travailleur(site) {
   const fichiers = fichiersDuSite(site);
   const modele = readFileSync(Modele, "utf8");
-  if (!modele.includes('"@VERSION@"') || !modele.includes('["@FICHIERS@"]'))
+  if (!['"@VERSION@"', '["@FICHIERS@"]', '["@SUR_DEMANDE@"]'].every((m) => modele.includes(m)))
     throw new Error(`${Modele} has lost its placeholders`);
+  const surDemande = SurDemande.filter((f) => fichiers.includes(f));
   return modele
     .replace('"@VERSION@"', () => JSON.stringify(version(site, fichiers)))
-    .replace('["@FICHIERS@"]', () => JSON.stringify(fichiers));
+    .replace('["@FICHIERS@"]', () => JSON.stringify(fichiers.filter((f) => !surDemande.includes(f))))
+    .replace('["@SUR_DEMANDE@"]', () => JSON.stringify(surDemande));
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

@@ -1,4 +1,4 @@
-#include "window/Calque.h"
+#include "redraw/Calque.h"
 
 #include <algorithm>
 #include <atomic>

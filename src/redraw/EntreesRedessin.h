@@ -1,0 +1,98 @@
+#pragma once
+// Everything a redraw of the three panels reads, built once per redraw by the window and read by
+// nothing else. Each layer of the redraw (Redessin.cpp) draws from one of these structs alone, and
+// keeps its picture under that same struct: an input its drawing reads is an input of its key.
+// A layer drawn over another holds the struct of the layer below (`dessous`), since its picture is
+// that one's with its own drawing over it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "canvas/Colour.h"
+#include "model/EtatSignal.h"
+#include "model/Extended.h"
+#include "model/MesureDephasage.h"
+#include "model/Puissances.h"
+#include "panels/Phasors.h"
+
+// InitPaintBox3: the labels keep the font colour the paint box gives.
+struct EntreesEchelle {
+  Palette palette;
+  TColor brosse, police;
+  bool operator==(const EntreesEchelle&) const = default;
+};
+
+// InitPaintBox2, its legends ending with the diagram's factors (1 writes none), written with the
+// decimal separator ("÷ 2,5").
+struct EntreesLegendes {
+  Palette palette;
+  TColor brosse;
+  double facteurV = 1, facteurI = 1;
+  std::string separateur;
+  bool operator==(const EntreesLegendes&) const = default;
+};
+
+// v's circle in whole pixels, over the legends. It has a layer of its own, so that a new current
+// draws i's circle alone over it.
+struct EntreesCercleV {
+  EntreesLegendes dessous;
+  std::array<std::int32_t, 4> v{};
+  bool operator==(const EntreesCercleV&) const = default;
+};
+
+// i's circle (while i is drawn) and the axes again, over v's circle.
+struct EntreesFondPhaseurs {
+  EntreesCercleV dessous;
+  bool courant = false;
+  std::array<std::int32_t, 4> i{};
+  bool operator==(const EntreesFondPhaseurs&) const = default;
+};
+
+// InitPaintBox1: `facteurI` is the factor k of the current, written " ÷ k" after the current's and
+// the power's legends (1 writes none).
+struct EntreesFondOscillogramme {
+  Palette palette;
+  TColor brosse;
+  double facteurI = 1;
+  std::string separateur;
+  bool operator==(const EntreesFondOscillogramme&) const = default;
+};
+
+// The sample tables are a function of these alone (CalculerTables); the current's curve has the
+// height the mode gives it.
+struct EntreesTables {
+  std::int32_t amplitude = 0;
+  double phaseV = 0, phaseI = 0, pulsation = 0;
+  Etendu hauteurCourant = 0;
+  bool operator==(const EntreesTables&) const = default;
+};
+
+// TraceEcran from the tables, then what the options draw over it: the option "Puissances" (its
+// figures, while it is on) and "Mesure du déphasage" (its markers and readouts, while it is on),
+// their numbers written with `separateur` (empty while neither is on). `courant` is whether i's
+// curve is drawn: its box is checked and the mode's current is finite.
+struct EntreesCourbes {
+  EntreesFondOscillogramme dessous;
+  EntreesTables tables;
+  bool courant = false, puissance = false;
+  std::optional<Puissances> puissances;
+  std::optional<MesureDephasage> mesure;
+  std::string separateur;
+  bool operator==(const EntreesCourbes&) const = default;
+};
+
+// Drawn at every redraw, over the phasor background: v and i at the cursor's instant, then the
+// mode's own chain over them, if it has one.
+struct EntreesPhaseurs {
+  DiagrammePhaseurs diagramme;
+  std::optional<DiagrammeCircuit> chaine;
+};
+
+struct EntreesRedessin {
+  EntreesEchelle echelle;
+  EntreesFondPhaseurs fondPhaseurs;  // with the legends and v's circle below it
+  EntreesCourbes courbes;            // with the oscillogram's background and the tables
+  EntreesPhaseurs phaseurs;
+};
