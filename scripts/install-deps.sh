@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libgtest-dev libgmock-dev libbenchmark-dev
   libisal-dev zlib1g-dev libpng-dev nlohmann-json3-dev libcli11-dev
+  # decimal text read as the nearest double, whatever the locale, in the core and in the page
+  libfast-float-dev
   # a second check of the PNG files the tests write
   pngcheck
   # the desktop window, its check for an X display, the toolkit's translations of its own texts

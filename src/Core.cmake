@@ -9,6 +9,7 @@ target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
 
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
@@ -51,6 +52,13 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# fast_float (header only) reads decimal text as the nearest double in both builds: the browser
+# compiler's libc++ has no std::from_chars for doubles. Its headers are copied beside the build,
+# since the browser build must not see the rest of the system's include folder.
+find_path(DEPHASAGE_FAST_FLOAT fast_float/fast_float.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${DEPHASAGE_FAST_FLOAT}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast_float_include)
+target_include_directories(dephasage_core SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/fast_float_include)
+
 # JSON, written by the library (Debian's nlohmann-json3-dev, header only); the browser build
 # declares the target itself, over the same headers.
 if(NOT TARGET nlohmann_json::nlohmann_json)

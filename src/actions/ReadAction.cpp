@@ -125,13 +125,12 @@ std::optional<Action> lireComposants(string_view texte) {
   return c;
 }
 
-// The decimal separator is a point or a comma, whatever the readouts use.
+// The window's separator is not known here: a point or a comma, whatever the readouts use.
 std::optional<Action> lireComposant(const ActionConnue& a, string_view texte) {
   const auto composant = static_cast<Composant>(a.cible);
-  const PlageComposant& p = PlageDe(composant);
-  const auto valeur = LireValeurSI(texte, ",");
-  if (!valeur || *valeur < p.Min || *valeur > p.Max) return std::nullopt;
-  return ReglerComposant{composant, *valeur};
+  const auto valeur = LireValeurComposant(composant, texte, {});
+  if (const double* v = std::get_if<double>(&valeur)) return ReglerComposant{composant, *v};
+  return std::nullopt;
 }
 
 std::optional<Action> lire(const ActionConnue& a, string_view texte) {
@@ -203,7 +202,7 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte)
 
 std::variant<double, RefusAction> LireValeurComposant(Composant composant, string_view texte, string_view separateur) {
   const PlageComposant& p = PlageDe(composant);
-  const auto valeur = LireValeurSI(texte, separateur);
+  const auto valeur = LireValeurSI(texte, separateur, UniteDe(composant));
   if (valeur && *valeur >= p.Min && *valeur <= p.Max) return *valeur;
   return RefusAction{
       RefusAction::Motif::ValeurRefusee, std::string(texte), {ValeurAttendue::Genre::ValeurComposant, 0, 0, composant}};

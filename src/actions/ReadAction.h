@@ -12,7 +12,8 @@
 //   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
 //   ticks N       0 to 100000
 //   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
-//   resistance R, inductance L, capacitance C   a value with an SI prefix or none: 1k, 4.7, 2,2u
+//   resistance R, inductance L, capacitance C   a value as LireValeurSI reads it: 1k, 4.7, 2,2u,
+//                 1kΩ, 4.7e-6, 10 000
 
 #include <optional>
 #include <string>
@@ -50,12 +51,13 @@ std::string ListeDesBoutons();
 // What the action's value must be; nullopt for a name that is not an action.
 std::optional<ValeurAttendue> AttenduPour(std::string_view nom);
 
-// Reads `texte` as the value of the action `nom`, strictly (the whole text, no exponent, no
-// trailing garbage, no overflow; a leading + is allowed).
+// Reads `texte` as the value of the action `nom`, strictly (the whole text, no trailing garbage,
+// no overflow; a whole number takes a leading + and no exponent).
 std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_view texte);
 
-// A component's value as a field of the circuit's panel takes it: a point or `separateur` (the
-// window's), an SI prefix or none, within the component's range.
+// A component's value as a field of the circuit's panel, the address and the tool take it: a
+// point, a comma or `separateur` (the window's), an SI prefix or none, an exponent, its unit,
+// within the component's range. The one reader of a component's value.
 std::variant<double, RefusAction> LireValeurComposant(Composant composant, std::string_view texte,
                                                       std::string_view separateur);
 

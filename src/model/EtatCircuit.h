@@ -51,6 +51,11 @@ inline const PlageComposant& PlageDe(Composant c) {
   return c == Composant::R ? PlageResistance : c == Composant::L ? PlageInductance : PlageCapacite;
 }
 
+// The unit a value of the component may be written with: "Ω", "H", "F".
+inline std::string_view UniteDe(Composant c) {
+  return c == Composant::R ? "\xCE\xA9" : c == Composant::L ? "H" : "F";
+}
+
 // The names the command line, the address and the JSON use.
 inline std::string_view NomMode(ModeCircuit m) {
   return m == ModeCircuit::Serie ? "serie" : m == ModeCircuit::Parallele ? "parallele" : "off";

@@ -164,41 +164,9 @@ TEST(Circuit, E12Sliders) {
   EXPECT_EQ(decade, (std::vector<double>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
 }
 
+// How values are read is one table in the actions' tests, where the fields, the address and the
+// snapshot tool meet; here, how they are written.
 TEST(Circuit, ValuesWithAnSiPrefix) {
-  const struct {
-    const char* texte;
-    std::optional<double> valeur;
-  } cas[] = {
-      {"4,7µ", 4.7e-6},
-      {"4.7u", 4.7e-6},
-      {"4.7μ", 4.7e-6},
-      {"1k", 1000},
-      {"470m", 0.47},
-      {"2.2u", 2.2e-6},
-      {"10n", 10e-9},
-      {"4,7", 4.7},
-      {"1 k", 1000},
-      {".5", 0.5},
-      {"3M", 3e6},
-      {"100p", 100e-12},
-      {"1kk", {}},
-      {"", {}},
-      {"k", {}},
-      {"-1", {}},
-      {"1e3", {}},
-      {"1,2,3", {}},
-      {"0,0000047", 4.7e-6},
-      {"000100k", 100e3},
-      {"123456789012345678", {}},
-      {"1 ", {}},
-      {" 1", {}},
-      {"1  k", {}},
-      {"1K", {}},
-      {"4;7", {}},
-      {"1.5.", {}},
-  };
-  for (const auto& c : cas) EXPECT_EQ(LireValeurSI(c.texte, ","), c.valeur) << c.texte;
-  EXPECT_EQ(LireValeurSI("4,7", "."), std::nullopt);  // the comma only as the locale's separator
   EXPECT_EQ(ValeurSIEnTexte(2.2e-6, ","), "2,2µ");
   EXPECT_EQ(ValeurSIEnTexte(1000), "1k");
   EXPECT_EQ(ValeurSIEnTexte(0.47), "470m");

@@ -42,8 +42,8 @@ TEST(CircuitArguments, ValuesRead) {
 TEST(CircuitArguments, BadValuesRefused) {
   const std::string refuses[][2] = {
       {"--resistance", "0"},   {"--resistance", "-1k"}, {"--resistance", "9.9"}, {"--resistance", "100.1k"},
-      {"--resistance", "1kk"}, {"--resistance", ""},    {"--resistance", "1e3"}, {"--inductance", "1m"},
-      {"--inductance", "11"},  {"--capacitance", "1n"}, {"--capacitance", "1m"}, {"--capacitance", "2.2 uF"},
+      {"--resistance", "1kk"}, {"--resistance", ""},    {"--resistance", "1e"}, {"--inductance", "1m"},
+      {"--inductance", "11"},  {"--capacitance", "1n"}, {"--capacitance", "1m"}, {"--capacitance", "2.2 uH"},
       {"--circuit", "on"},     {"--circuit", "Serie"},  {"--components", ""},    {"--components", "rr"},
       {"--components", "rlx"}, {"--components", "RLC"},
   };
