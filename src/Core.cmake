@@ -35,8 +35,10 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window/CircuitMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp

@@ -9,8 +9,20 @@ QString EnQString(std::string_view texte) {
   return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
-// "&" before the first letter: Alt and that letter, or the letter alone in an open menu.
-QString AvecRaccourciClavier(std::string_view libelle) { return QStringLiteral("&") + EnQString(libelle); }
+// "&" before a letter no other item of the menu has taken (`prises`): Alt and that letter, or the
+// letter alone in an open menu, reaches this item and no other. The first letter of a word if one
+// is free ("Circuit &R, L, C" after "&Contraste élevé"), else any letter, else none.
+QString AvecRaccourciClavier(const QString& libelle, QString& prises) {
+  const auto libre = [&](qsizetype i) { return libelle[i].isLetter() && !prises.contains(libelle[i].toLower()); };
+  qsizetype choisie = -1;
+  for (qsizetype i = 0; i < libelle.size() && choisie < 0; ++i)
+    if ((i == 0 || !libelle[i - 1].isLetter()) && libre(i)) choisie = i;
+  for (qsizetype i = 0; i < libelle.size() && choisie < 0; ++i)
+    if (libre(i)) choisie = i;
+  if (choisie < 0) return libelle;
+  prises += libelle[choisie].toLower();
+  return QString(libelle).insert(choisie, QLatin1Char('&'));
+}
 
 }  // namespace
 
@@ -56,8 +68,9 @@ void BarreMenus::AjouterFichier() {
 void BarreMenus::AjouterAffichage() {
   QMenu* affichage = addMenu(QStringLiteral("&Affichage"));
   affichage->setObjectName(QStringLiteral("MenuAffichage"));
+  QString lettresPrises;
   for (const DescriptionOption& d : DescriptionsOptions) {
-    QAction* action = affichage->addAction(AvecRaccourciClavier(d.libelle));
+    QAction* action = affichage->addAction(AvecRaccourciClavier(EnQString(d.libelle), lettresPrises));
     action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
     action->setCheckable(true);
     // `triggered` comes from the user only: MontrerOptions sets the check without a new change.
@@ -65,7 +78,7 @@ void BarreMenus::AjouterAffichage() {
             [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
-  circuit_ = affichage->addAction(QStringLiteral("&Circuit R, L, C"));
+  circuit_ = affichage->addAction(AvecRaccourciClavier(QStringLiteral("Circuit R, L, C"), lettresPrises));
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {

@@ -178,7 +178,10 @@ void FenetreDephasage::CopierImage() {
 void FenetreDephasage::CentrerSurEcran() {
   const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!ecran) return;
-  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), ecran->availableGeometry()).topLeft());
+  // Never above or left of the free area: the menus stay within reach.
+  const QRect dispo = ecran->availableGeometry();
+  const QPoint centre = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), dispo).topLeft();
+  move(std::max(centre.x(), dispo.left()), std::max(centre.y(), dispo.top()));
 }
 
 // Parents come before their children whatever the declaration order (the paint boxes are declared

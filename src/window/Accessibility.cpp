@@ -1,27 +1,20 @@
 // What the window tells screen readers, and the "Contraste élevé" option. Nothing here draws
 // differently while the option is off.
 
-#include "model/CircuitReadouts.h"
 #include "model/Descriptions.h"
 #include "window/TForm1.h"
 
 void TForm1::SetContrasteEleve(bool actif) { ChangerOption(OptionAffichage::ContrasteEleve, actif); }
 
-// With the circuit on, the current is its own.
+// The mode adds what it shows of its own (the circuit its current).
 VuePanneaux TForm1::Vue() const {
   VuePanneaux vue{CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), courbesTracees_, curseurTrace_,
                   options_.Puissances};
-  if (!circuit_.Actif) return vue;
-  const GrandeursCircuit g = Grandeurs();
-  vue.circuit = true;
-  vue.courantCircuit = g.I;
-  vue.phiCircuit = g.PhiDegres;
-  vue.facteurCircuit = g.K;
-  vue.courtCircuit = g.CourtCircuit;
+  ModeActuel().CompleterVue(vue, Etat);
   return vue;
 }
 
-// With the circuit on, the phasor diagram's description ends with the circuit's readouts.
+// The phasor diagram's description ends with what the mode adds (the circuit its readouts).
 std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
   if (&boite == &PaintBox1) {
     std::string description = DescriptionOscillogramme(Etat, Vue(), separateur_);
@@ -29,15 +22,7 @@ std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
     return description;
   }
   if (&boite == &PaintBox3) return DescriptionEchelle();
-  std::string texte = DescriptionDiagramme(Etat, Vue(), separateur_);
-  if (!circuit_.Actif) return texte;
-  texte += std::string(" Circuit R, L, C ") + (circuit_.Branchement == Montage::Serie ? "en série" : "en parallèle");
-  const char* avant = " : ";
-  for (const std::string& l : LecturesCircuit(circuit_, Grandeurs(), separateur_)) {
-    texte += avant + l;
-    avant = ", ";
-  }
-  return texte + ".";
+  return DescriptionDiagramme(Etat, Vue(), separateur_) + ModeActuel().SuiteDescriptionDiagramme(Etat, separateur_);
 }
 
 std::string TForm1::TexteValeur(const TScrollBar& c) const {

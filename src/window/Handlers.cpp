@@ -5,7 +5,6 @@
 #include "model/EtatSignal.h"
 #include "model/Readouts.h"
 #include "window/GardeGestionnaire.h"
-#include "window/PhaseTargets.h"
 #include "window/TForm1.h"
 
 void TForm1::ScrollBar1Change() {
@@ -21,7 +20,7 @@ void TForm1::ScrollBar2Change() {
   Etat.PhaseV = ScrollBar2.Position();
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
-  if (circuit_.Actif) Edit3_I.SetText(TexteI());  // the phase of i follows v's
+  if (ModeActuel().ISuitPhaseV()) Edit3_I.SetText(TexteI());
   Edit2_Dephasage.SetText(TexteEcart());
 }
 
@@ -49,7 +48,7 @@ void TForm1::ScrollBar8Change() {
   RedessinComplet();
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
   Edit3_I.SetText(TexteI());
-  if (circuit_.Actif) Edit2_Dephasage.SetText(TexteEcart());  // φ depends on ω
+  if (ModeActuel().EcartSuitPulsation()) Edit2_Dephasage.SetText(TexteEcart());
   Edit4_freq.SetText(TexteFrequence(Etat, separateur_));
   Edit5_T.SetText(TextePeriode(Etat, separateur_));
 }
@@ -88,36 +87,22 @@ void TForm1::Btn_InitClick() {
   RedessinComplet();
 }
 
-// The final redraw leaves the panels without the overlay that moving the cursor to 0 drew. Like
-// every button, it puts the phase measure's markers back on the crossings.
-void TForm1::CasParticulier(int (*cible)(int phaseI)) {
-  RemettreMarqueurs();
-  ScrollBar4.SetPosition(0);
-  CheckBoxCourant.SetChecked(true);
-  ScrollBar2.SetPosition(cible(ScrollBar3.Position()));
-  RedessinComplet();
-}
-
 void TForm1::ButtonEnPhaseClick() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonEnPhaseClick");
-  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::EnPhase);
-  CasParticulier(CibleEnPhase);
+  AppliquerCas(CasParticulier::EnPhase);
 }
 
 void TForm1::ButtonQuadratureAVClick() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonQuadratureAVClick");
-  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAV);
-  CasParticulier(CibleQuadratureAV);
+  AppliquerCas(CasParticulier::QuadratureAV);
 }
 
 void TForm1::ButtonQuadratureARClick() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonQuadratureARClick");
-  if (circuit_.Actif) return CasParticulierCircuit(CasCircuit::QuadratureAR);
-  CasParticulier(CibleQuadratureAR);
+  AppliquerCas(CasParticulier::QuadratureAR);
 }
 
 void TForm1::ButtonEnOppoClick() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ButtonEnOppoClick");
-  if (circuit_.Actif) return;  // no passive circuit puts v and i in opposition
-  CasParticulier(CibleEnOppo);
+  AppliquerCas(CasParticulier::EnOpposition);
 }

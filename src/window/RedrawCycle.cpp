@@ -14,7 +14,7 @@
 void TForm1::RedessinComplet() {
   ++redessins_;
   if (ReutiliserCalques) {
-    SuivreCircuit();
+    SuivreMode();
     curseurTrace_ = false;
     courbesTracees_ = true;
     marqueursTraces_ = false;
@@ -26,13 +26,13 @@ void TForm1::RedessinComplet() {
   }
   image_ = ImagePanneaux::Complete;
   SignalerMesure();
-  if (circuit_.Actif && VueCircuit) VueCircuit();
+  if (ModeActuel().VueApresRedessin() && VueCircuit) VueCircuit();
 }
 
 void TForm1::EffacerEtTracerFonds() {
   courbesTracees_ = false;
   curseurTrace_ = false;
-  SuivreCircuit();
+  SuivreMode();
   InitPaintBox3();
   InitPaintBox2();
   InitPaintBox1();
@@ -40,7 +40,7 @@ void TForm1::EffacerEtTracerFonds() {
 
 void TForm1::TracerCourbes() {
   courbesTracees_ = true;
-  SuivreCircuit();
+  SuivreMode();
   CalculPoints();
   CercleEtVecteur();
 }
@@ -93,12 +93,10 @@ void TForm1::Dessiner(EtapesRedessin etapes, bool garder) {
 // Hand positions placed against other crossings are dropped before this, at the redraw that
 // follows the change (NoterMesureTracee), so that they do not come back if the setting does.
 EntreesRedessin TForm1::Entrees() const {
-  const std::optional<DiagrammeCircuit> circuit = DiagrammeCircuitAffiche();
-  const DiagrammePhaseurs diagramme =
-      circuit ? DiagrammeDuCircuit(*circuit) : DiagrammeDuSignal(Etat, CheckBoxCourant.Checked());
+  const DessinMode dessin = DessinActuel();
+  const DiagrammePhaseurs& diagramme = dessin.diagramme;
   const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
                 &oscillogramme = PaintBox1.Boite.Canvas;
-  const bool puissance = CheckBoxPuissance.Checked();
   EntreesRedessin e;
   e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
@@ -106,39 +104,21 @@ EntreesRedessin TForm1::Entrees() const {
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, FacteurCourant(), separateur_};
-  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, HauteurCourant()};
-  e.courbes.courant = CourantTrace();
-  e.courbes.puissance = puissance;
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant, separateur_};
+  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, dessin.hauteurCourant};
+  e.courbes.courant = diagramme.courant;
+  e.courbes.puissance = CheckBoxPuissance.Checked();
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
   if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
-  e.phaseurs = {diagramme, circuit};
+  e.phaseurs = {diagramme, dessin.chaine};
   return e;
-}
-
-// With the circuit on, the current's height is I / k pixels (none in a short circuit).
-Etendu TForm1::HauteurCourant() const {
-  if (!circuit_.Actif) return EnEtendu(static_cast<Etendu>(Etat.Amplitude) / 3);
-  return grandeurs_.CourtCircuit ? 0 : static_cast<Etendu>(-grandeurs_.I / grandeurs_.K);
-}
-
-double TForm1::FacteurCourant() const { return circuit_.Actif ? grandeurs_.K : 1; }
-
-std::optional<DiagrammeCircuit> TForm1::DiagrammeCircuitAffiche() const {
-  if (!circuit_.Actif) return std::nullopt;
-  return PreparerDiagramme(Etat, circuit_, grandeurs_, CheckBoxCourant.Checked());
-}
-
-DiagrammePhaseurs TForm1::DiagrammeAffiche() const {
-  const std::optional<DiagrammeCircuit> circuit = DiagrammeCircuitAffiche();
-  return circuit ? DiagrammeDuCircuit(*circuit) : DiagrammeDuSignal(Etat, CheckBoxCourant.Checked());
 }
 
 void TForm1::TraceCurseurTemps() {
   curseurTrace_ = true;
-  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), CourantTrace(),
-                      DiagrammeAffiche().projections);
+  const DiagrammePhaseurs diagramme = DessinActuel().diagramme;
+  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), diagramme.courant, diagramme.projections);
   PaintBox1.SignalerDessin();
   image_ = ImagePanneaux::AvecCurseur;
 }

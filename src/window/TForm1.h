@@ -22,6 +22,8 @@
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
 #include "redraw/Redessin.h"
+#include "window/ModeOriginal.h"
+#include "window/ModeRLC.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -120,10 +122,12 @@ public:
   const EtatCircuit& Circuit() const { return circuit_; }
   void ChangerCircuit(EtatCircuit circuit);
   // The circuit's values at the present pulsation and amplitude, on or off.
-  GrandeursCircuit Grandeurs() const { return CalculerCircuit(circuit_, Etat.Pulsation, -Etat.Amplitude); }
+  GrandeursCircuit Grandeurs() const { return rlc_.Grandeurs(Etat); }
+  // The mode the window is in (Mode.h): the circuit's while it is on, else the original's.
+  const Mode& ModeActuel() const { return circuit_.Actif ? static_cast<const Mode&>(rlc_) : original_; }
   // The powers the option "Puissances" shows: from the circuit's current and phase shift while it
   // is on, else from |Amplitude| / 3 and Dephasage.
-  Puissances PuissancesAffichees() const;
+  Puissances PuissancesAffichees() const { return ModeActuel().PuissancesAffichees(Etat); }
   std::function<void()> VueCircuit;
 
   // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the
@@ -234,20 +238,12 @@ private:
   EntreesRedessin Entrees() const;
   void Dessiner(EtapesRedessin etapes, bool garder = false);
   void AvancerCurseur();        // the animation step of a tick
-  void CasParticulier(int (*cible)(int phaseI));
-  enum class CasCircuit { EnPhase, QuadratureAV, QuadratureAR };
-  void CasParticulierCircuit(CasCircuit cas);
-  void SuivreCircuit();            // PhaseI and the current from the circuit, while it is on
-  void MontrerCommandesCircuit();  // the controls the circuit disables
-  std::string TexteI();            // the readouts of i and of the phase shift, circuit or not
+  void AppliquerCas(CasParticulier cas);  // the special-case buttons, as the mode has them
+  void SuivreMode();              // the phase of i the mode imposes, if it imposes one
+  void MontrerCommandesMode();    // the controls the mode leaves
+  std::string TexteI();           // the readouts of i and of the phase shift, in the mode
   std::string TexteEcart();
-  bool CourantTrace() const;  // "courant i(t)" checked, and a finite current
-  // What the redraw reads of the circuit while it is on, from the values SuivreCircuit left: the
-  // tables' current height, the legends' factor k of the current (1 while off), the diagram.
-  Etendu HauteurCourant() const;
-  double FacteurCourant() const;
-  std::optional<DiagrammeCircuit> DiagrammeCircuitAffiche() const;
-  DiagrammePhaseurs DiagrammeAffiche() const;
+  DessinMode DessinActuel() const { return ModeActuel().Dessin(Etat, CheckBoxCourant.Checked()); }
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }
@@ -275,7 +271,8 @@ private:
   MarqueursALaMain marqueurs_;
   bool marqueursTraces_ = false;  // the phase measure's markers stand on PaintBox1
   EtatCircuit circuit_;
-  GrandeursCircuit grandeurs_;  // of the last redraw, while the circuit is on
+  ModeOriginal original_;
+  ModeRLC rlc_{circuit_};
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   ImagePanneaux image_ = ImagePanneaux::Complete;

@@ -99,7 +99,7 @@ private slots:
     QVERIFY(!panneau().isVisible());
     QAction* item = fenetre_->findChild<QAction*>(QStringLiteral("Option-circuit"));
     QVERIFY(item && item->isCheckable() && !item->isChecked());
-    QCOMPARE(item->text(), QStringLiteral("&Circuit R, L, C"));
+    QCOMPARE(item->text(), QStringLiteral("Circuit &R, L, C"));
 
     basculer();
     QVERIFY(form().Circuit().Actif);

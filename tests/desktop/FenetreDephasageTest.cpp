@@ -540,6 +540,20 @@ private slots:
     const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
     QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
     QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));
+    // Within the bar and within each menu, Alt and a letter (or the letter in the open menu)
+    // reaches one item only.
+    const auto lettre = [](const QAction* a) { return QKeySequence::mnemonic(a->text()); };
+    const auto unique = [&](const QList<QAction*>& actions, const QString& ou) {
+      QList<QKeySequence> vues;
+      for (const QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        QVERIFY2(!lettre(a).isEmpty(), qPrintable(ou + " : " + a->text()));
+        QVERIFY2(!vues.contains(lettre(a)), qPrintable(ou + " : " + a->text()));
+        vues << lettre(a);
+      }
+    };
+    unique(widget<QMenuBar>("BarreMenus").actions(), QStringLiteral("bar"));
+    for (const QAction* titre : widget<QMenuBar>("BarreMenus").actions()) unique(titre->menu()->actions(), titre->text());
   }
 
   // Ctrl+S writes, through the snapshot tool's writer, the picture of Panel1 that the window

@@ -14,6 +14,7 @@ import { construireMarqueurs } from "./marqueurs.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
+import { montrerMessages } from "./bandeau.mjs";
 
 const fenetre = await chargerFenetre();
 const requete = lireRequete(location.search, fenetre.reglagesMax());
@@ -146,8 +147,7 @@ mesures.premiereImage = performance.now();
 const messages = appliquerRequete(fenetre, requete);
 montrer();
 if (messages.length) {
-  bandeau.replaceChildren(...lignesDesMessages(messages).map((m) => Object.assign(document.createElement("p"), { textContent: m })));
-  bandeau.hidden = false;
+  montrerMessages(bandeau, lignesDesMessages(messages));
 }
 suivre = suivreAdresse(fenetre);
 suivre();

@@ -63,6 +63,14 @@ test("the bar turns high contrast on and off and opens the about box", async () 
 test("the page has a main landmark, the title as its heading, and labels tied to their controls", async () => {
   const page = await ouvrir(navigateur);
   assert.equal(await page.getByRole("main").count(), 1);
+  // Everything inside a landmark, the toolbar within the banner, each role where it is allowed.
+  const { violations: structure } = await new AxeBuilder({ page })
+    .withRules(["region", "aria-allowed-role", "landmark-banner-is-top-level", "landmark-no-duplicate-banner",
+      "landmark-contentinfo-is-top-level", "landmark-unique", "meta-viewport"]).analyze();
+  assert.deepEqual(structure.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`), []);
+  assert.equal(await page.getByRole("banner").getByRole("toolbar", { name: "Image et options" }).count(), 1);
+  assert.equal(await page.getByRole("contentinfo").getByRole("link", { name: "Télécharger pour l'utiliser hors ligne" }).count(), 1);
+  assert.ok((await page.locator('meta[name="description"]').getAttribute("content")).length > 50);
   assert.equal(await page.getByRole("heading", { level: 1 }).textContent(), Legende);
   assert.equal(await page.getByRole("slider", { name: "Phase à l'origine de v(t) :" }).count(), 1);
   assert.equal(await page.getByRole("slider", { name: "Amplitude de v(t) :" }).count(), 1);

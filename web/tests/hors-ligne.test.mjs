@@ -172,7 +172,12 @@ test("the manifest makes the page installable: name, icons, start address, displ
   assert.deepEqual(errors, []);
   assert.deepEqual([manifest.name, JSON.parse(data).short_name, manifest.startUrl, manifest.display],
     ["Déphasage", "Déphasage", adresseDuSite, "kStandalone"]);
-  assert.deepEqual(manifest.icons.map((i) => i.sizes), ["0x0", "192x192", "512x512"]);
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ["0x0", "192x192", "512x512", "512x512"]);
+  // A launcher's mask (a circle, a squircle) keeps the icon whole and shows no transparent corner.
+  const masquable = JSON.parse(data).icons.find((i) => i.purpose === "maskable");
+  assert.equal(masquable?.src, "dephasage-maskable-512.png");
+  const png = Buffer.from(await (await page.request.get(new URL(masquable.src, adresseDuSite).href)).body());
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20), png[25]], [512, 512, 2]);  // RGB, no alpha
   const barre = await page.locator("#barre-titre").evaluate((e) => getComputedStyle(e).backgroundColor);
   assert.equal(manifest.themeColor.replace(/,1\)$/, ")").replace("rgba", "rgb").replaceAll(",", ", "), barre);
   // A test browser is a private one, which alone keeps it from installing the page.

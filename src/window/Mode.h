@@ -1,0 +1,75 @@
+#pragma once
+// A mode of the window: the original signal (ModeOriginal) or the circuit R, L, C (ModeRLC), and
+// later others. The window holds one mode at a time and asks it, instead of testing which one it
+// is: the redraw for the current and the diagram it draws, the readouts and descriptions for
+// their texts, the handlers for the special cases and the controls it leaves. A mode reads the
+// signal state and the window's check box "courant i(t)" as it is asked, and keeps nothing
+// derived from them: each answer is computed from the state of the moment.
+//
+// Adding a mode: its values in src/model, its own drawing step in the redraw's list if it draws
+// something of its own (as the circuit's chain), a class here, and the rows that choose it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/Descriptions.h"
+#include "model/EtatCircuit.h"
+#include "model/EtatSignal.h"
+#include "model/Extended.h"
+#include "model/Puissances.h"
+#include "panels/Phasors.h"
+
+// What the mode gives the redraw: the phasor diagram, its own chain over the phasors (if any),
+// the height of the current's curve in pixels, and the factor k the current's legends are divided
+// by (1: none).
+struct DessinMode {
+  DiagrammePhaseurs diagramme;  // `diagramme.courant`: i drawn, its box checked and its current finite
+  std::optional<DiagrammeCircuit> chaine;
+  Etendu hauteurCourant = 0;
+  double facteurCourant = 1;
+};
+
+// The buttons of "Cas particuliers :".
+enum class CasParticulier { EnPhase, QuadratureAV, QuadratureAR, EnOpposition };
+
+// What a special case does, in this order: nothing at all if it is not `possible`; the markers of
+// the measure back on the crossings (`remettreMarqueurs`); the time cursor to 0 and "courant i(t)"
+// checked; then the phase of v, the pulsation or the circuit it sets, if any; then a full redraw.
+struct EffetCas {
+  bool possible = true;
+  bool remettreMarqueurs = false;
+  std::optional<int> phaseV, pulsation;
+  std::optional<EtatCircuit> circuit;
+};
+
+class Mode {
+public:
+  virtual ~Mode() = default;
+
+  // The phase of i the mode imposes at this pulsation and amplitude, if it imposes one: before
+  // each redraw the window writes it into the state and shows it on the disabled slider.
+  virtual std::optional<double> PhaseIImposee(const EtatSignal& etat) const = 0;
+  virtual DessinMode Dessin(const EtatSignal& etat, bool courantCoche) const = 0;
+  // What the option "Puissances" shows.
+  virtual Puissances PuissancesAffichees(const EtatSignal& etat) const = 0;
+
+  // The readouts of i and of the phase shift, and which controls change them besides their own.
+  virtual std::string TexteI(const EtatSignal& etat, std::string_view separateur) const = 0;
+  virtual std::string TexteEcart(EtatSignal& etat, std::string_view separateur) const = 0;
+  virtual bool ISuitPhaseV() const = 0;
+  virtual bool EcartSuitPulsation() const = 0;
+
+  // For screen readers: what it adds to the view of the panels, and the end of the phasor
+  // diagram's description (from its leading space; empty: nothing).
+  virtual void CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const = 0;
+  virtual std::string SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const = 0;
+
+  // The controls the mode leaves: the phase-of-i slider, and "Opposition de Ph." with its hint
+  // (empty: enabled, no hint).
+  virtual bool PhaseIReglable() const = 0;
+  virtual std::string_view BulleOpposition() const = 0;
+  virtual EffetCas Cas(CasParticulier cas, int phaseI) const = 0;
+  // Whether each full redraw tells the front-ends' panel of the mode (its readouts follow it).
+  virtual bool VueApresRedessin() const = 0;
+};

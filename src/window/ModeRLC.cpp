@@ -1,0 +1,85 @@
+#include "window/ModeRLC.h"
+
+#include <cmath>
+
+#include "model/CircuitReadouts.h"
+#include "model/Readouts.h"
+
+namespace {
+
+constexpr const char* BulleOpposition =
+    "Inaccessible avec le circuit R, L, C : des composants passifs gardent |φ| ≤ 90°.";
+
+}  // namespace
+
+// PhaseI = PhaseV − φ × 314 / 180, so that Dephasage is φ in the window's own degrees.
+std::optional<double> ModeRLC::PhaseIImposee(const EtatSignal& etat) const {
+  return etat.PhaseV - Grandeurs(etat).PhiDegres * 314 / 180;
+}
+
+// The current's curve is I / k pixels high (none in a short circuit).
+DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
+  const GrandeursCircuit g = Grandeurs(etat);
+  const DiagrammeCircuit d = PreparerDiagramme(etat, circuit_, g, courantCoche);
+  return {.diagramme = DiagrammeDuCircuit(d),
+          .chaine = d,
+          .hauteurCourant = g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K),
+          .facteurCourant = g.K};
+}
+
+Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {
+  return CalculerPuissances(etat, Grandeurs(etat));
+}
+
+std::string ModeRLC::TexteI(const EtatSignal& etat, std::string_view separateur) const {
+  return ExpressionICircuit(etat, Grandeurs(etat).I, separateur);
+}
+
+std::string ModeRLC::TexteEcart(EtatSignal& etat, std::string_view separateur) const {
+  return TexteDephasageCircuit(etat, separateur);
+}
+
+// The current is the circuit's.
+void ModeRLC::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const {
+  const GrandeursCircuit g = Grandeurs(etat);
+  vue.circuit = true;
+  vue.courantCircuit = g.I;
+  vue.phiCircuit = g.PhiDegres;
+  vue.facteurCircuit = g.K;
+  vue.courtCircuit = g.CourtCircuit;
+}
+
+// The phasor diagram's description ends with the circuit's readouts.
+std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const {
+  std::string texte =
+      std::string(" Circuit R, L, C ") + (circuit_.Branchement == Montage::Serie ? "en série" : "en parallèle");
+  const char* avant = " : ";
+  for (const std::string& l : LecturesCircuit(circuit_, Grandeurs(etat), separateur)) {
+    texte += avant + l;
+    avant = ", ";
+  }
+  return texte + ".";
+}
+
+std::string_view ModeRLC::BulleOpposition() const { return ::BulleOpposition; }
+
+// The special cases with components: in phase at resonance (or with R alone), a quarter period
+// ahead with L alone, behind with C alone; no passive circuit puts v and i in opposition. The
+// cursor goes to 0 and i is shown, as without them.
+EffetCas ModeRLC::Cas(CasParticulier cas, int) const {
+  EffetCas effet;
+  if (cas == CasParticulier::EnOpposition) {
+    effet.possible = false;
+    return effet;
+  }
+  EtatCircuit c = circuit_;
+  if (cas == CasParticulier::EnPhase && c.AvecR && c.AvecL && c.AvecC) {
+    effet.pulsation = static_cast<int>(std::lround(1 / std::sqrt(c.L * c.C)));
+    return effet;
+  }
+  c.AvecR = cas == CasParticulier::EnPhase;
+  c.AvecL = cas == CasParticulier::QuadratureAV;
+  c.AvecC = cas == CasParticulier::QuadratureAR;
+  effet.circuit = c;
+  return effet;
+}
