@@ -14,6 +14,8 @@ packages=(
   pngcheck
   # the desktop window, its check for an X display, the toolkit's translations of its own texts
   qt6-base-dev libxkbcommon-dev libxcb1-dev qt6-translations-l10n
+  # the catalogue of texts: read at build time, checked with msgfmt
+  python3-polib gettext
   # checks under a real X server, memory checks and sanitizers with clang
   xvfb xauth x11-apps xdotool imagemagick valgrind clang libclang-rt-14-dev
   # the desktop's accessibility tree and events, read as a screen reader does (AT-SPI)

@@ -1,5 +1,5 @@
-# The toolkit-free core, declared once for the native build and the browser build: the model, the
-# canvas, the controls, the panels, the redraw, the window logic and its actions.
+# The toolkit-free core, declared once for the native build and the browser build: the texts, the
+# model, the canvas, the controls, the panels, the redraw, the window logic and its actions.
 
 # Flags every target of ours gets, through the core; third-party code is not built here.
 option(DEPHASAGE_WERROR "Treat compiler warnings as errors" OFF)
@@ -7,7 +7,24 @@ add_library(dephasage_flags INTERFACE)
 target_compile_options(dephasage_flags INTERFACE -Wall -Wextra -Wpedantic
   $<$<BOOL:${DEPHASAGE_WERROR}>:-Werror>)
 
+# The catalogue of texts, po/fr.po, made into the core's table at build time (Debian's python3
+# with python3-polib): a text the code names and the catalogue lacks, or a sentence called without
+# one of its placeholders, stops the build.
+get_filename_component(DEPHASAGE_RACINE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+find_program(DEPHASAGE_PYTHON NAMES python3 PATHS /usr/bin /bin NO_DEFAULT_PATH)
+find_program(DEPHASAGE_PYTHON NAMES python3 REQUIRED)
+set(DEPHASAGE_TEXTES_GENERES "${CMAKE_BINARY_DIR}/textes-generes")
+set(DEPHASAGE_GENERATEUR_TEXTES "${DEPHASAGE_RACINE}/tools/textes/generer.py")
+add_custom_command(
+  OUTPUT "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.h" "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp"
+  COMMAND "${DEPHASAGE_PYTHON}" "${DEPHASAGE_GENERATEUR_TEXTES}" "${DEPHASAGE_RACINE}/po/fr.po"
+          --cpp "${DEPHASAGE_TEXTES_GENERES}"
+  DEPENDS "${DEPHASAGE_RACINE}/po/fr.po" "${DEPHASAGE_GENERATEUR_TEXTES}"
+  COMMENT "Catalogue of texts from po/fr.po")
+
 add_library(dephasage_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp
+  ${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
@@ -53,7 +70,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
-target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
+
 # fast_float (header only) reads decimal text as the nearest double in both builds: the browser
 # compiler's libc++ has no std::from_chars for doubles. Its headers are copied beside the build,
 # since the browser build must not see the rest of the system's include folder.

@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
-std::string ligne(std::string_view nom, double x, std::string_view unite, std::string_view sep) {
-  return std::string(nom) + " = " + NombreCircuit(x, sep) + std::string(unite);
+using Ligne = std::string (*)(const catalogue::ValeursValeur&);
+
+// Kept out of line: inlined, it would stand twelve times in the page's module.
+[[gnu::noinline]] std::string ligne(Ligne phrase, double x, std::string_view sep) {
+  return phrase({.valeur = NombreCircuit(x, sep)});
 }
 
 }  // namespace
@@ -15,7 +19,7 @@ std::string ligne(std::string_view nom, double x, std::string_view unite, std::s
 std::string NombreCircuit(double x, std::string_view separateur) {
   if (x == 0 || !std::isfinite(x)) return "0";
   const double a = std::fabs(x);
-  if (a < PresqueZero) return "≈ 0";
+  if (a < PresqueZero) return std::string(catalogue::nombres::PresqueZero());
   if (a < 1e-3) return ReelIngenieur(x, 4, separateur);
   // Four significant digits, at least tenths; a carry (999.96 → 1000.0) keeps the decimals of
   // the value, which is still four significant digits and one more.
@@ -24,32 +28,34 @@ std::string NombreCircuit(double x, std::string_view separateur) {
 }
 
 std::string NatureCircuit(const EtatCircuit& c, const GrandeursCircuit& g) {
-  if (std::fabs(g.PhiDegres) < 0.5) return c.AvecL && c.AvecC ? "résonance" : "circuit résistif";
-  return g.PhiDegres > 0 ? "circuit inductif" : "circuit capacitif";
+  using namespace catalogue::circuit;
+  if (std::fabs(g.PhiDegres) < 0.5) return std::string(c.AvecL && c.AvecC ? Resonance() : Resistif());
+  return std::string(g.PhiDegres > 0 ? Inductif() : Capacitif());
 }
 
 std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCircuit& g, std::string_view sep) {
+  using namespace catalogue::circuit;
   std::vector<std::string> l;
-  if (c.AvecL) l.push_back(ligne("X_L", g.XL, " Ω", sep));
-  if (c.AvecC) l.push_back(ligne("X_C", g.XC, " Ω", sep));
-  l.push_back(g.ZInfinie ? "|Z| infinie (circuit bouchon)" : ligne("|Z|", g.Z, " Ω", sep));
-  l.push_back("φ = " + ReelAvecDecimales(g.PhiDegres, 1, sep) + "°");
+  if (c.AvecL) l.push_back(ligne(XL, g.XL, sep));
+  if (c.AvecC) l.push_back(ligne(XC, g.XC, sep));
+  l.push_back(g.ZInfinie ? std::string(ZInfinie()) : ligne(Z, g.Z, sep));
+  l.push_back(Phi({.valeur = ReelAvecDecimales(g.PhiDegres, 1, sep)}));
   if (g.CourtCircuit) {
-    l.push_back("court-circuit : courant illimité");
+    l.push_back(std::string(CourtCircuit()));
   } else {
-    l.push_back(ligne("I efficace", g.I, " mA", sep));
+    l.push_back(ligne(I, g.I, sep));
     if (c.Branchement == Montage::Parallele) {
-      if (c.AvecR) l.push_back(ligne("I_R", g.IR, " mA", sep));
-      if (c.AvecL) l.push_back(ligne("I_L", g.IL, " mA", sep));
-      if (c.AvecC) l.push_back(ligne("I_C", g.IC, " mA", sep));
+      if (c.AvecR) l.push_back(ligne(IR, g.IR, sep));
+      if (c.AvecL) l.push_back(ligne(IL, g.IL, sep));
+      if (c.AvecC) l.push_back(ligne(IC, g.IC, sep));
     } else {
-      if (c.AvecR) l.push_back(ligne("U_R", g.UR, " V", sep));
-      if (c.AvecL) l.push_back(ligne("U_L", g.UL, " V", sep));
-      if (c.AvecC) l.push_back(ligne("U_C", g.UC, " V", sep));
+      if (c.AvecR) l.push_back(ligne(UR, g.UR, sep));
+      if (c.AvecL) l.push_back(ligne(UL, g.UL, sep));
+      if (c.AvecC) l.push_back(ligne(UC, g.UC, sep));
     }
   }
-  if (g.F0) l.push_back(ligne("f₀", *g.F0, " Hz", sep));
-  if (g.Q) l.push_back(ligne("facteur de qualité Q", *g.Q, "", sep));
+  if (g.F0) l.push_back(ligne(F0, *g.F0, sep));
+  if (g.Q) l.push_back(ligne(Q, *g.Q, sep));
   l.push_back(NatureCircuit(c, g));
   return l;
 }
@@ -65,5 +71,6 @@ std::string texteDuFacteur(double k, std::string_view sep) {
 
 std::string TexteFacteur(double k, std::string_view sep) {
   if (k == 1 || !(k > 0) || !std::isfinite(k)) return {};
-  return k > 1 ? " ÷ " + texteDuFacteur(k, sep) : " × " + texteDuFacteur(1 / k, sep);
+  return k > 1 ? catalogue::circuit::FacteurDivise({.facteur = texteDuFacteur(k, sep)})
+               : catalogue::circuit::FacteurMultiplie({.facteur = texteDuFacteur(1 / k, sep)});
 }

@@ -6,6 +6,7 @@
 #include "model/Puissances.h"
 #include "model/Readouts.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -58,10 +59,12 @@ std::string relationDuCourant(const EtatSignal& etat, std::string_view sep, std:
   const double degres = DegresAffiches(ecart);
   // The circuit's phase shift is no whole number of hundredths: one that the readout rounds to 0°
   // is said as the readout shows it.
-  if (ecart == 0 || degres == 0) return "en phase avec " + std::string(reference);
-  if (std::fabs(degres) == 180) return "en opposition de phase avec " + std::string(reference);
-  const std::string sens = degres > 0 ? "en retard de " : "en avance de ";
-  return sens + ReelEnTexte(std::fabs(degres), sep) + "° sur " + std::string(reference);
+  using namespace catalogue::descriptions;
+  if (ecart == 0 || degres == 0) return EnPhase({.reference = reference});
+  if (std::fabs(degres) == 180) return EnOpposition({.reference = reference});
+  const std::string valeur = ReelEnTexte(std::fabs(degres), sep);
+  return degres > 0 ? EnRetard({.degres = valeur, .reference = reference})
+                    : EnAvance({.degres = valeur, .reference = reference});
 }
 
 // What the option "Puissances" writes on the oscillogram, in its words: the line of the mean of
@@ -75,76 +78,83 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   g.CourtCircuit = vue.courtCircuit;
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
-  if (vue.puissance)
-    texte += " Moyenne de p(t) tracée en tirets (P moy) : " + ReelMesure(p.P, 2, sep) + " W.";
-  texte += " Puissances :";
-  const char* entre = " ";
-  for (const std::string& ligne : TextesPuissances(p, sep)) {
-    texte += entre + ligne;
-    entre = " ; ";
-  }
-  return texte + ".";
+  if (vue.puissance) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep)});
+  const auto lignes = TextesPuissances(p, sep);
+  return texte + " " +
+         catalogue::descriptions::Puissances(
+             {.active = lignes[0], .reactive = lignes[1], .apparente = lignes[2], .cosphi = lignes[3]});
 }
 
 }  // namespace
 
-std::string TexteValeurAmplitude(int position) { return EntierEnTexte(-position) + " V"; }
+std::string TexteValeurAmplitude(int position) {
+  return catalogue::descriptions::ValeurAmplitude({.valeur = EntierEnTexte(-position)});
+}
 
 std::string TexteValeurPhase(int position, std::string_view sep) {
-  return ReelAvecDecimales(position / 100.0, 2, sep) + " rad (" + ReelEnTexte(DegresAffiches(position), sep) + "°)";
+  return catalogue::descriptions::ValeurPhase(
+      {.radians = ReelAvecDecimales(position / 100.0, 2, sep), .degres = ReelEnTexte(DegresAffiches(position), sep)});
 }
 
 std::string TexteValeurInstant(int position, std::string_view sep) {
-  return ReelAvecDecimales(millisecondes(position), 2, sep) + " ms";
+  return catalogue::descriptions::ValeurInstant({.valeur = ReelAvecDecimales(millisecondes(position), 2, sep)});
 }
 
 std::string TexteValeurPulsation(int position, std::string_view sep) {
-  return ReelEnTexte(FrequenceAffichee(position), sep) + " Hz";
+  return catalogue::descriptions::ValeurFrequence({.valeur = ReelEnTexte(FrequenceAffichee(position), sep)});
 }
 
 std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   const double v = tensionInstantanee(etat), i = courantInstantane(etat, vue);
-  std::string texte = "t = " + ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep) +
-                      " ms : v = " + dixiemes(v, sep) + " V";
-  if (courantMontre(vue)) texte += ", i = " + dixiemes(i, sep) + " mA";
-  if (vue.puissance && !(vue.circuit && vue.courtCircuit)) texte += ", p = " + dixiemes(v * i / 1000, sep) + " W";
-  return texte;
+  using namespace catalogue::descriptions;
+  const std::string t = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
+  const std::string tension = dixiemes(v, sep);
+  const bool avecI = courantMontre(vue);
+  if (!vue.puissance || (vue.circuit && vue.courtCircuit))
+    return avecI ? InstantI({.t = t, .v = tension, .i = dixiemes(i, sep)}) : Instant({.t = t, .v = tension});
+  const std::string p = dixiemes(v * i / 1000, sep);
+  return avecI ? InstantIP({.t = t, .v = tension, .i = dixiemes(i, sep), .p = p})
+               : InstantP({.t = t, .v = tension, .p = p});
 }
 
 std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
-  std::string texte = "Axe des temps de 0 à 20 ms. ";
-  if (!vue.courbes) return texte + "Courbes effacées : « Tracer-courbe(s) » les trace à nouveau.";
-  texte += "v(t) : " + ReelEnTexte(tensionEfficace(etat), sep) + " V efficaces, " +
-           ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep) + " Hz, phase à l'origine " +
-           ReelEnTexte(etat.PhaseV / 100, sep) + " rad ; i(t) : ";
+  using namespace catalogue::descriptions;
+  // The description is its sentences one after the other.
+  std::string texte(AxeDesTemps());
+  texte += ' ';
+  if (!vue.courbes) return texte + std::string(CourbesEffacees());
+  std::string courant;
   if (courantMontre(vue))
-    texte += texteCourant(etat, vue, sep) + " mA efficaces, " + relationDuCourant(etat, sep, "v(t)");
-  else if (vue.courant)
-    texte += "non tracée, courant illimité (court-circuit)";
+    courant = CourantTrace({.courant = texteCourant(etat, vue, sep), .relation = relationDuCourant(etat, sep, "v(t)")});
   else
-    texte += "masquée";
-  texte += " ; p(t) : ";
-  texte += vue.puissance ? "affichée." : "masquée.";
+    courant = vue.courant ? CourantIllimite() : CourbeMasquee();
+  texte += Courbes({.tension = ReelEnTexte(tensionEfficace(etat), sep),
+                    .frequence = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep),
+                    .phase = ReelEnTexte(etat.PhaseV / 100, sep),
+                    .courant = courant,
+                    .puissance = vue.puissance ? CourbeAffichee() : CourbeMasquee()});
   if (vue.puissances) texte += phrasePuissances(etat, vue, sep);
-  texte += vue.curseurTrace ? " Curseur de temps tracé à " : " Curseur de temps à ";
-  return texte + PhraseInstant(etat, vue, sep) + ".";
+  const std::string instant = PhraseInstant(etat, vue, sep);
+  return texte + " " + (vue.curseurTrace ? CurseurTrace({.instant = instant}) : Curseur({.instant = instant}));
 }
 
 std::string DescriptionEchelle() {
-  return "Graduation verticale de -330 à 330 par pas de 30, le zéro sur l'axe des temps.";
+  return std::string(catalogue::descriptions::Echelle());
 }
 
 std::string DescriptionDiagramme(const EtatSignal& etat, const VuePanneaux& vue, std::string_view sep) {
   const std::string instant = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
-  if (!vue.courbes) return "Axes seuls : les vecteurs ont été effacés.";
-  std::string texte = "À t = " + instant + " ms, vecteur V : " + ReelEnTexte(tensionEfficace(etat), sep) + " V à " +
-                      degresDansLeTour(angle(etat, etat.PhaseV), sep) + "°";
+  using namespace catalogue::descriptions;
+  if (!vue.courbes) return std::string(AxesSeuls());
+  const std::string tension = ReelEnTexte(tensionEfficace(etat), sep);
+  const std::string angleV = degresDansLeTour(angle(etat, etat.PhaseV), sep);
   if (courantMontre(vue))
-    texte += " ; vecteur I : " + texteCourant(etat, vue, sep) + " mA à " +
-             degresDansLeTour(angle(etat, etat.PhaseI), sep) + "°, " + relationDuCourant(etat, sep, "V");
-  else if (vue.courant)
-    texte += " ; vecteur I : non tracé, courant illimité (court-circuit)";
-  else
-    texte += " ; vecteur I : masqué";
-  return texte + ".";
+    return Diagramme({.instant = instant,
+                      .tension = tension,
+                      .angleV = angleV,
+                      .courant = texteCourant(etat, vue, sep),
+                      .angleI = degresDansLeTour(angle(etat, etat.PhaseI), sep),
+                      .relation = relationDuCourant(etat, sep, "V")});
+  if (vue.courant) return DiagrammeCourtCircuit({.instant = instant, .tension = tension, .angleV = angleV});
+  return DiagrammeSansI({.instant = instant, .tension = tension, .angleV = angleV});
 }

@@ -15,6 +15,7 @@
 
 #include "model/EtatSignal.h"
 #include "model/NumberText.h"
+#include "texts/Textes.h"
 
 // What the panels show besides the state: the boxes "courant i(t)" and "puissance p(t)", whether
 // the curves and phasors are drawn ("Nettoyage" leaves only the axes until the next redraw),
@@ -44,9 +45,9 @@ std::string TexteValeurInstant(int position, std::string_view separateur = Separ
 std::string TexteValeurPulsation(int position, std::string_view separateur = SeparateurParDefaut);
 
 // The panels' accessible names.
-inline constexpr std::string_view NomOscillogramme = "Oscillogramme de v(t), i(t) et p(t)";
-inline constexpr std::string_view NomEchelle = "Échelle des tensions";
-inline constexpr std::string_view NomDiagramme = "Diagramme de Fresnel";
+inline std::string_view NomOscillogramme() { return catalogue::descriptions::NomOscillogramme(); }
+inline std::string_view NomEchelle() { return catalogue::descriptions::NomEchelle(); }
+inline std::string_view NomDiagramme() { return catalogue::descriptions::NomDiagramme(); }
 
 std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& vue,
                                      std::string_view separateur = SeparateurParDefaut);

@@ -5,6 +5,7 @@
 
 #include "model/Extended.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -126,15 +127,14 @@ int ColonneAimantee(const EtatSignal& etat, Courbe courbe, int colonne) {
 
 std::array<std::string, 2> TextesMesure(const MesureDephasage& m, std::string_view sep) {
   if (!m.dtMs) return {};
-  return {"Δt = " + decimalesFixes(*m.dtMs, 2, sep) + " ms",
-          "φ = 360 × Δt / T = " + decimalesFixes(*m.phiDegres, 1, sep) + "°"};
+  return {catalogue::mesure::Ecart({.valeur = decimalesFixes(*m.dtMs, 2, sep)}),
+          catalogue::mesure::Phi({.valeur = decimalesFixes(*m.phiDegres, 1, sep)})};
 }
 
 std::string PhraseMesure(const MesureDephasage& m, std::string_view sep) {
-  std::string phrase = "Mesure du déphasage : repère de v(t) à " + decimalesFixes(m.tV * 1000, 2, sep) + " ms";
-  if (m.tI) {
-    const auto textes = TextesMesure(m, sep);
-    phrase += ", repère de i(t) à " + decimalesFixes(*m.tI * 1000, 2, sep) + " ms ; " + textes[0] + " ; " + textes[1];
-  }
-  return phrase + ".";
+  const std::string tV = decimalesFixes(m.tV * 1000, 2, sep);
+  if (!m.tI) return catalogue::mesure::PhraseV({.tv = tV});
+  const auto textes = TextesMesure(m, sep);
+  return catalogue::mesure::PhraseVI(
+      {.tv = tV, .ti = decimalesFixes(*m.tI * 1000, 2, sep), .ecart = textes[0], .phi = textes[1]});
 }

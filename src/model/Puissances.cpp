@@ -6,6 +6,7 @@
 #include "model/Extended.h"
 #include "model/Readouts.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ std::int32_t ligneMoyenne(std::int32_t amplitude, Etendu hauteurCourant, double 
 std::string texteCosPhi(double c, std::string_view sep) {
   const double arrondi = ArrondiDecimal(c, -4);
   const bool arrondiCache = arrondi != c && (std::fabs(arrondi) == 1 || arrondi == 0);
-  return (arrondiCache ? "cos φ ≈ " : "cos φ = ") + ReelAvecDecimales(c, 4, sep);
+  const std::string valeur = ReelAvecDecimales(c, 4, sep);
+  return arrondiCache ? catalogue::puissances::CosPhiArrondi({.valeur = valeur})
+                      : catalogue::puissances::CosPhi({.valeur = valeur});
 }
 
 void produits(Puissances& p) {
@@ -80,10 +83,11 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
+  using namespace catalogue::puissances;
   return {
-      "P = U.I.cos φ = " + ReelMesure(p.P, 2, sep) + " W",
-      p.Illimitees ? std::string("Q = U.I.sin φ : illimitée") : "Q = U.I.sin φ = " + ReelMesure(p.Q, 2, sep) + " var",
-      p.Illimitees ? std::string("S = U.I : illimitée") : "S = U.I = " + ReelMesure(p.S, 2, sep) + " VA",
+      Active({.valeur = ReelMesure(p.P, 2, sep)}),
+      p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = ReelMesure(p.Q, 2, sep)}),
+      p.Illimitees ? std::string(ApparenteIllimitee()) : Apparente({.valeur = ReelMesure(p.S, 2, sep)}),
       texteCosPhi(p.CosPhi, sep),
   };
 }

@@ -4,24 +4,19 @@
 
 #include "model/Extended.h"
 #include "model/Rounding.h"
+#include "texts/Textes.h"
 
 namespace {
 
-// The phase's radians as written, and ".t+" before them when that text is zero or more (a phase of
+// The phase's radians as written, and "+" before them when that text is zero or more (a phase of
 // −0.0004 written "0" is "+0"); a negative phase brings its own minus sign.
 std::string expression(std::string_view nom, std::string_view valeurEfficace, double pulsation, double phase,
                        std::string_view sep, int chiffresPhase = 0) {
   const Etendu radians = static_cast<Etendu>(phase) / 100;
   const Etendu ecrit = chiffresPhase ? ArrondiDecimal(static_cast<double>(radians), -chiffresPhase) : radians;
-  std::string texte(nom);
-  texte += " = ";
-  texte += valeurEfficace;
-  texte += ".Rac(2).sin(";
-  texte += ReelEnTexte(pulsation, sep);
-  texte += ecrit >= 0 ? ".t+" : ".t";
-  texte += ReelEnTexte(ecrit, sep);
-  texte += ")";
-  return texte;
+  const std::string textePhase = (ecrit >= 0 ? "+" : "") + ReelEnTexte(ecrit, sep);
+  return catalogue::lectures::Expression(
+      {.nom = nom, .efficace = valeurEfficace, .pulsation = ReelEnTexte(pulsation, sep), .phase = textePhase});
 }
 
 }  // namespace
@@ -57,12 +52,8 @@ double CalculerDephasage(const EtatSignal& etat) {
 std::string TexteDephasage(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = CalculerDephasage(etat);
-  std::string texte = "(";
-  texte += ReelEnTexte(ecart / 100, sep);
-  texte += "rad) ou (";
-  texte += ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep);
-  texte += "°)";
-  return texte;
+  return catalogue::lectures::Dephasage(
+      {.radians = ReelEnTexte(ecart / 100, sep), .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string ExpressionICircuit(const EtatSignal& etat, double courant, std::string_view sep) {
@@ -78,15 +69,15 @@ std::string TexteCourantCircuit(double courant, std::string_view sep) {
 std::string TexteDephasageCircuit(EtatSignal& etat, std::string_view sep) {
   const Etendu ecart = static_cast<Etendu>(etat.PhaseV) - etat.PhaseI;
   etat.Dephasage = static_cast<double>((ecart * 180) / 314);
-  return "(" + ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep) + "rad) ou (" +
-         ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep) + "°)";
+  return catalogue::lectures::Dephasage({.radians = ReelEnTexte(ArrondiDecimal(static_cast<double>(ecart / 100), -3), sep),
+                                         .degres = ReelEnTexte(ArrondiDecimal(etat.Dephasage, -1), sep)});
 }
 
 std::string TexteFrequence(const EtatSignal& etat, std::string_view sep) {
-  return "Fréquence f(Hz) = " + ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep);
+  return catalogue::lectures::Frequence({.valeur = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep)});
 }
 
 std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {
   const double h = static_cast<double>((628 / static_cast<Etendu>(etat.Pulsation)) * 10);
-  return "Période T(ms) = " + ReelEnTexte(ArrondiDecimal(h, -2), sep);
+  return catalogue::lectures::Periode({.valeur = ReelEnTexte(ArrondiDecimal(h, -2), sep)});
 }

@@ -159,13 +159,13 @@ struct LignePaintBox {
   TPaintBox TForm1::*champ;
   std::string_view nom;
   Cadre cadre;
-  std::string_view nomAccessible;
+  catalogue::Id nomAccessible;
 };
 
 constexpr LignePaintBox PaintBoxes[] = {
-    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, NomDiagramme},
-    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, NomEchelle},
-    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, NomOscillogramme},
+    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, catalogue::Id::descriptions_NomDiagramme},
+    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, catalogue::Id::descriptions_NomEchelle},
+    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, catalogue::Id::descriptions_NomOscillogramme},
 };
 
 constexpr std::string_view NomPanel1 = "Graphiques";
@@ -267,7 +267,7 @@ void placerConteneurs(TForm1& f) {
     TPaintBox& c = f.*l.champ;
     placer(c, l.nom, &f.Panel1, l.cadre);
     habiller(c, "", PoliceFenetre, -1);
-    c.AccessibleName = std::string(l.nomAccessible);
+    c.AccessibleName = std::string(catalogue::Texte(l.nomAccessible));
   }
 }
 

@@ -13,6 +13,8 @@ import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
+import { TailleMaximale } from "../tools/fichier-unique.mjs";
+
 import { adresseDuSite, attendreFenetre, controle, fermer, imagePanel1, lancerNavigateur, nouveauContexte, ouvrir, VueUnParUn } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 import { ErreurFichierUnique, fichierUnique } from "../tools/fichier-unique.mjs";
@@ -45,7 +47,7 @@ test("dephasage.html alone on disk, with a setting in its address: the snapshot 
   mkdirSync(seul);
   copyFileSync(join(Site, "dephasage.html"), join(seul, "dephasage.html"));
   const html = readFileSync(join(seul, "dephasage.html"), "utf8");
-  assert.ok(html.length <= 450_000, `${html.length} bytes`);
+  assert.ok(Buffer.byteLength(html) <= TailleMaximale, `${Buffer.byteLength(html)} bytes`);
   assert.match(politique(html), /^default-src 'none'; script-src 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; font-src data:; base-uri 'none'; form-action 'none'$/);
 
   const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });

@@ -14,7 +14,8 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-export const TailleMaximale = 450_000;  // bytes
+// The texts as whole sentences of one catalogue (po/fr.po) weigh about 8 KB more than pieces glued.
+export const TailleMaximale = 470_000;  // bytes
 
 const TypesMedia = {
   ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon", ".webp": "image/webp",

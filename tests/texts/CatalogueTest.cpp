@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "texts/Textes.h"
+
+namespace {
+
+TEST(Catalogue, PlaceholdersAreFilledByNameInTheSentencesOrder) {
+  struct Cas {
+    std::string_view modele, noms;
+    std::initializer_list<std::string_view> valeurs;
+    std::string_view attendu;
+  };
+  const Cas cas[] = {
+      {"Fréquence f(Hz) = {valeur}", "valeur", {"50"}, "Fréquence f(Hz) = 50"},
+      // A translation may put the placeholders in another order than the source's.
+      {"{b} puis {a}", "a b", {"1", "2"}, "2 puis 1"},
+      {"{a}{a}", "a", {"x"}, "xx"},
+      // A brace that names no placeholder stays as it is, and a value is never read again.
+      {"{inconnu} {a} }{", "a", {"{a}"}, "{inconnu} {a} }{"},
+      {"", "a", {"x"}, ""},
+      {"sans fin {a", "a", {"x"}, "sans fin {a"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(catalogue::Remplir(c.modele, c.noms, c.valeurs), c.attendu) << c.modele;
+}
+
+TEST(Catalogue, TextsComeFromTheTableByIdAndSentencesAreWhole) {
+  EXPECT_EQ(catalogue::Texte(catalogue::Id::descriptions_NomEchelle), "Échelle des tensions");
+  EXPECT_EQ(catalogue::descriptions::NomEchelle(), "Échelle des tensions");
+  EXPECT_EQ(catalogue::lectures::Dephasage({.radians = "1.57", .degres = "90"}), "(1.57rad) ou (90°)");
+}
+
+}  // namespace
