@@ -8,41 +8,48 @@
 #include "model/CircuitReadouts.h"
 #include "model/E12Series.h"
 #include "model/SiPrefixes.h"
+#include "texts/Textes.h"
 
 namespace {
 
+// The letters and the units' symbols are the same in every language; the names are the catalogue's.
 struct Libelles {
   Composant composant;
-  std::string_view lettre, nom, unite;
+  std::string_view lettre, unite;
+  catalogue::Id nom;
 };
 constexpr std::array<Libelles, 3> Composants{{
-    {Composant::R, "R", "Résistance", "Ω"},
-    {Composant::L, "L", "Inductance", "H"},
-    {Composant::C, "C", "Capacité", "F"},
+    {Composant::R, "R", "Ω", catalogue::Id::panneau_NomR},
+    {Composant::L, "L", "H", catalogue::Id::panneau_NomL},
+    {Composant::C, "C", "F", catalogue::Id::panneau_NomC},
 }};
 
 const Libelles& libelles(int rang) { return Composants[static_cast<std::size_t>(rang)]; }
 
-std::string nomComposant(const Libelles& l) { return std::string(l.nom) + " " + std::string(l.lettre); }
+std::string_view nomComposant(const Libelles& l) { return catalogue::Texte(l.nom); }
 
 std::vector<LigneCommande> construireLignes() {
   using G = GenreCommande;
   using P = PlaceCommande;
   std::vector<LigneCommande> l{
-      {G::Choix, P::Montage, 0, "CircuitSerie", "Série", "Montage en série"},
-      {G::Choix, P::Montage, 1, "CircuitParallele", "Parallèle", "Montage en parallèle"},
+      {G::Choix, P::Montage, 0, "CircuitSerie", std::string(catalogue::panneau::Serie()),
+       std::string(catalogue::panneau::MontageSerie())},
+      {G::Choix, P::Montage, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
+       std::string(catalogue::panneau::MontageParallele())},
   };
   for (int i = 0; i < 3; ++i) {
     const Libelles& c = libelles(i);
-    const std::string lettre(c.lettre), nom = nomComposant(c), unite(c.unite);
-    l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, nom + " présente"});
-    l.push_back({G::Glissiere, P::Composant, i, "Glissiere" + lettre, "", nom + ", série E12",
+    const std::string lettre(c.lettre), unite(c.unite);
+    const std::string_view nom = nomComposant(c);
+    l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
+    l.push_back({G::Glissiere, P::Composant, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
                  PositionsE12(PlageDe(c.composant)), 3});  // a page is a quarter of a decade
-    l.push_back({G::Champ, P::Composant, i, "Champ" + lettre, "", nom + " en " + unite});
+    l.push_back({G::Champ, P::Composant, i, "Champ" + lettre, "",
+                 catalogue::panneau::Champ({.composant = nom, .unite = unite})});
     l.push_back({G::Unite, P::Composant, i, "Unite" + lettre, unite, unite});
   }
-  l.push_back({G::Lectures, P::Lectures, 0, "LecturesCircuit", "", "Grandeurs du circuit"});
-  l.push_back({G::Message, P::Message, 0, "MessageCircuit", "", "Message du circuit"});
+  l.push_back({G::Lectures, P::Lectures, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
+  l.push_back({G::Message, P::Message, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
   return l;
 }
 
@@ -54,6 +61,12 @@ const LigneCommande* ligneDe(std::size_t i) {
 std::string valeurEnTexte(const TForm1& f, int rang) {
   const Libelles& c = libelles(rang);
   return ValeurSIEnTexte(f.Circuit().Valeur(c.composant), f.SeparateurDecimal());
+}
+
+// "Inductance L : 4,7H", as announced once a value changed.
+std::string direValeur(const Libelles& k, double valeur, std::string_view separateur) {
+  return catalogue::panneau::Valeur(
+      {.composant = nomComposant(k), .valeur = ValeurSIEnTexte(valeur, separateur), .unite = k.unite});
 }
 
 std::vector<std::string> lectures(const TForm1& f) {
@@ -72,6 +85,11 @@ std::string LectureParlee(std::string_view ligne) {
   std::string s(ligne);
   std::replace(s.begin(), s.end(), '_', ' ');
   return s;
+}
+
+DescriptionPanneauLateral PanneauCircuitDonnees() {
+  const std::string_view titre = catalogue::panneau::Titre();
+  return {"PanneauCircuit", titre, titre, catalogue::panneau::NomMontage(), 260};
 }
 
 const std::vector<LigneCommande>& CommandesCircuit::Lignes() {
@@ -160,7 +178,7 @@ std::string CommandesCircuit::Cocher(std::size_t i, bool coche) {
   if (c.Present(k.composant) == coche) return {};
   c.Presence(k.composant) = coche;
   if (c.NombrePresents() == 0) return {};  // the last component checked stays so
-  return Changer(c, coche ? l->nomAccessible : nomComposant(k) + " absente");
+  return Changer(c, coche ? l->nomAccessible : catalogue::panneau::Absente({.composant = nomComposant(k)}));
 }
 
 std::string CommandesCircuit::Glisser(std::size_t i, int position) {
@@ -171,8 +189,7 @@ std::string CommandesCircuit::Glisser(std::size_t i, int position) {
   c.Valeur(k.composant) = ValeurE12(PlageDe(k.composant), position);
   RetirerMessage();
   if (c == fenetre_.Circuit()) return {};
-  const std::string valeur = ValeurSIEnTexte(c.Valeur(k.composant), fenetre_.SeparateurDecimal());
-  return Changer(c, nomComposant(k) + " : " + valeur + std::string(k.unite));
+  return Changer(c, direValeur(k, c.Valeur(k.composant), fenetre_.SeparateurDecimal()));
 }
 
 // The window's separator or a point; a refused text stays in its field while its message shows.
@@ -184,13 +201,12 @@ std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
   if (const auto* refus = std::get_if<RefusAction>(&lu)) {
     if (refuse_ >= 0 && refuse_ != l->rang) ++reecritures_[static_cast<std::size_t>(refuse_)];
     refuse_ = l->rang;
-    message_ = std::string(k.lettre) + " : " + DireRefus(*refus, Langue::Francais) + ".";
+    message_ = catalogue::panneau::Refus({.lettre = k.lettre, .refus = DireRefus(*refus, Langue::Francais)});
     return message_;
   }
   RetirerMessage();
   ++reecritures_[static_cast<std::size_t>(l->rang)];  // the value as the window writes it
   EtatCircuit c = fenetre_.Circuit();
   c.Valeur(k.composant) = std::get<double>(lu);
-  const std::string valeur = ValeurSIEnTexte(c.Valeur(k.composant), fenetre_.SeparateurDecimal());
-  return Changer(c, nomComposant(k) + " : " + valeur + std::string(k.unite));
+  return Changer(c, direValeur(k, c.Valeur(k.composant), fenetre_.SeparateurDecimal()));
 }

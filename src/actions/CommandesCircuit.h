@@ -40,8 +40,7 @@ struct DescriptionPanneauLateral {
   std::string_view nom, nomAccessible, titreMontage, nomMontage;
   int largeur;
 };
-inline constexpr DescriptionPanneauLateral PanneauCircuitDonnees{"PanneauCircuit", "Circuit R, L, C",
-                                                                 "Circuit R, L, C", "Montage du circuit", 260};
+DescriptionPanneauLateral PanneauCircuitDonnees();
 
 // What a row shows now.
 struct VueCommande {

@@ -29,7 +29,7 @@ QLabel* etiquette(QWidget* parent) {
 
 PanneauCircuit::PanneauCircuit(TForm1& form, std::function<void(std::string)> annoncer, QWidget* parent)
     : QWidget(parent), commandes_(form), annoncer_(std::move(annoncer)) {
-  const DescriptionPanneauLateral& d = PanneauCircuitDonnees;
+  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
   setObjectName(enQString(d.nom));
   setAccessibleName(enQString(d.nomAccessible));
   auto* colonne = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "Json.h"
 #include "model/MesureDephasage.h"
 #include "panels/MeasureMarkers.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const char* nomPlace(PlaceCommande p) {
 
 // The circuit's panel as the page builds it: the panel, its wiring's group, then one object per row.
 std::string panneauCircuit() {
-  const DescriptionPanneauLateral& d = PanneauCircuitDonnees;
+  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
   std::vector<std::string> lignes;
   for (const LigneCommande& l : CommandesCircuit::Lignes())
     lignes.push_back(Objet{}
@@ -122,7 +123,7 @@ void Session::PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant) {
   f.DeplacerMarqueur(courbe, colonne);
   if (f.ColonneMarqueur(courbe) == avant) return;
   const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
-  std::string dit = "colonne " + std::to_string(f.ColonneMarqueur(courbe));
+  std::string dit = catalogue::annonces::ColonneMarqueur({.colonne = std::to_string(f.ColonneMarqueur(courbe))});
   for (const std::string& t : textes)
     if (!t.empty()) dit += " ; " + t;
   Proposer(std::move(dit), maintenant);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "texts/Textes.h"
+
 Constat ConstatDe(const TForm1& f) {
   Constat c;
   c.affichages = {f.Edit1_U.Text(), f.Edit3_I.Text(), f.Edit2_Dephasage.Text(), f.Edit4_freq.Text(), f.Edit5_T.Text()};
@@ -31,7 +33,7 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
     ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
   if (apres.vue.courant != avant.vue.courant) ajouter(texte, "i(t) " + affichee(apres.vue.courant));
   if (apres.vue.puissance != avant.vue.puissance) ajouter(texte, "p(t) " + affichee(apres.vue.puissance));
-  if (apres.animation != avant.animation) ajouter(texte, apres.animation ? "Animation en marche" : "Animation arrêtée");
+  if (apres.animation != avant.animation) ajouter(texte, std::string(apres.animation ? catalogue::annonces::AnimationEnMarche() : catalogue::annonces::AnimationArretee()));
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }
