@@ -68,8 +68,9 @@ EntreesRedessin entreesDe(Panneaux& p) {
   EntreesRedessin e;
   e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ","}, d.cercles.v}, d.cercles.courant, d.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, ","};
-  e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ","};
+  e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3,
+                     2.5};
   e.courbes.courant = true;
   e.courbes.puissance = true;
   e.courbes.puissances = CalculerPuissances(etat);
@@ -99,14 +100,14 @@ auto propres(EntreesFondPhaseurs& c) {
   return std::tie(courant, i);
 }
 auto propres(EntreesFondOscillogramme& c) {
-  auto& [palette, brosse, facteurI, separateur] = c;
-  return std::tie(palette, brosse, facteurI, separateur);
+  auto& [palette, brosse, facteurI, facteurP, separateur] = c;
+  return std::tie(palette, brosse, facteurI, facteurP, separateur);
 }
 auto propres(EntreesCourbes& c) {
   [[maybe_unused]] auto& [dessous, tables, courant, puissance, puissances, mesure, separateur] = c;
-  auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant] = tables;
-  return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, courant, puissance, puissances, mesure,
-                  separateur);
+  auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance] = tables;
+  return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, courant, puissance,
+                  puissances, mesure, separateur);
 }
 
 // One other value of each kind of input.
