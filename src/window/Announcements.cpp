@@ -9,6 +9,7 @@ Constat ConstatDe(const TForm1& f) {
   c.affichages = {f.Edit1_U.Text(), f.Edit3_I.Text(), f.Edit2_Dephasage.Text(), f.Edit4_freq.Text(), f.Edit5_T.Text()};
   c.vue = f.Vue();
   c.positionT = f.ScrollBar4.Position();
+  c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
   return c;
 }
@@ -33,6 +34,8 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
     ajouter(texte, std::string(apres.vue.courant ? annonces::CourantAffiche() : annonces::CourantMasque()));
   if (apres.vue.puissance != avant.vue.puissance)
     ajouter(texte, std::string(apres.vue.puissance ? annonces::PuissanceAffichee() : annonces::PuissanceMasquee()));
+  if (apres.animation != avant.animation)
+    ajouter(texte, std::string(apres.animation ? annonces::AnimationEnMarche() : annonces::AnimationArretee()));
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }
