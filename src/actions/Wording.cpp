@@ -4,6 +4,7 @@
 
 #include "canvas/Utf8.h"
 #include "model/SiPrefixes.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string direValeurComposant(Composant composant, bool fr) {
   const PlageComposant& p = PlageDe(composant);
   const std::string unite(Unites[static_cast<std::size_t>(composant)]);
   const std::string de = ValeurSIEnTexte(p.Min), a = ValeurSIEnTexte(p.Max), ex = ValeurSIEnTexte(p.Depart);
-  if (fr) return "une valeur de " + de + " à " + a + " " + unite + ", avec ou sans préfixe SI (par ex. " + ex + ")";
+  if (fr) return catalogue::reglages::ValeurComposant({.min = de, .max = a, .unite = unite, .exemple = ex});
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }
 
@@ -31,15 +32,16 @@ std::string DireAttendu(const ValeurAttendue& attendu, Langue langue) {
   const bool fr = langue == Langue::Francais;
   switch (attendu.genre) {
     case ValeurAttendue::Genre::Entier:
-      return (fr ? "un nombre entier de " : "a whole number from ") + std::to_string(attendu.min) +
-             (fr ? " à " : " to ") + std::to_string(attendu.max);
-    case ValeurAttendue::Genre::OnOff: return fr ? "on ou off" : "on or off";
-    case ValeurAttendue::Genre::NomDeBouton: return (fr ? "l'un des noms " : "one of ") + ListeDesBoutons();
-    case ValeurAttendue::Genre::UnCaractere: return fr ? "un seul caractère" : "one character";
-    case ValeurAttendue::Genre::ModeCircuit: return fr ? "off, serie ou parallele" : "off, serie or parallele";
+      if (fr)
+        return catalogue::reglages::Entier({.min = std::to_string(attendu.min), .max = std::to_string(attendu.max)});
+      return "a whole number from " + std::to_string(attendu.min) + " to " + std::to_string(attendu.max);
+    case ValeurAttendue::Genre::OnOff: return fr ? std::string(catalogue::reglages::OnOff()) : "on or off";
+    case ValeurAttendue::Genre::NomDeBouton: return fr ? catalogue::reglages::NomDeBouton({.noms = ListeDesBoutons()}) : "one of " + ListeDesBoutons();
+    case ValeurAttendue::Genre::UnCaractere: return fr ? std::string(catalogue::reglages::UnCaractere()) : "one character";
+    case ValeurAttendue::Genre::ModeCircuit: return fr ? std::string(catalogue::reglages::ModeCircuit()) : "off, serie or parallele";
     case ValeurAttendue::Genre::ValeurComposant: return direValeurComposant(attendu.composant, fr);
     case ValeurAttendue::Genre::Composants:
-      return fr ? "une ou plusieurs des lettres r, l et c, chacune une fois (par ex. rlc, rl, c)"
+      return fr ? std::string(catalogue::reglages::Composants())
                 : "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
   }
   return {};
@@ -49,8 +51,9 @@ std::string DireRefus(const RefusAction& refus, Langue langue) {
   const bool fr = langue == Langue::Francais;
   const std::string mot = Citer(refus.mot, langue);
   if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return mot + (fr ? " n'est pas un réglage connu" : " is not an action");
-  return mot + (fr ? " n'est pas " : " is not ") + DireAttendu(refus.attendu, langue);
+    return fr ? catalogue::reglages::Inconnu({.mot = mot}) : mot + " is not an action";
+  const std::string attendu = DireAttendu(refus.attendu, langue);
+  return fr ? catalogue::reglages::Refus({.mot = mot, .attendu = attendu}) : mot + " is not " + attendu;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "panels/MeasureMarkers.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ PoigneeMarqueur::PoigneeMarqueur(TForm1& form, Courbe courbe, QWidget* zone)
     : QWidget(zone), form_(form), courbe_(courbe) {
   const bool v = courbe == Courbe::V;
   setObjectName(v ? QStringLiteral("MarqueurV") : QStringLiteral("MarqueurI"));
-  setAccessibleName(v ? QStringLiteral("Repère de v(t)") : QStringLiteral("Repère de i(t)"));
+  const std::string_view nom = v ? catalogue::bureau::RepereV() : catalogue::bureau::RepereI();
+  setAccessibleName(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::SizeHorCursor);
   setAttribute(Qt::WA_NoSystemBackground);

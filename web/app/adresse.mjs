@@ -5,6 +5,8 @@
 // bounds what one address may ask); a bad one is reported and skipped. Afterwards the address
 // follows the window's setting and picture, so copying it shares them.
 
+import { AutreMessage, AutresMessages, Citation, ReglageControle, TropDeReglages } from "./textes.mjs";
+
 export const NomSeparateur = "decimal-separator";
 
 // At most this many characters of a word in a message, as the window quotes it.
@@ -22,7 +24,7 @@ function citer(mot) {
     const code = c.codePointAt(0).toString(16).toUpperCase();
     return c.codePointAt(0) < 0x80 ? `\\x${code.padStart(2, "0")}` : `\\u${code.padStart(4, "0")}`;
   }).join("");
-  return `« ${extrait}${caracteres.length > ExtraitMax ? "…" : ""} »`;
+  return Citation({ extrait: `${extrait}${caracteres.length > ExtraitMax ? "…" : ""}` });
 }
 
 // A %-escape that is not UTF-8 is kept as written, rather than replaced or thrown.
@@ -40,13 +42,13 @@ export function lireRequete(recherche, maximum) {
   const paires = [], messages = [];
   const morceaux = recherche.replace(/^\?/, "").split("&").filter((m) => m !== "");
   if (morceaux.length > maximum)
-    messages.push(`Réglages ignorés : l'adresse en porte ${morceaux.length}, la page en lit ${maximum} au plus.`);
+    messages.push(TropDeReglages({ donnes: morceaux.length, maximum }));
   for (const morceau of morceaux.slice(0, maximum)) {
     const egal = morceau.indexOf("=");
     const nom = decoder(egal < 0 ? morceau : morceau.slice(0, egal));
     const valeur = decoder(egal < 0 ? "" : morceau.slice(egal + 1));
     if (controle.test(nom) || controle.test(valeur))
-      messages.push(`Réglage ignoré : ${citer(`${nom}=${valeur}`)} contient un caractère de contrôle.`);
+      messages.push(ReglageControle({ reglage: citer(`${nom}=${valeur}`) }));
     else
       paires.push([nom, valeur]);
   }
@@ -81,8 +83,8 @@ export function appliquerRequete(fenetre, requete) {
 export function lignesDesMessages(messages) {
   const lignes = messages.slice(0, MessagesMontres);
   const reste = messages.length - lignes.length;
-  if (reste === 1) lignes.push("… et 1 autre message.");
-  else if (reste > 1) lignes.push(`… et ${reste} autres messages.`);
+  if (reste === 1) lignes.push(AutreMessage);
+  else if (reste > 1) lignes.push(AutresMessages({ reste }));
   return lignes;
 }
 

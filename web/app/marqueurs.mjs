@@ -5,6 +5,8 @@
 // (the window snaps it onto a crossing when released close to one), the Left and Right keys move
 // it by one column, and the window announces what the measure then reads.
 
+import { RepereI, RepereV } from "./textes.mjs";
+
 const DemiLargeur = 5;
 const Courbes = [{ nom: "v", indice: 0 }, { nom: "i", indice: 1 }];
 
@@ -24,7 +26,7 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
     p.tabIndex = 0;
     p.hidden = true;
     p.setAttribute("role", "slider");
-    p.setAttribute("aria-label", `Repère de ${nom}(t)`);
+    p.setAttribute("aria-label", nom === "v" ? RepereV : RepereI);
     p.setAttribute("aria-orientation", "horizontal");
     p.setAttribute("aria-valuemin", String(lignes.firstColumn));
     p.setAttribute("aria-valuemax", String(lignes.lastColumn));
