@@ -7,7 +7,7 @@
 #include "window/TForm1.h"
 
 TForm1::CleCroisements TForm1::CleActuelle() const {
-  return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CheckBoxCourant.Checked()};
+  return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CourantMontre()};
 }
 
 std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
@@ -16,7 +16,7 @@ std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
 }
 
 MesureDephasage TForm1::Mesure() const {
-  const bool courant = CheckBoxCourant.Checked();
+  const bool courant = CourantMontre();
   const MesureDephasage automatique = MesureAutomatique(Etat, courant);
   const auto v = MarqueurALaMain(Courbe::V), i = MarqueurALaMain(Courbe::I);
   if (!v && !i) return automatique;
@@ -25,7 +25,7 @@ MesureDephasage TForm1::Mesure() const {
 
 bool TForm1::MarqueurAffiche(Courbe courbe) const {
   if (!mesure_ || !CourbesTracees()) return false;
-  return courbe == Courbe::V || CheckBoxCourant.Checked();
+  return courbe == Courbe::V || CourantMontre();
 }
 
 int TForm1::ColonneMarqueur(Courbe courbe) const {

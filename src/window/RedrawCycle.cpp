@@ -98,7 +98,7 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
-  e.courbes.puissance = CheckBoxPuissance.Checked();
+  e.courbes.puissance = PuissanceMontree();
   if (puissances_) e.courbes.puissances = PuissancesAffichees();
   if (mesure_) e.courbes.mesure = Mesure();
   if (puissances_ || mesure_) e.courbes.separateur = separateur_;
