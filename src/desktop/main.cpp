@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   plateforme.SetProprietaire(&fenetre);
   if (PremiereImageDemandee()) QuitterApresPremiereImage(fenetre);
 
+  fenetre.AjusterALEcran();
   fenetre.CentrerSurEcran();
   fenetre.show();
   NoterEtapeDemarrage("shown");
