@@ -75,10 +75,11 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   g.I = vue.courantCircuit;
   g.PhiDegres = vue.phiCircuit;
   g.K = vue.facteurCircuit;
+  g.KP = vue.facteurPuissanceCircuit;
   g.CourtCircuit = vue.courtCircuit;
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
-  if (vue.puissance) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep)});
+  if (vue.puissance) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep), .echelle = TexteEchellePuissance(p, sep)});
   const auto lignes = TextesPuissances(p, sep);
   return texte + " " +
          catalogue::descriptions::Puissances(

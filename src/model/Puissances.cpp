@@ -78,8 +78,16 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
   p.I = g.I;
   p.PhiDegres = g.PhiDegres;
   produits(p);
-  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, static_cast<Etendu>(g.I / g.K), p.CosPhi);
+  p.FacteurP = g.KP;
+  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, static_cast<Etendu>(g.I / g.KP), p.CosPhi);
   return p;
+}
+
+std::string TexteEchellePuissance(const Puissances& p, std::string_view sep) {
+  const double watts = 4.4 * p.FacteurP;  // two significant digits, as the 1–2–5 factor keeps them
+  const std::string valeur =
+      watts >= 1e6 || watts < 1e-3 ? ReelIngenieur(watts, 2, sep, true) : ReelEnTexte(ArrondiDecimal(watts, -4), sep);
+  return catalogue::puissances::Echelle({.valeur = valeur});
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {

@@ -10,7 +10,8 @@
 //
 // With the circuit R, L, C on, I and φ are the circuit's, and the current's curve is I / k pixels
 // high: the powers are the true U·I products, the mean row that of the curve drawn, at
-// 250 − |A| · (I / k) · cos φ / 200. In a short circuit the current has no finite value: P is 0
+// 250 − |A| · I · cos φ / (200 · kP), p(t) being drawn at its own factor kP (the tables undo the
+// current's k for it). In a short circuit the current has no finite value: P is 0
 // (ideal L and C take no power), Q and S are unbounded and the curve of i, hence p, is flat.
 
 #include <array>
@@ -27,6 +28,7 @@ struct Puissances {
   double PhiDegres = 0, CosPhi = 1, SinPhi = 0;
   double P = 0, Q = 0, S = 0;
   std::int32_t LigneMoyenne = 250;
+  double FacteurP = 1;      // p(t) drawn FacteurP times smaller than at the original's scale
   bool Illimitees = false;  // a short circuit: I, Q and S have no finite value and read 0 here
   bool operator==(const Puissances&) const = default;
 };
@@ -41,4 +43,9 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& ci
 // P, Q and S to hundredths (from 10^6 in engineering notation), cos φ to four decimals ("≈" where
 // they round it to 1, −1 or 0), with the decimal separator. Unbounded, Q and S read
 // "Q = U.I.sin φ : illimitée" and "S = U.I : illimitée".
+// What a graduation of the voltage scale is worth on the curve of p(t), which the scale does not
+// say: 30 graduations are 22 pixels, and at the original's scale 5 pixels are 1 W (p = v·i / 100
+// pixels with 1 pixel a volt, a milliampere), so "p(t) : graduation 30 = 4.4 W", times FacteurP.
+std::string TexteEchellePuissance(const Puissances& p, std::string_view separateur = SeparateurParDefaut);
+
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view separateur = SeparateurParDefaut);

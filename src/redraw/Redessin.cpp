@@ -65,7 +65,9 @@ struct FondOscillogramme {
   using Cle = EntreesFondOscillogramme;
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes.dessous; }
-  static void Dessiner(TCanvas& canvas, const Cle& c) { InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur)); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) {
+    InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur), TexteFacteur(c.facteurP, c.separateur));
+  }
 };
 
 // CalculerTables reads the state's own copies of these inputs, which the window built them from;
@@ -75,7 +77,7 @@ struct Tables {
   static constexpr EtapesRedessin methode = EtapesRedessin::CalculerTables;
   using Dessous = void;
   static const EntreesTables& EntreesDe(const EntreesRedessin& e) { return e.courbes.tables; }
-  static void Calculer(EtatSignal& etat, const EntreesTables& t) { CalculerTables(etat, t.hauteurCourant); }
+  static void Calculer(EtatSignal& etat, const EntreesTables& t) { CalculerTables(etat, t.hauteurCourant, t.rapportPuissance); }
 };
 
 // The tables it reads are the ones the step above computed from `c.tables` in this redraw.

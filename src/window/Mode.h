@@ -21,13 +21,15 @@
 #include "panels/Phasors.h"
 
 // What the mode gives the redraw: the phasor diagram, its own chain over the phasors (if any),
-// the height of the current's curve in pixels, and the factor k the current's legends are divided
-// by (1: none).
+// the height of the current's curve in pixels, the factor k the current's legends are divided
+// by (1: none), and p(t)'s own factor kP with the ratio k / kP its table is scaled by (1: the
+// original's p = v·i / 100).
 struct DessinMode {
   DiagrammePhaseurs diagramme;  // `diagramme.courant`: i drawn, its box checked and its current finite
   std::optional<DiagrammeCircuit> chaine;
   Etendu hauteurCourant = 0;
   double facteurCourant = 1;
+  double facteurPuissance = 1, rapportPuissance = 1;
 };
 
 // The buttons of "Cas particuliers :".

@@ -24,7 +24,9 @@ DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
   return {.diagramme = DiagrammeDuCircuit(d),
           .chaine = d,
           .hauteurCourant = g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K),
-          .facteurCourant = g.K};
+          .facteurCourant = g.K,
+          .facteurPuissance = g.CourtCircuit ? 1 : g.KP,
+          .rapportPuissance = g.CourtCircuit ? 1 : g.K / g.KP};
 }
 
 Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {
@@ -46,6 +48,7 @@ void ModeRLC::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const {
   vue.courantCircuit = g.I;
   vue.phiCircuit = g.PhiDegres;
   vue.facteurCircuit = g.K;
+  vue.facteurPuissanceCircuit = g.KP;
   vue.courtCircuit = g.CourtCircuit;
 }
 

@@ -104,8 +104,10 @@ EntreesRedessin TForm1::Entrees() const {
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant, separateur_};
-  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, dessin.hauteurCourant};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
+                        dessin.facteurPuissance, separateur_};
+  e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
+                      Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = CheckBoxPuissance.Checked();
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();

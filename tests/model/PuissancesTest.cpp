@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -192,7 +194,8 @@ TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
 }
 
 // With the circuit on, the line is still the mean of one period of the p(t) drawn: the tables
-// filled as the window fills them (PhaseI from φ, the current at I / k pixels).
+// filled as the window fills them (PhaseI from φ, the current at I / k pixels, p at its own kP).
+// The curve and the line stay inside the oscillogram's rows, the 3-pixel pen included.
 TEST(CalculerPuissances, CircuitMeanRowIsTheMeanOfOnePeriodOfTableP) {
   std::mt19937 alea(20261222);
   std::uniform_int_distribution<int> amplitude(-250, 0), phase(-629, 629), piece(0, 6);
@@ -210,10 +213,16 @@ TEST(CalculerPuissances, CircuitMeanRowIsTheMeanOfOnePeriodOfTableP) {
     const GrandeursCircuit g = CalculerCircuit(c, e.Pulsation, -e.Amplitude);
     if (g.CourtCircuit) continue;
     e.PhaseI = e.PhaseV - g.PhiDegres * 314 / 180;
-    CalculerTables(e, static_cast<Etendu>(-g.I / g.K));
+    CalculerTables(e, static_cast<Etendu>(-g.I / g.K), g.K / g.KP);
     double somme = 0;
     for (int k = 1; k <= 480; ++k) somme += e.TableP[k];
-    EXPECT_NEAR(CalculerPuissances(e, g).LigneMoyenne, somme / 480, 1.0)
+    const auto [bas, haut] = std::minmax_element(e.TableP.valeurs().begin(), e.TableP.valeurs().end());
+    EXPECT_GE(*bas, 1);
+    EXPECT_LE(*haut, 499);
+    const Puissances p = CalculerPuissances(e, g);
+    EXPECT_GE(p.LigneMoyenne, 1);
+    EXPECT_LE(p.LigneMoyenne, 499);
+    EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0)
         << NomMode(c.Mode()) << " " << NomComposants(c) << ", R " << c.R << ", L " << c.L << ", C " << c.C
         << ", Amplitude " << e.Amplitude;
   }

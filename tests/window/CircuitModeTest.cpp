@@ -153,7 +153,8 @@ TEST_F(CircuitModeTest, ShortCircuitDrawsNoCurrent) {
 }  // namespace
 
 // The option "Puissances" with the circuit on: the true U·I, and the dashed mean drawn on the row
-// of the mean of the p(t) drawn at I / k (k = 20 here), which the original's |Amplitude| / 3 misses.
+// of the mean of the p(t) drawn at its own factor (kP = 50 here, written in its legend), which the
+// original's |Amplitude| / 3 misses.
 TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
   f.ChangerOption(OptionAffichage::Puissances, true);
   f.CheckBoxPuissance.SetChecked(true);
@@ -167,7 +168,8 @@ TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
   double somme = 0;
   for (int k = 1; k <= 480; ++k) somme += f.Etat.TableP[k];
   EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0);
-  EXPECT_LT(p.LigneMoyenne, 150);
+  EXPECT_EQ(p.FacteurP, 50);
+  EXPECT_NEAR(p.LigneMoyenne, 250 - 230.0 * 2447.317 * p.CosPhi / (200 * 50), 1.0);
   EXPECT_EQ(f.PaintBox1.Boite.raster().at(0, p.LigneMoyenne), PixelDe(clGreen));
   // The oscillogram in words says the powers it shows.
   const std::string description = f.DescriptionPanneau(f.PaintBox1);
