@@ -109,7 +109,7 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
-  e.courbes.puissance = CheckBoxPuissance.Checked();
+  e.courbes.puissance = PuissanceMontree();
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
   if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
