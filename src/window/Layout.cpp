@@ -10,6 +10,7 @@
 #include "model/Descriptions.h"
 #include "model/EtatSignal.h"
 #include "texts/Textes.h"
+#include "window/DescriptionsPanneaux.h"
 #include "window/Disposition.h"
 #include "window/TForm1.h"
 
@@ -85,20 +86,28 @@ struct LigneGlissiere {
   int ordreTab;
   catalogue::Id nomAccessible;  // the label beside it, without its trailing " :"
   TLabel TForm1::*libelle;
+  double facteurUnite;  // a position times this is the value in the unit of its text
+  std::string (*texteValeur)(int position, std::string_view separateur);
 };
+
+// The amplitude slider holds the negated volts; 628 / 100 rad/s make one hertz.
+constexpr auto TexteAmplitude = +[](int position, std::string_view) { return TexteValeurAmplitude(position); };
+constexpr auto TextePhase = +[](int position, std::string_view s) { return TexteValeurPhase(position, s); };
+constexpr auto TexteInstant = +[](int position, std::string_view s) { return TexteValeurInstant(position, s); };
+constexpr auto TextePulsation = +[](int position, std::string_view s) { return TexteValeurPulsation(position, s); };
 
 // A vertical slider has its minimum at the top: on ScrollBar1, −250 (the largest amplitude).
 constexpr LigneGlissiere Glissieres[] = {
     {&TForm1::ScrollBar1, "ScrollBar1", TScrollBarKind::sbVertical, {1176, 128, 25, 249}, PlageAmplitude,
-     catalogue::Id::bulles_ScrollBar1, 3, catalogue::Id::noms_ScrollBar1, &TForm1::Label3},
+     catalogue::Id::bulles_ScrollBar1, 3, catalogue::Id::noms_ScrollBar1, &TForm1::Label3, -1, TexteAmplitude},
     {&TForm1::ScrollBar2, "ScrollBar2", TScrollBarKind::sbHorizontal, {62, 616, 409, 25}, PlagePhase,
-     catalogue::Id::bulles_ScrollBar2, 4, catalogue::Id::noms_ScrollBar2, &TForm1::Label1},
+     catalogue::Id::bulles_ScrollBar2, 4, catalogue::Id::noms_ScrollBar2, &TForm1::Label1, 1.0 / 100, TextePhase},
     {&TForm1::ScrollBar3, "ScrollBar3", TScrollBarKind::sbHorizontal, {62, 672, 409, 25}, PlagePhase,
-     catalogue::Id::bulles_ScrollBar3, 7, catalogue::Id::noms_ScrollBar3, &TForm1::Label4},
+     catalogue::Id::bulles_ScrollBar3, 7, catalogue::Id::noms_ScrollBar3, &TForm1::Label4, 1.0 / 100, TextePhase},
     {&TForm1::ScrollBar4, "ScrollBar4", TScrollBarKind::sbHorizontal, {528, 552, 531, 25}, PlagePositionT,
-     catalogue::Id::bulles_ScrollBar4, 9, catalogue::Id::noms_ScrollBar4, &TForm1::Label5},
+     catalogue::Id::bulles_ScrollBar4, 9, catalogue::Id::noms_ScrollBar4, &TForm1::Label5, 1.0 / 24, TexteInstant},
     {&TForm1::ScrollBar8, "ScrollBar8", TScrollBarKind::sbHorizontal, {896, 616, 161, 25}, PlagePulsation,
-     {}, 12, catalogue::Id::noms_ScrollBar8, &TForm1::Label9},
+     {}, 12, catalogue::Id::noms_ScrollBar8, &TForm1::Label9, 100.0 / 628, TextePulsation},
 };
 
 struct LigneAffichage {
@@ -162,12 +171,14 @@ struct LignePaintBox {
   std::string_view nom;
   Cadre cadre;
   catalogue::Id nomAccessible;
+  std::string (*description)(const TForm1&);
 };
 
 constexpr LignePaintBox PaintBoxes[] = {
-    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, catalogue::Id::descriptions_NomDiagramme},
-    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, catalogue::Id::descriptions_NomEchelle},
-    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, catalogue::Id::descriptions_NomOscillogramme},
+    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, catalogue::Id::descriptions_NomDiagramme, DescriptionDuDiagramme},
+    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, catalogue::Id::descriptions_NomEchelle, DescriptionDeLEchelle},
+    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, catalogue::Id::descriptions_NomOscillogramme,
+     DescriptionDeLOscillogramme},
 };
 
 constexpr catalogue::Id NomPanel1 = catalogue::Id::noms_Panel1;
@@ -196,10 +207,10 @@ void placer(TControl& c, std::string_view nom, TControl* parent, const Cadre& ca
 }
 
 // The text of an id, or none.
-std::string texte(std::optional<catalogue::Id> id) { return id ? std::string(catalogue::Texte(*id)) : std::string(); }
+std::string texteDe(std::optional<catalogue::Id> id) { return id ? std::string(catalogue::Texte(*id)) : std::string(); }
 
 void habiller(TControl& c, std::optional<catalogue::Id> legende, const TControlFont& police, int ordreTab) {
-  c.Caption = texte(legende);
+  c.Caption = texteDe(legende);
   c.Font = police;
   c.TabOrder = ordreTab;
 }
@@ -218,7 +229,7 @@ void placerBoutons(TForm1& f) {
     TButton& c = f.*l.champ;
     placer(c, l.nom, parentDe(f, l.parent), l.cadre);
     habiller(c, l.legende, l.police, l.ordreTab);
-    c.Hint = texte(l.bulle);
+    c.Hint = texteDe(l.bulle);
   }
 }
 
@@ -231,9 +242,11 @@ void placerGlissieres(TForm1& f) {
     c.Min = l.plage.Min;
     c.Max = l.plage.Max;
     c.PositionDeDepart(l.plage.Depart);
-    c.Hint = texte(l.bulle);
-    c.AccessibleName = texte(l.nomAccessible);
+    c.Hint = texteDe(l.bulle);
+    c.AccessibleName = texteDe(l.nomAccessible);
     c.LibellePar = &(f.*l.libelle);
+    c.FacteurUnite = l.facteurUnite;
+    c.TexteValeur = [&f, &c, texte = l.texteValeur] { return texte(c.Position(), f.SeparateurDecimal()); };
   }
 }
 
@@ -243,7 +256,7 @@ void placerAffichages(TForm1& f) {
     placer(c, l.nom, nullptr, l.cadre);
     habiller(c, {}, l.police, l.ordreTab);
     c.Color = l.fond;
-    c.AccessibleName = texte(l.nomAccessible);
+    c.AccessibleName = texteDe(l.nomAccessible);
     if (l.libelle) c.LibellePar = &(f.*l.libelle);
     c.ReadOnly = true;  // Edit5_T too: a period typed there would be accepted and change nothing
   }
@@ -262,17 +275,18 @@ void placerConteneurs(TForm1& f) {
     TGroupBox& c = f.*l.champ;
     placer(c, l.nom, parentDe(f, l.parent), l.cadre);
     habiller(c, l.legende, l.police, l.ordreTab);
-    c.AccessibleName = texte(l.legende);  // a nested group would take its parent's title
+    c.AccessibleName = texteDe(l.legende);  // a nested group would take its parent's title
   }
   placer(f.Panel1, "Panel1", nullptr, CadrePanel1);
   habiller(f.Panel1, {}, PoliceFenetre, OrdreTabPanel1);
-  f.Panel1.AccessibleName = texte(NomPanel1);
+  f.Panel1.AccessibleName = texteDe(NomPanel1);
   f.Panel1.BevelLowered = true;
   for (const auto& l : PaintBoxes) {
     TPaintBox& c = f.*l.champ;
     placer(c, l.nom, &f.Panel1, l.cadre);
     habiller(c, {}, PoliceFenetre, -1);
     c.AccessibleName = std::string(catalogue::Texte(l.nomAccessible));
+    c.Description = [&f, decrire = l.description] { return decrire(f); };
   }
 }
 
