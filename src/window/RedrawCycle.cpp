@@ -110,6 +110,7 @@ EntreesRedessin TForm1::Entrees() const {
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = CheckBoxPuissance.Checked();
+  e.courbes.nomsDegages = dessin.nomsDegages;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
   if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
