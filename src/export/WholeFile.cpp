@@ -18,8 +18,17 @@
 
 namespace {
 
-std::string cause(const std::string& quoi) { return quoi + ": " + std::strerror(errno); }
-std::string cause() { return std::strerror(errno); }
+// The system's error of the last cause given, for a front-end that words it in its own language.
+thread_local int numeroDeLaCause = 0;
+
+std::string cause(const std::string& quoi) {
+  numeroDeLaCause = errno;
+  return quoi + ": " + std::strerror(errno);
+}
+std::string cause() {
+  numeroDeLaCause = errno;
+  return std::strerror(errno);
+}
 
 // The same length whatever the target's name, so a name at the system's limit still has room.
 constexpr const char* ModeleTemporaire = ".dephasage-XXXXXX";
@@ -165,11 +174,27 @@ FichierEntier::~FichierEntier() {
 }
 
 std::string FichierEntier::Preparer(std::string_view contenu) {
+  std::string message = preparer(contenu);
+  erreurSysteme_ = message.empty() ? 0 : numeroDeLaCause;
+  return message;
+}
+
+std::string FichierEntier::Valider() {
+  std::string message = valider();
+  erreurSysteme_ = message.empty() ? 0 : numeroDeLaCause;
+  return message;
+}
+
+std::string FichierEntier::preparer(std::string_view contenu) {
+  numeroDeLaCause = 0;
   const std::string echec = "cannot write " + CiterChemin(cible_) + ": ";
   std::string erreur;
   const auto cible = resoudre(cible_, erreur);
   if (!cible) return echec + erreur;
-  if (cible->existant && S_ISDIR(cible->existant->st_mode)) return echec + "it is a folder";
+  if (cible->existant && S_ISDIR(cible->existant->st_mode)) {
+    numeroDeLaCause = EISDIR;
+    return echec + "it is a folder";
+  }
 
   if (cible->direct) {
     direct_ = true;
@@ -209,7 +234,8 @@ std::string FichierEntier::Preparer(std::string_view contenu) {
   return probleme.empty() ? std::string() : echec + probleme;
 }
 
-std::string FichierEntier::Valider() {
+std::string FichierEntier::valider() {
+  numeroDeLaCause = 0;
   const std::string echec = "cannot write " + CiterChemin(cible_) + ": ";
   if (direct_) {
     const int fd = open(final_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);

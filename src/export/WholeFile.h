@@ -38,13 +38,19 @@ public:
   bool Direct() const { return direct_; }
   // Puts the prepared contents in place; same answer as Preparer.
   std::string Valider();
+  // The system's error (errno) behind the last answer of Preparer or Valider, 0 when none.
+  int ErreurSysteme() const { return erreurSysteme_; }
 
 private:
+  std::string preparer(std::string_view contenu);
+  std::string valider();
+
   std::string cible_;
   std::string final_;       // the file the rename replaces, or the direct target, links followed
   std::string temporaire_;  // empty when there is none left to remove
   bool direct_ = false;     // written through open(), never renamed over
   std::string differe_;     // what a direct target receives at Valider
+  int erreurSysteme_ = 0;
 };
 
 // What a target names once its links are followed: the file itself where it exists, else the
