@@ -54,6 +54,9 @@ public:
   // each redraw the window writes it into the state and shows it on the disabled slider.
   virtual std::optional<double> PhaseIImposee(const EtatSignal& etat) const = 0;
   virtual DessinMode Dessin(const EtatSignal& etat, bool courantCoche) const = 0;
+  // Whether the current has a finite value (not in a short circuit): without one, neither i(t)
+  // nor p(t), nor i's marker of the measure, is drawn, whatever their boxes say.
+  virtual bool CourantFini(const EtatSignal& etat) const = 0;
   // What the option "Puissances" shows.
   virtual Puissances PuissancesAffichees(const EtatSignal& etat) const = 0;
 

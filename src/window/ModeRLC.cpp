@@ -4,6 +4,7 @@
 
 #include "model/CircuitReadouts.h"
 #include "model/Readouts.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -34,12 +35,18 @@ Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {
   return CalculerPuissances(etat, Grandeurs(etat));
 }
 
+// A short circuit's current has no finite value and its phase shift none at all: the readouts
+// say so rather than write numbers.
 std::string ModeRLC::TexteI(const EtatSignal& etat, std::string_view separateur) const {
-  return ExpressionICircuit(etat, Grandeurs(etat).I, separateur);
+  const GrandeursCircuit g = Grandeurs(etat);
+  if (g.CourtCircuit) return std::string(catalogue::lectures::ICourtCircuit());
+  return ExpressionICircuit(etat, g.I, separateur);
 }
 
 std::string ModeRLC::TexteEcart(EtatSignal& etat, std::string_view separateur) const {
-  return TexteDephasageCircuit(etat, separateur);
+  std::string texte = TexteDephasageCircuit(etat, separateur);  // and Dephasage, as always
+  if (!CourantFini(etat)) return std::string(catalogue::lectures::DephasageIndetermine());
+  return texte;
 }
 
 // The current is the circuit's.

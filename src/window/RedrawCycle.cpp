@@ -109,7 +109,7 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
-  e.courbes.puissance = CheckBoxPuissance.Checked();
+  e.courbes.puissance = PuissanceMontree();
   e.courbes.nomsDegages = dessin.nomsDegages;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();

@@ -243,6 +243,9 @@ private:
   std::string TexteI();           // the readouts of i and of the phase shift, in the mode
   std::string TexteEcart();
   DessinMode DessinActuel() const { return ModeActuel().Dessin(Etat, CheckBoxCourant.Checked()); }
+  // i(t) and p(t) are drawn: their box checked and the mode's current finite.
+  bool CourantMontre() const { return CheckBoxCourant.Checked() && ModeActuel().CourantFini(Etat); }
+  bool PuissanceMontree() const { return CheckBoxPuissance.Checked() && ModeActuel().CourantFini(Etat); }
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }

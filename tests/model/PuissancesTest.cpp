@@ -174,8 +174,8 @@ TEST(CalculerPuissances, CircuitGivesTheTrueCurrentAndPhase) {
   EXPECT_DOUBLE_EQ(c.Q, -c.S);
 }
 
-// Series L and C alone at resonance: no finite current, so no NaN or infinity either. P is 0,
-// Q and S say they are unbounded, and the flat p(t) has its mean on the axis.
+// Series L and C alone at resonance: no finite current and no phase shift, so no NaN or infinity
+// either; the texts say so rather than give numbers, and p(t) has no scale to read.
 TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
   EtatCircuit lc;
   lc.ChangerMode(ModeCircuit::Serie);
@@ -185,12 +185,11 @@ TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
   ASSERT_TRUE(g.CourtCircuit);
   const Puissances p = CalculerPuissances(etat(-230, 0, 0, 300), g);
   EXPECT_TRUE(p.Illimitees);
-  EXPECT_EQ(p.P, 0);
-  EXPECT_EQ(p.LigneMoyenne, 250);
   for (const double x : {p.I, p.P, p.Q, p.S, p.CosPhi, p.SinPhi}) EXPECT_TRUE(std::isfinite(x));
   using Textes = std::array<std::string, 4>;
-  EXPECT_EQ(TextesPuissances(p, ","),
-            (Textes{"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ : illimitée", "S = U.I : illimitée", "cos φ = 0,0000"}));
+  EXPECT_EQ(TextesPuissances(p, ","), (Textes{"P = U.I.cos φ : indéterminée", "Q = U.I.sin φ : indéterminée",
+                                              "S = U.I : illimitée", "cos φ : indéterminé"}));
+  EXPECT_EQ(TexteEchellePuissance(p, ","), "");
 }
 
 // With the circuit on, the line is still the mean of one period of the p(t) drawn: the tables
