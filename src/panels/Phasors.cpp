@@ -356,7 +356,7 @@ void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& d, const EtatSignal& 
   Obstacles o;
   // The legends at the top left and the caption at the bottom.
   o.AjouterBoite({0, 0, 260, 29});
-  o.AjouterBoite({0, 485, canvas.TextWidth("Représentation(s) vectorielle(s) à un instant \"t\" :"), 498});
+  o.AjouterBoite({0, 485, canvas.TextWidth(catalogue::panneaux::TitreDiagramme()), 498});
   o.AjouterTrait({0, Centre, double(largeur), Centre, 0.5, 1});
   o.AjouterTrait({Centre, 0, Centre, double(hauteur), 0.5, 1});
   const bool projections = d.echelle == 1;
