@@ -162,7 +162,7 @@ public:
   void FormCreate();
   void OnPaint();  // the window's show and paint handler, without the wipe
   void RepeintSysteme();
-  void Timer1Timer();  // its handler traces itself as "OnTimer"
+  void OnTimer();
   void proposde1Click();  // a click on the window's free area
 
   // Handlers of the controls.
