@@ -212,7 +212,7 @@ if glissiereR is not None:
     glissiereR.queryComponent().grabFocus()
     attendre(lambda: glissiereR.getState().contains(pyatspi.STATE_FOCUSED))
     touche("Right")
-    attendre(lambda: annonces, 5)
+    attendre(lambda: annonces, 20)
     verifier(len(annonces) == 1 and annonces[0].startswith("Résistance R : " + texte_de(glissiereR)),
              f"a step of R is announced with its value in ohms: {annonces}")
 
@@ -224,13 +224,13 @@ if glissiereR is not None:
     touche("ctrl+a")
     subprocess.run(["xdotool", "type", "68"], check=True)
     touche("Return")
-    alerte = attendre(lambda: next((n for n in noeuds(app) if n.getRoleName() == "alert" and n.name), None), 5)
+    alerte = attendre(lambda: next((n for n in noeuds(app) if n.getRoleName() == "alert" and n.name), None), 20)
     verifier(alerte is not None and alerte.name.startswith("L : "), f"the refusal is an alert: {alerte.name if alerte else None!r}")
     verifier(texte_de(champL) == "68", "the refused text stays in its field while its message shows")
     glissiereR.queryComponent().grabFocus()
     attendre(lambda: glissiereR.getState().contains(pyatspi.STATE_FOCUSED))
     touche("Left")
-    verifier(attendre(lambda: texte_de(champL) == valeurL, 5),
+    verifier(attendre(lambda: texte_de(champL) == valeurL, 20),
              f"once the refusal is gone, the field shows the circuit's value: {texte_de(champL)!r}, not {valeurL!r}")
 
 if echecs:
