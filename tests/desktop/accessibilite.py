@@ -191,7 +191,15 @@ phaseV.queryComponent().grabFocus()
 attendre(lambda: phaseV.getState().contains(pyatspi.STATE_FOCUSED))
 touche("alt+a")
 touche("r")
-glissiereR = attendre(lambda: noeud("slider", "Résistance R, série E12"), 20)
+# The panel's widgets are in the tree while hidden: wait until it shows.
+def montre(n):
+    try:
+        return n is not None and n.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+glissiereR = attendre(lambda: (lambda n: n if montre(n) else None)(noeud("slider", "Résistance R, série E12")), 30)
 verifier(glissiereR is not None, "the circuit's panel shows its sliders")
 if glissiereR is not None:
     champs = {}
