@@ -72,7 +72,7 @@ void BarreMenus::AjouterAffichage() {
   affichage->setObjectName(QStringLiteral("MenuAffichage"));
   QString lettresPrises;
   for (const DescriptionOption& d : DescriptionsOptions) {
-    QAction* action = affichage->addAction(AvecRaccourciClavier(EnQString(d.libelle), lettresPrises));
+    QAction* action = affichage->addAction(AvecRaccourciClavier(EnQString(d.libelle()), lettresPrises));
     action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
     action->setCheckable(true);
     // `triggered` comes from the user only: MontrerOptions sets the check without a new change.

@@ -81,3 +81,6 @@ std::string TextePeriode(const EtatSignal& etat, std::string_view sep) {
   const double h = static_cast<double>((628 / static_cast<Etendu>(etat.Pulsation)) * 10);
   return catalogue::lectures::Periode({.valeur = ReelEnTexte(ArrondiDecimal(h, -2), sep)});
 }
+
+std::string TexteFrequenceDepart() { return catalogue::lectures::Frequence({.valeur = "50"}); }
+std::string TextePeriodeDepart() { return catalogue::lectures::Periode({.valeur = "20"}); }

@@ -9,7 +9,6 @@
 
 #include "model/EtatSignal.h"
 #include "model/NumberText.h"
-#include "texts/Textes.h"
 
 std::string ExpressionV(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
 std::string ExpressionI(const EtatSignal& etat, std::string_view separateur = SeparateurParDefaut);
@@ -41,5 +40,5 @@ double FrequenceAffichee(double pulsation);
 
 // The frequency and period boxes start with these fixed texts; they equal what the builders give
 // at the start pulsation of 314 rad/s.
-inline const std::string TexteFrequenceDepart = catalogue::lectures::Frequence({.valeur = "50"});
-inline const std::string TextePeriodeDepart = catalogue::lectures::Periode({.valeur = "20"});
+std::string TexteFrequenceDepart();
+std::string TextePeriodeDepart();

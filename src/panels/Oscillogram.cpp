@@ -60,9 +60,9 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string
   // Scaled, the power's legend grows to the left: its end stays inside the panel, where the
   // option's lines are right-aligned.
   const int xPuissance = facteurP.empty() ? XLegendePuissance
-                                          : XLegendePuissance + canvas.TextWidth(LegendePuissance) -
-                                                canvas.TextWidth(std::string(LegendePuissance).append(facteurP));
-  ecrireLegende(canvas, xPuissance, 0, LegendePuissance, facteurP);
+                                          : XLegendePuissance + canvas.TextWidth(LegendePuissance()) -
+                                                canvas.TextWidth(std::string(LegendePuissance()).append(facteurP));
+  ecrireLegende(canvas, xPuissance, 0, LegendePuissance(), facteurP);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, catalogue::panneaux::Temps());

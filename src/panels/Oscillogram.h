@@ -10,7 +10,7 @@
 #include "texts/Textes.h"
 
 // The power's legend, at the top right; the option "Puissances" aligns its lines with it.
-inline constexpr std::string_view LegendePuissance = catalogue::panneaux::Puissance();
+inline std::string_view LegendePuissance() { return catalogue::panneaux::Puissance(); }
 inline constexpr int XLegendePuissance = 360;
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.

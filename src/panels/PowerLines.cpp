@@ -29,7 +29,7 @@ void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::
   // Without a box: the curves under the figures stay whole.
   canvas.Font.Color = clGreen;
   TCanvas::SansFond sansFond(canvas);
-  const int bordDroit = XLegendePuissance + canvas.TextWidth(LegendePuissance);
+  const int bordDroit = XLegendePuissance + canvas.TextWidth(LegendePuissance());
   int y = HautPuissances;
   for (const std::string& texte : TextesPuissances(p, separateur)) {
     canvas.TextOut(bordDroit - canvas.TextWidth(texte), y, texte);

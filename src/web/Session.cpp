@@ -137,7 +137,7 @@ std::string Session::Options() const {
   for (const DescriptionOption& d : DescriptionsOptions)
     liste.push_back(Objet{}
                         .texte("action", d.action)
-                        .texte("caption", d.libelle)
+                        .texte("caption", d.libelle())
                         .oui("on", sansAffichage_.Fenetre().Options().Active(d.option))
                         .fin());
   return tableau(liste);

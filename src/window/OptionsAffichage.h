@@ -37,11 +37,11 @@ private:
 // above, an enumerator, and one line here; the menu, the page's bar and the actions follow.
 struct DescriptionOption {
   OptionAffichage option;
-  std::string_view libelle;
+  std::string_view (*libelle)();  // the caption, from the catalogue
   std::string_view action;
 };
 inline constexpr std::array DescriptionsOptions{
-    DescriptionOption{OptionAffichage::Puissances, catalogue::options::Puissances(), "mean-power"},
-    DescriptionOption{OptionAffichage::ContrasteEleve, catalogue::options::ContrasteEleve(), "high-contrast"},
-    DescriptionOption{OptionAffichage::Mesure, catalogue::options::Mesure(), "measure"},
+    DescriptionOption{OptionAffichage::Puissances, catalogue::options::Puissances, "mean-power"},
+    DescriptionOption{OptionAffichage::ContrasteEleve, catalogue::options::ContrasteEleve, "high-contrast"},
+    DescriptionOption{OptionAffichage::Mesure, catalogue::options::Mesure, "measure"},
 };

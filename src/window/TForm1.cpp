@@ -48,8 +48,8 @@ void TForm1::FormCreate() {
   Edit1_U.SetText(ExpressionV(Etat, separateur_));
   Edit3_I.SetText(ExpressionI(Etat, separateur_));
   Edit2_Dephasage.SetText(TexteDephasage(Etat, separateur_));
-  Edit4_freq.SetText(std::string(TexteFrequenceDepart));
-  Edit5_T.SetText(std::string(TextePeriodeDepart));
+  Edit4_freq.SetText(TexteFrequenceDepart());
+  Edit5_T.SetText(TextePeriodeDepart());
 }
 
 void TForm1::CopierGlissieresDansEtat() {

@@ -84,8 +84,8 @@ TEST(Readouts, FrequencyAndPeriod) {
 
 TEST(Readouts, FixedStartTextsEqualTheBuildersAtTheStartPulsation) {
   const EtatSignal e = etatDeDepart();
-  EXPECT_EQ(TexteFrequence(e), TexteFrequenceDepart);
-  EXPECT_EQ(TextePeriode(e), TextePeriodeDepart);
+  EXPECT_EQ(TexteFrequence(e), TexteFrequenceDepart());
+  EXPECT_EQ(TextePeriode(e), TextePeriodeDepart());
 }
 
 TEST(Readouts, CommaSeparatorChangesOnlyTheNumbers) {

@@ -119,7 +119,7 @@ TEST(TracePuissances, ScaledLegendStaysWholeAndUncovered) {
     SCOPED_TRACE(facteur);
     PaintBoxDeTest o(530, 501);
     InitPaintBox1(o.canvas(), {}, facteur);
-    const std::string legende = std::string(LegendePuissance) + facteur;
+    const std::string legende = std::string(LegendePuissance()) + facteur;
     EXPECT_TRUE(texteEcrit(o.image(), bordDroit - largeurTexte(legende), 0, legende, clGreen));
     const Raster avant = o.image();
     TracePuissances(o.canvas(), CalculerPuissances(avecEcart(-250, 200)), true, ".");

@@ -104,18 +104,18 @@ def write_cpp(entries, folder):
     plain = [(i, e) for i, (e, names) in enumerate(entries) if not names and not front_end(e)]
     for i, e in plain:
         head.append(f"  {e.msgctxt.replace('.', '_')} = {i},")
-    # In the header, so that a constant table (the layout's, the options') can hold the texts.
-    head += ["};", "", "// The program's language, French: the catalogue's own texts, by index.",
-             "inline constexpr std::string_view Francais[] = {"]
-    for e, _ in entries:
-        head.append(f"    {'{}' if front_end(e) else c_literal(e.msgid)},")
-    head += ["};", "", "// The text of an id in the program's language.",
-             "constexpr std::string_view Texte(Id id) { return Francais[static_cast<unsigned short>(id)]; }",
+    head += ["};", "", "// The text of an id in the program's language.", "std::string_view Texte(Id id);",
              "// The sentence `indice` in the program's language, its placeholders filled (Remplir).",
              "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs);",
              ""]
     body = ["// Made from po/fr.po by tools/textes/generer.py at build time: edit the catalogue, not this.",
-            '#include "texts/Textes.h"', "", "namespace catalogue {", "",
+            '#include "texts/Textes.h"', "", "namespace catalogue {", "namespace {", "",
+            "// The program's language, French: the catalogue's own texts.",
+            "constexpr std::string_view Francais[] = {"]
+    for e, _ in entries:
+        body.append(f"    {'{}' if front_end(e) else c_literal(e.msgid)},")
+    body += ["};", "", "}  // namespace", "",
+             "std::string_view Texte(Id id) { return Francais[static_cast<unsigned short>(id)]; }", "",
              "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs) {",
              "  return Remplir(Francais[indice], noms, valeurs);", "}", ""]
     # Sentences with the same placeholders take the same argument, so that a table of them can
@@ -131,8 +131,10 @@ def write_cpp(entries, folder):
             head.append(f"// {c_literal(e.msgid)}")
             own = front_end(e)
             if not names:
-                text = c_literal(e.msgid) if own else f"Texte(Id::{room}_{name})"
-                head.append(f"constexpr std::string_view {name}() {{ return {text}; }}")
+                if own:
+                    head.append(f"constexpr std::string_view {name}() {{ return {c_literal(e.msgid)}; }}")
+                else:
+                    head.append(f"inline std::string_view {name}() {{ return Texte(Id::{room}_{name}); }}")
                 continue
             values = ", ".join(f"v.{n}.texte" for n in names)
             head.append(f"inline std::string {name}(const {struct_name(names)}& v) {{")
