@@ -22,6 +22,7 @@
 
 #include "AccessibiliteQt.h"
 #include "BarreMenus.h"
+#include "CadreFocus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
 #include "ImageNonEnregistree.h"
@@ -81,6 +82,9 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   annonce_ = new Annonce(this);
   // After the window's controls, so that Tab goes from them into the panel while it is shown.
   ConstruirePanneauCircuit();
+  cadreFocus_ = new CadreFocus([this](const QWidget* w) { return w->window() == this || (contenu_ && w->window() == contenu_); });
+  cadreFocus_->setParent(this);
+  cadreFocus_->hide();
   rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
   rangee->addStretch(1);
   AppliquerPaletteDuBureau();
@@ -310,6 +314,7 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   p.setColor(QPalette::WindowText, CouleurQt(clWindowText, palette_));
   setPalette(p);
   for (const auto& w : widgets_) ColorerWidget(*w.controle, *w.widget, palette_);
+  if (cadreFocus_) cadreFocus_->SetCouleur(CouleurRgbQt(palette_.Focus()));
   appliquePalette_ = false;
   // A change of the system colours repaints every window on the screen: the panels are wiped to
   // the new face and drawn again at once. Before the show, the show's repaint does it.

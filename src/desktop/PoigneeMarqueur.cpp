@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CadreFocus.h"
 #include "panels/MeasureMarkers.h"
 
 namespace {
@@ -20,6 +21,7 @@ PoigneeMarqueur::PoigneeMarqueur(TForm1& form, Courbe courbe, QWidget* zone)
   setObjectName(v ? QStringLiteral("MarqueurV") : QStringLiteral("MarqueurI"));
   setAccessibleName(v ? QStringLiteral("Repère de v(t)") : QStringLiteral("Repère de i(t)"));
   setFocusPolicy(Qt::StrongFocus);
+  setProperty(CadreFocus::Propre, true);
   setCursor(Qt::SizeHorCursor);
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -51,10 +53,9 @@ void PoigneeMarqueur::Suivre() {
 
 void PoigneeMarqueur::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
+  // In its curve's colour, so that the focused one of two markers side by side is told at once.
   QPainter peintre(this);
-  QPen trait(Qt::black, 1, Qt::DotLine);
-  peintre.setPen(trait);
-  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  PeindreCadre(peintre, rect(), courbe_ == Courbe::V ? QColor(0, 0, 255) : QColor(255, 0, 0), 2);
 }
 
 int PoigneeMarqueur::ColonneSousLePointeur(const QPointerEvent* event) const {
