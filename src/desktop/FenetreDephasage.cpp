@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -82,7 +83,10 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   annonce_ = new Annonce(this);
   // After the window's controls, so that Tab goes from them into the panel while it is shown.
   ConstruirePanneauCircuit();
-  cadreFocus_ = new CadreFocus([this](const QWidget* w) { return w->window() == this || (contenu_ && w->window() == contenu_); });
+  // The menu bar keeps the style's own mark.
+  cadreFocus_ = new CadreFocus([this](const QWidget* w) {
+    return !qobject_cast<const QMenuBar*>(w) && (w->window() == this || (contenu_ && w->window() == contenu_));
+  });
   cadreFocus_->setParent(this);
   cadreFocus_->hide();
   rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
