@@ -20,7 +20,6 @@
 #include "model/GrandeursCircuit.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
-#include "panels/Phasors.h"
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
 #include "window/MarqueursALaMain.h"
