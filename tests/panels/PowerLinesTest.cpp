@@ -58,7 +58,7 @@ TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
 // Five lines under the power's legend, right-aligned with it; they stay clear of the legends,
 // which end at row 12 (and those of v and i, at the left, end at column 70).
 TEST(TracePuissances, FiveLinesRightAlignedUnderTheLegend) {
-  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
+  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance());
   const Lignes l(avecEcart(-230, -157), true, ",");
   const char* textes[] = {"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA",
                           "cos φ = 0,0000", "p(t) : graduation 30 = 4,4 W"};
@@ -90,7 +90,7 @@ TEST(TracePuissances, TextsLeaveWhatLiesUnderThem) {
     const bool bande = (x >= 9 && x <= 11) || (x >= 479 && x <= 481);
     return r.at(x, y) == pixelDe(bande ? clBlue : clBtnFace);
   };
-  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
+  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance());
   const std::string cosPhi = "cos φ = 1.0000";
   EXPECT_TRUE(texteSansFond(o.image(), bordDroit - largeurTexte(cosPhi), 60, cosPhi, clGreen, dessous));
   EXPECT_TRUE(texteSansFond(o.image(), 1, ligne - 14, EtiquetteMoyenne, clGreen, dessous));
@@ -114,7 +114,7 @@ TEST(TracePuissances, LegendsStayUncovered) {
 // Scaled by its own factor, the power's legend grows to the left and ends where the lines end: the
 // whole legend, factor included, is inside the panel and the lines leave it uncovered.
 TEST(TracePuissances, ScaledLegendStaysWholeAndUncovered) {
-  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
+  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance());
   for (const char* facteur : {" ÷ 5", " ÷ 200", " × 2"}) {
     SCOPED_TRACE(facteur);
     PaintBoxDeTest o(530, 501);
