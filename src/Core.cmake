@@ -66,6 +66,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
