@@ -17,6 +17,8 @@ std::string ignore(std::string_view nom, const std::string& raison) {
 }
 
 std::string texteRefus(std::string_view nom, const RefusAction& refus) {
+  if (refus.motif == RefusAction::Motif::TropLong && nom.size() > LongueurMotMax)
+    return "Réglage ignoré : " + DireRefus(refus, Fr) + ".";
   if (refus.motif == RefusAction::Motif::ActionInconnue)
     return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + ListeDesActions() + ", " + std::string(NomSeparateur) +
            ").";
@@ -116,14 +118,18 @@ void ajouterTempsEtImage(const TForm1& f, std::vector<Action>& actions) {
 
 }  // namespace
 
+std::string RefusControle(std::string_view nom, std::string_view valeur) {
+  if (!ContientUnControle(nom) && !ContientUnControle(valeur)) return {};
+  return "Réglage ignoré : " + Citer(std::string(nom) + "=" + std::string(valeur), Fr) +
+         " contient un caractère de contrôle.";
+}
+
 std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur, TravailAdresse& fait) {
-  if (ContientUnControle(nom) || ContientUnControle(valeur))
-    return "Réglage ignoré : " + Citer(std::string(nom) + "=" + std::string(valeur), Fr) +
-           " contient un caractère de contrôle.";
+  if (auto refus = RefusControle(nom, valeur); !refus.empty()) return refus;
   if (nom == NomSeparateur) return {};  // read before the start
   if (++fait.reglages > ReglagesMax)
     return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
-  const auto lu = LireAction(nom, valeur);
+  const auto lu = LireAction(nom, valeur, fenetre.SeparateurDecimal());
   if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
   const Action& action = std::get<Action>(lu);
   int tics = 0;
@@ -137,9 +143,7 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
 }
 
 std::string RefusSeparateur(std::string_view valeur, bool dejaDonne) {
-  if (ContientUnControle(valeur))
-    return "Réglage ignoré : " + Citer(std::string(NomSeparateur) + "=" + std::string(valeur), Fr) +
-           " contient un caractère de contrôle.";
+  if (auto refus = RefusControle(NomSeparateur, valeur); !refus.empty()) return refus;
   if (dejaDonne) return ignore(NomSeparateur, "donné deux fois (une seule fois suffit)");
   if (const auto refus = LireSeparateur(valeur)) return ignore(NomSeparateur, DireRefus(*refus, Fr));
   return {};
