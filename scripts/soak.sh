@@ -4,7 +4,7 @@
 # circuit R, L, C on two thirds of the time, its components, values and pulsation changed. Fails
 # when the resident memory after the run is more than 1 MB above what it was after the first
 # 1,000 ticks, when the window's bookkeeping went wrong, or when its panels differ from those of a
-# twin window redrawing from scratch. About half an hour.
+# twin window redrawing from scratch. About five minutes (4 min 43 s measured, one core).
 #   scripts/soak.sh [build-dir]       (default build/dev, configured and built as make build does)
 # Environment: SOAK_TICKS (1000000), SOAK_LIMIT_KB (1024).
 set -euo pipefail

@@ -61,15 +61,17 @@ std::string DireRefus(const RefusAction& refus, Langue langue) {
   return mot + (fr ? " n'est pas " : " is not ") + DireAttendu(refus.attendu, langue);
 }
 
+namespace {
+
 // Steps one code point at a time, so the cut never splits a character; a malformed byte is kept
 // as it is, as the word had it. An ordinary space at either end would not show against the
 // quotes: it is written as the symbol for a space ("230␠"), which a code would not leave
 // readable before digits.
-std::string Citer(std::string_view mot, Langue langue) {
+std::string citer(std::string_view mot, Langue langue, std::size_t max) {
   const bool fr = langue == Langue::Francais;
   std::string s = fr ? "« " : "\"";
   std::size_t i = 0;
-  for (std::size_t caracteres = 0; i < mot.size() && caracteres < ExtraitMax; ++caracteres) {
+  for (std::size_t caracteres = 0; i < mot.size() && caracteres < max; ++caracteres) {
     const std::size_t debut = i;
     const char32_t c = LireUtf8(mot, i);
     if (c == ' ' && (debut == 0 || i == mot.size())) {
@@ -84,6 +86,12 @@ std::string Citer(std::string_view mot, Langue langue) {
   if (i < mot.size()) s += "…";
   return s + (fr ? " »" : "\"");
 }
+
+}  // namespace
+
+std::string Citer(std::string_view mot, Langue langue) { return citer(mot, langue, ExtraitMax); }
+
+std::string CiterChemin(std::string_view chemin) { return citer(chemin, Langue::Anglais, chemin.size()); }
 
 bool ContientUnControle(std::string_view texte) {
   for (std::size_t i = 0; i < texte.size();)

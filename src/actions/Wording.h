@@ -25,6 +25,9 @@ std::string DireRefus(const RefusAction& refus, Langue langue);
 // ("\u043En" for a Cyrillic о); an ordinary space at either end is written "␠" ("230␠").
 inline constexpr std::size_t ExtraitMax = 32;
 std::string Citer(std::string_view mot, Langue langue = Langue::Anglais);
+// A path quoted whole for the snapshot tool's messages, escaped as Citer escapes: a name holding a
+// newline or an escape sequence still gives one line, and nothing reaches the terminal as a command.
+std::string CiterChemin(std::string_view chemin);
 
 // Whether the text holds a control character (C0, DEL or C1), which no key or value of an address
 // may hold.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "texts/Textes.h"
+
 namespace {
 
 QString EnQString(std::string_view texte) {
@@ -29,7 +31,7 @@ QString AvecRaccourciClavier(const QString& libelle, QString& prises) {
 BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
     : QMenuBar(parent), form_(form), commandes_(std::move(commandes)) {
   setObjectName(QStringLiteral("BarreMenus"));
-  setAccessibleName(QStringLiteral("Menus"));
+  setAccessibleName(EnQString(catalogue::bureau::Menus()));
   // A desktop with a global menu would take the bar out of the window and change its height.
   setNativeMenuBar(false);
   AjouterFichier();
@@ -51,22 +53,22 @@ QAction* BarreMenus::AjouterCommande(QMenu* menu, const QString& texte, const QK
 }
 
 void BarreMenus::AjouterFichier() {
-  QMenu* fichier = addMenu(QStringLiteral("&Fichier"));
+  QMenu* fichier = addMenu(EnQString(catalogue::bureau::MenuFichier()));
   fichier->setObjectName(QStringLiteral("MenuFichier"));
-  AjouterCommande(fichier, QStringLiteral("&Enregistrer l'image…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+  AjouterCommande(fichier, EnQString(catalogue::bureau::EnregistrerImage()), QKeySequence(Qt::CTRL | Qt::Key_S),
                   commandes_.EnregistrerImage, "ActionEnregistrerImage");
-  AjouterCommande(fichier, QStringLiteral("&Copier l'image"), QKeySequence(Qt::CTRL | Qt::Key_C),
+  AjouterCommande(fichier, EnQString(catalogue::bureau::CopierImage()), QKeySequence(Qt::CTRL | Qt::Key_C),
                   commandes_.CopierImage, "ActionCopierImage");
   fichier->addSeparator();
-  AjouterCommande(fichier, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), commandes_.Quitter,
-                  "ActionQuitter");
+  AjouterCommande(fichier, EnQString(catalogue::bureau::Quitter()), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                  commandes_.Quitter, "ActionQuitter");
 }
 
 // One checkable item per display option, in the order of DescriptionsOptions: a new option of the
 // window gets its item from that table. An item that is no option of the window (one the desktop
 // alone handles) is added at the end of this function.
 void BarreMenus::AjouterAffichage() {
-  QMenu* affichage = addMenu(QStringLiteral("&Affichage"));
+  QMenu* affichage = addMenu(EnQString(catalogue::bureau::MenuAffichage()));
   affichage->setObjectName(QStringLiteral("MenuAffichage"));
   QString lettresPrises;
   for (const DescriptionOption& d : DescriptionsOptions) {
@@ -78,7 +80,7 @@ void BarreMenus::AjouterAffichage() {
             [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
-  circuit_ = affichage->addAction(AvecRaccourciClavier(QStringLiteral("Circuit R, L, C"), lettresPrises));
+  circuit_ = affichage->addAction(AvecRaccourciClavier(EnQString(catalogue::bureau::Circuit()), lettresPrises));
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
@@ -92,9 +94,10 @@ void BarreMenus::AjouterAffichage() {
 }
 
 void BarreMenus::AjouterAide() {
-  QMenu* aide = addMenu(QStringLiteral("A&ide"));
+  QMenu* aide = addMenu(EnQString(catalogue::bureau::MenuAide()));
   aide->setObjectName(QStringLiteral("MenuAide"));
-  AjouterCommande(aide, QStringLiteral("À &propos…"), QKeySequence(Qt::Key_F1), commandes_.APropos, "ActionAPropos");
+  AjouterCommande(aide, EnQString(catalogue::bureau::APropos()), QKeySequence(Qt::Key_F1), commandes_.APropos,
+                  "ActionAPropos");
 }
 
 void BarreMenus::MontrerOptions() {

@@ -12,6 +12,8 @@
 
 #include <xcb/xcb.h>
 
+#include "texts/Textes.h"
+
 namespace {
 
 std::optional<std::string> variable(const char* nom) {
@@ -44,9 +46,9 @@ bool joignable(const std::optional<std::string>& display) {
 }
 
 std::string causeSansX11(const DemandeAffichage& d) {
-  if (!d.display || d.display->empty()) return "DISPLAY is not set";
+  if (!d.display || d.display->empty()) return std::string(catalogue::bureau::DisplayNonDefini());
   if (joignable(d.display)) return {};
-  return "cannot open display \"" + *d.display + "\"";
+  return catalogue::bureau::DisplayInjoignable({.display = *d.display});
 }
 
 // Where Qt looks for its platform plugins: QT_PLUGIN_PATH's folders, then its own.
@@ -81,9 +83,9 @@ std::string socketWayland(const DemandeAffichage& d) {
 
 // The Wayland plugin is not part of the toolkit's base package.
 std::string causeSansWayland(const DemandeAffichage& d) {
-  if (!pluginWayland()) return "the toolkit's Wayland plugin is missing: install the package qt6-wayland";
+  if (!pluginWayland()) return std::string(catalogue::bureau::ModuleWaylandAbsent());
   const std::string chemin = socketWayland(d);
-  if (!compositeurJoignable(chemin)) return "no Wayland compositor answers at \"" + chemin + "\"";
+  if (!compositeurJoignable(chemin)) return catalogue::bureau::CompositeurInjoignable({.chemin = chemin});
   return {};
 }
 
@@ -128,13 +130,9 @@ std::optional<std::string> AbsenceDAffichage(const DemandeAffichage& d) {
       return std::nullopt;
     }
     if (cause.empty()) return std::nullopt;
-    causes += (causes.empty() ? "" : "; ") + cause;
+    if (!causes.empty()) causes += catalogue::bureau::SeparateurCauses();
+    causes += cause;
   }
   if (causes.empty()) return std::nullopt;
-  return "dephasage: no display found (" + causes +
-         ").\n"
-         "The window needs a graphical desktop. Without one, dephasage-snapshot gives what the window\n"
-         "would show, its readouts as JSON and its panels as a PNG picture, for example:\n"
-         "  dephasage-snapshot --phase-i -157 --json readouts.json --png panels.png\n"
-         "(dephasage-snapshot --help lists every setting).\n";
+  return catalogue::bureau::SansAffichage({.causes = causes});
 }

@@ -24,13 +24,19 @@
 #include "BarreMenus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
+#include "ImageNonEnregistree.h"
 #include "PanneauCircuit.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
+#include "texts/Textes.h"
 
 namespace {
+
+QString enQString(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
 
 QIcon iconeDuProgramme() {
   // Qt reads SVG only with its SVG plugin, which a desktop may lack.
@@ -45,7 +51,7 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   InstallerAccessibilite();
   horloge_.start();
   setObjectName(QStringLiteral("FenetreDephasage"));
-  setWindowTitle(QString::fromUtf8(LegendeFenetre.data(), static_cast<qsizetype>(LegendeFenetre.size())));
+  setWindowTitle(enQString(LegendeFenetre));
   setWindowIcon(iconeDuProgramme());
   setFont(PoliceQt(TControlFont{}));
 
@@ -114,8 +120,9 @@ void FenetreDephasage::ConstruireMenus() {
     AppliquerPaletteDuBureau();
   };
   DemanderCheminImage = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), QStringLiteral("dephasage.png"),
-                                        QStringLiteral("Image PNG (*.png)"));
+    return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreEnregistrer()),
+                                        enQString(catalogue::bureau::NomImage()),
+                                        enQString(catalogue::bureau::FiltreImage()));
   };
 }
 
@@ -161,10 +168,11 @@ Raster FenetreDephasage::ImagePanel1() const { return ::ImagePanel1(form_, palet
 void FenetreDephasage::EnregistrerImage() {
   const QString chemin = DemanderCheminImage ? DemanderCheminImage() : QString();
   if (chemin.isEmpty()) return;
-  const std::string erreur = EcrirePng(QFile::encodeName(chemin).toStdString(), ImagePanel1());
+  int erreurSysteme = 0;
+  const std::string erreur = EcrirePng(QFile::encodeName(chemin).toStdString(), ImagePanel1(), &erreurSysteme);
   if (!erreur.empty())
-    QMessageBox::warning(this, QStringLiteral("Enregistrer l'image"),
-                         QStringLiteral("L'image n'a pas été enregistrée.\n") + QString::fromUtf8(erreur.c_str()));
+    QMessageBox::warning(this, enQString(catalogue::bureau::TitreEnregistrer()),
+                         enQString(MessageImageNonEnregistree(chemin.toStdString(), erreurSysteme, erreur)));
 }
 
 void FenetreDephasage::CopierImage() {

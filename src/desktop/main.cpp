@@ -1,6 +1,7 @@
 // The desktop program: one window, the event loop, nothing read or saved.
 
 #include <cstdio>
+#include <string>
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 #include "PlateformeQt.h"
 #include "PremiereImage.h"
 #include "Translations.h"
+#include "texts/Textes.h"
 
 int main(int argc, char** argv) {
   NoterEtapeDemarrage("main");
@@ -24,8 +26,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("dephasage"));
   // The menu entry's name, so a Wayland desktop matches the window with its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.Dephasage"));
-  if (!ChargerPolicesDuProgramme()) std::fputs("dephasage: the built-in faces could not be loaded\n", stderr);
-  ChargerTraductionsDuToolkit(QLocale());
+  if (!ChargerPolicesDuProgramme()) std::fputs(std::string(catalogue::bureau::PolicesAbsentes()).c_str(), stderr);
+  // The program speaks French whatever the desktop's language: the toolkit's dialogs too.
+  ChargerTraductionsDuToolkit(LangueDuProgramme);
   NoterEtapeDemarrage("faces");
 
   PlateformeQt plateforme;

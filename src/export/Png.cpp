@@ -113,10 +113,13 @@ std::string EncoderPng(const Raster& raster, std::string& png) {
   return {};
 }
 
-std::string EcrirePng(const std::string& chemin, const Raster& raster) {
+std::string EcrirePng(const std::string& chemin, const Raster& raster, int* erreurSysteme) {
+  if (erreurSysteme) *erreurSysteme = 0;
   std::string png;
   if (auto e = EncoderPng(raster, png); !e.empty()) return "cannot write " + chemin + ": " + e;
   FichierEntier fichier(chemin);
-  if (auto e = fichier.Preparer(png); !e.empty()) return e;
-  return fichier.Valider();
+  std::string e = fichier.Preparer(png);
+  if (e.empty()) e = fichier.Valider();
+  if (erreurSysteme) *erreurSysteme = fichier.ErreurSysteme();
+  return e;
 }

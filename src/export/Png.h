@@ -10,5 +10,6 @@
 std::string EncoderPng(const Raster& raster, std::string& octets);
 
 // Encodes the raster and writes it to `chemin`, whole or not at all (see WholeFile.h). Returns
-// "" on success, else a message naming the file and the cause.
-std::string EcrirePng(const std::string& chemin, const Raster& raster);
+// "" on success, else a message naming the file and the cause; `erreurSysteme`, when given, gets
+// the system's error behind it (errno, 0 for none).
+std::string EcrirePng(const std::string& chemin, const Raster& raster, int* erreurSysteme = nullptr);

@@ -2,20 +2,33 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "actions/Wording.h"
+
 namespace {
 
-std::string cause(const std::string& quoi) { return quoi + ": " + std::strerror(errno); }
-std::string cause() { return std::strerror(errno); }
+// The system's error of the last cause given, for a front-end that words it in its own language.
+thread_local int numeroDeLaCause = 0;
+
+std::string cause(const std::string& quoi) {
+  numeroDeLaCause = errno;
+  return quoi + ": " + std::strerror(errno);
+}
+std::string cause() {
+  numeroDeLaCause = errno;
+  return std::strerror(errno);
+}
 
 // The same length whatever the target's name, so a name at the system's limit still has room.
 constexpr const char* ModeleTemporaire = ".dephasage-XXXXXX";
@@ -77,6 +90,55 @@ std::optional<Cible> resoudre(const std::string& cible, std::string& erreur) {
   }
 }
 
+// The temporary files not yet put in place, where a signal handler can read them: fixed places
+// of fixed size, as the handler may do no more than unlink. A path that does not fit is written
+// all the same, and only an interruption would leave it behind.
+constexpr int Places = 4;
+char temporaires[Places][PATH_MAX];
+volatile std::sig_atomic_t occupees[Places];
+constexpr int Interruptions[] = {SIGHUP, SIGINT, SIGTERM};
+
+// The interruptions wait while a temporary file is created, renamed or removed, so that the
+// places always say which files exist.
+class InterruptionsRetenues {
+public:
+  InterruptionsRetenues() {
+    sigset_t retenues;
+    sigemptyset(&retenues);
+    for (const int s : Interruptions) sigaddset(&retenues, s);
+    pthread_sigmask(SIG_BLOCK, &retenues, &avant_);
+  }
+  ~InterruptionsRetenues() { pthread_sigmask(SIG_SETMASK, &avant_, nullptr); }
+  InterruptionsRetenues(const InterruptionsRetenues&) = delete;
+  InterruptionsRetenues& operator=(const InterruptionsRetenues&) = delete;
+
+private:
+  sigset_t avant_;
+};
+
+void inscrire(const std::string& chemin) {
+  for (int k = 0; k < Places; ++k)
+    if (!occupees[k] && chemin.size() < PATH_MAX) {
+      std::memcpy(temporaires[k], chemin.c_str(), chemin.size() + 1);
+      occupees[k] = 1;
+      return;
+    }
+}
+
+void desinscrire(const std::string& chemin) {
+  for (int k = 0; k < Places; ++k)
+    if (occupees[k] && chemin == temporaires[k]) occupees[k] = 0;
+}
+
+extern "C" void retirerPuisFinir(int signal) {
+  for (int k = 0; k < Places; ++k)
+    if (occupees[k]) unlink(temporaires[k]);
+  struct sigaction defaut {};
+  defaut.sa_handler = SIG_DFL;
+  sigaction(signal, &defaut, nullptr);
+  raise(signal);  // delivered when the handler returns, and ends the process
+}
+
 mode_t modeDeFichierOrdinaire() {  // what the process's umask leaves of rw-rw-rw-
   const mode_t masque = umask(0);
   umask(masque);
@@ -105,20 +167,38 @@ bool reprendreLeMode(int fd, const struct stat& ancien) {
 }  // namespace
 
 FichierEntier::~FichierEntier() {
-  if (fd_ >= 0) close(fd_);
-  if (!temporaire_.empty()) unlink(temporaire_.c_str());
+  if (temporaire_.empty()) return;
+  const InterruptionsRetenues retenues;
+  unlink(temporaire_.c_str());
+  desinscrire(temporaire_);
 }
 
 std::string FichierEntier::Preparer(std::string_view contenu) {
-  const std::string echec = "cannot write " + cible_ + ": ";
+  std::string message = preparer(contenu);
+  erreurSysteme_ = message.empty() ? 0 : numeroDeLaCause;
+  return message;
+}
+
+std::string FichierEntier::Valider() {
+  std::string message = valider();
+  erreurSysteme_ = message.empty() ? 0 : numeroDeLaCause;
+  return message;
+}
+
+std::string FichierEntier::preparer(std::string_view contenu) {
+  numeroDeLaCause = 0;
+  const std::string echec = "cannot write " + CiterChemin(cible_) + ": ";
   std::string erreur;
   const auto cible = resoudre(cible_, erreur);
   if (!cible) return echec + erreur;
-  if (cible->existant && S_ISDIR(cible->existant->st_mode)) return echec + "it is a folder";
+  if (cible->existant && S_ISDIR(cible->existant->st_mode)) {
+    numeroDeLaCause = EISDIR;
+    return echec + "it is a folder";
+  }
 
   if (cible->direct) {
-    fd_ = open(cible->chemin.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) return echec + cause();
+    direct_ = true;
+    final_ = cible->chemin;
     differe_ = contenu;
     return {};
   }
@@ -130,9 +210,14 @@ std::string FichierEntier::Preparer(std::string_view contenu) {
     close(essai);
   }
   std::string modele = dossierDe(cible->chemin) + "/" + ModeleTemporaire;
-  const int fd = mkostemp(modele.data(), O_CLOEXEC);
-  if (fd < 0) return echec + cause("cannot create a temporary file beside it");
-  temporaire_ = modele;
+  int fd = -1;
+  {
+    const InterruptionsRetenues retenues;
+    fd = mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0) return echec + cause("cannot create a temporary file beside it");
+    temporaire_ = modele;
+    inscrire(temporaire_);
+  }
   final_ = cible->chemin;
   std::string probleme;
   if (!toutEcrire(fd, contenu)) probleme = cause("write failed");
@@ -149,18 +234,54 @@ std::string FichierEntier::Preparer(std::string_view contenu) {
   return probleme.empty() ? std::string() : echec + probleme;
 }
 
-std::string FichierEntier::Valider() {
-  const std::string echec = "cannot write " + cible_ + ": ";
-  if (fd_ >= 0) {
-    const bool ecrit = toutEcrire(fd_, differe_);
+std::string FichierEntier::valider() {
+  numeroDeLaCause = 0;
+  const std::string echec = "cannot write " + CiterChemin(cible_) + ": ";
+  if (direct_) {
+    const int fd = open(final_.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return echec + cause();
+    const bool ecrit = toutEcrire(fd, differe_);
     const std::string probleme = ecrit ? std::string() : cause();
-    const int fd = fd_;
-    fd_ = -1;
     if (close(fd) != 0 && ecrit) return echec + cause();
     return ecrit ? std::string() : echec + probleme;
   }
   if (temporaire_.empty()) return echec + "nothing was prepared";
+  const InterruptionsRetenues retenues;
   if (std::rename(temporaire_.c_str(), final_.c_str()) != 0) return echec + cause("cannot replace it");
+  desinscrire(temporaire_);
   temporaire_.clear();
   return {};
+}
+
+std::optional<IdentiteCible> IdentiteDe(const std::string& chemin) {
+  std::string erreur;
+  const auto cible = resoudre(chemin, erreur);
+  if (!cible) return std::nullopt;
+  if (cible->existant) {
+    const struct stat& s = *cible->existant;
+    return IdentiteCible{s.st_dev, s.st_ino, {}, true, S_ISCHR(s.st_mode), s.st_rdev};
+  }
+  struct stat dossier {};
+  if (stat(dossierDe(cible->chemin).c_str(), &dossier) != 0) return std::nullopt;
+  return IdentiteCible{dossier.st_dev, dossier.st_ino, cible->chemin.substr(cible->chemin.rfind('/') + 1), false,
+                       false, 0};
+}
+
+std::optional<IdentiteCible> IdentiteDuDescripteur(int fd) {
+  struct stat s {};
+  if (fstat(fd, &s) != 0) return std::nullopt;
+  return IdentiteCible{s.st_dev, s.st_ino, {}, true, S_ISCHR(s.st_mode), s.st_rdev};
+}
+
+void RetirerLesTemporairesAuxSignaux() {
+  for (const int signal : Interruptions) {
+    struct sigaction avant {};
+    // A signal the caller ignores (nohup) stays ignored.
+    if (sigaction(signal, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = retirerPuisFinir;
+    sigemptyset(&action.sa_mask);
+    for (const int autre : Interruptions) sigaddset(&action.sa_mask, autre);
+    sigaction(signal, &action, nullptr);
+  }
 }

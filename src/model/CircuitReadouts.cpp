@@ -39,7 +39,7 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
   if (c.AvecL) l.push_back(ligne(XL, g.XL, sep));
   if (c.AvecC) l.push_back(ligne(XC, g.XC, sep));
   l.push_back(g.ZInfinie ? std::string(ZInfinie()) : ligne(Z, g.Z, sep));
-  l.push_back(Phi({.valeur = ReelAvecDecimales(g.PhiDegres, 1, sep)}));
+  l.push_back(g.CourtCircuit ? std::string(PhiIndetermine()) : Phi({.valeur = ReelAvecDecimales(g.PhiDegres, 1, sep)}));
   if (g.CourtCircuit) {
     l.push_back(std::string(CourtCircuit()));
   } else {

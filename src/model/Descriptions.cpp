@@ -43,8 +43,15 @@ std::string texteCourant(const EtatSignal& etat, const VuePanneaux& vue, std::st
   if (!vue.circuit) return ReelEnTexte(CourantEfficaceAffiche(etat.Amplitude), sep);
   return TexteCourantCircuit(vue.courantCircuit, sep);
 }
-// The current is shown: its box checked, and a finite current.
-bool courantMontre(const VuePanneaux& vue) { return vue.courant && !(vue.circuit && vue.courtCircuit); }
+// The current is shown: its box checked, and a finite current; p(t) likewise.
+bool courantFini(const VuePanneaux& vue) { return !(vue.circuit && vue.courtCircuit); }
+bool courantMontre(const VuePanneaux& vue) { return vue.courant && courantFini(vue); }
+bool puissanceMontree(const VuePanneaux& vue) { return vue.puissance && courantFini(vue); }
+std::string_view etatPuissance(const VuePanneaux& vue) {
+  using namespace catalogue::descriptions;
+  if (!vue.puissance) return CourbeMasquee();
+  return courantFini(vue) ? CourbeAffichee() : CourantIllimite();
+}
 
 double tensionInstantanee(const EtatSignal& etat) {
   return tensionEfficace(etat) * std::numbers::sqrt2 * std::sin(angle(etat, etat.PhaseV));
@@ -75,10 +82,11 @@ std::string phrasePuissances(const EtatSignal& etat, const VuePanneaux& vue, std
   g.I = vue.courantCircuit;
   g.PhiDegres = vue.phiCircuit;
   g.K = vue.facteurCircuit;
+  g.KP = vue.facteurPuissanceCircuit;
   g.CourtCircuit = vue.courtCircuit;
   const Puissances p = vue.circuit ? CalculerPuissances(etat, g) : CalculerPuissances(etat);
   std::string texte;
-  if (vue.puissance) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep)});
+  if (puissanceMontree(vue)) texte += " " + catalogue::descriptions::MoyennePuissance({.valeur = ReelMesure(p.P, 2, sep), .echelle = TexteEchellePuissance(p, sep)});
   const auto lignes = TextesPuissances(p, sep);
   return texte + " " +
          catalogue::descriptions::Puissances(
@@ -110,7 +118,7 @@ std::string PhraseInstant(const EtatSignal& etat, const VuePanneaux& vue, std::s
   const std::string t = ReelEnTexte(ArrondiDecimal(millisecondes(etat.PositionT), -2), sep);
   const std::string tension = dixiemes(v, sep);
   const bool avecI = courantMontre(vue);
-  if (!vue.puissance || (vue.circuit && vue.courtCircuit))
+  if (!puissanceMontree(vue))
     return avecI ? InstantI({.t = t, .v = tension, .i = dixiemes(i, sep)}) : Instant({.t = t, .v = tension});
   const std::string p = dixiemes(v * i / 1000, sep);
   return avecI ? InstantIP({.t = t, .v = tension, .i = dixiemes(i, sep), .p = p})
@@ -132,7 +140,7 @@ std::string DescriptionOscillogramme(const EtatSignal& etat, const VuePanneaux& 
                     .frequence = ReelEnTexte(FrequenceAffichee(etat.Pulsation), sep),
                     .phase = ReelEnTexte(etat.PhaseV / 100, sep),
                     .courant = courant,
-                    .puissance = vue.puissance ? CourbeAffichee() : CourbeMasquee()});
+                    .puissance = etatPuissance(vue)});
   if (vue.puissances) texte += phrasePuissances(etat, vue, sep);
   const std::string instant = PhraseInstant(etat, vue, sep);
   return texte + " " + (vue.curseurTrace ? CurseurTrace({.instant = instant}) : Curseur({.instant = instant}));

@@ -33,6 +33,7 @@ struct VuePanneaux {
   double courantCircuit = 0;  // while `circuit`
   double phiCircuit = 0;      // while `circuit`: degrees, as the circuit's readouts
   double facteurCircuit = 1;  // while `circuit`: the current's curve is courantCircuit / facteurCircuit high
+  double facteurPuissanceCircuit = 1;  // while `circuit`: p(t)'s own factor kP
   bool courtCircuit = false;  // while `circuit`: no finite current, its curve and phasor not drawn
   bool operator==(const VuePanneaux&) const = default;
 };

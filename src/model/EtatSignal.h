@@ -45,6 +45,7 @@ struct EntreesSinusoide {
 };
 struct MemoTables {
   EntreesSinusoide v, i;
+  double rapportPuissance = 1;  // TableP's own scale (CalculerTables)
 };
 
 struct EtatSignal {

@@ -1,5 +1,6 @@
 #include "model/GrandeursCircuit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,6 +70,9 @@ GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double 
   if (c.AvecR && c.AvecL && c.AvecC)
     g.Q = c.Branchement == Montage::Serie ? std::sqrt(c.L / c.C) / c.R : c.R * std::sqrt(c.C / c.L);
   g.K = FacteurUnDeuxCinq(g.I, HauteurMaxCourant);
+  // Never magnified: p(t) is built from the rounded tables of v and i, whose steps a factor below
+  // 1 would magnify too; a small power stays as small as the original draws it.
+  g.KP = std::max(1.0, FacteurUnDeuxCinq(tension * g.I / 100, HauteurMaxPuissance));
   return g;
 }
 

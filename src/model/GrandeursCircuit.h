@@ -16,6 +16,7 @@ struct GrandeursCircuit {
   double I = 0;           // RMS current in mA
   std::optional<double> F0, Q;
   double K = 1;                   // the current's curve and phasor are I / K pixels high
+  double KP = 1;                  // p(t) is drawn KP (≥ 1) times smaller than at the original's scale
   double UR = 0, UL = 0, UC = 0;  // V, series
   double IR = 0, IL = 0, IC = 0;  // mA, parallel
   bool CourtCircuit = false;      // series L and C alone at resonance: no finite current
@@ -32,6 +33,10 @@ double FacteurUnDeuxCinq(double x, double limite);
 
 // Where the curves and phasors of the current stop growing: I / K stays within this many pixels.
 inline constexpr double HauteurMaxCourant = 240;
+// Likewise for p(t): at the original's scale its curve swings up to U·I / 100 pixels from the axis
+// (U in V, I in mA), and U·I / (100·KP) stays within this many, so the curve and its mean line
+// stay inside the oscillogram's 501 rows (axis on row 250) whatever the circuit.
+inline constexpr double HauteurMaxPuissance = 240;
 
 // The components' phasors at one instant, tip to tail from the origin, in V (series: U_R along I,
 // U_L a quarter turn ahead, U_C a quarter turn behind) or mA (parallel: I_R along V, I_L behind,

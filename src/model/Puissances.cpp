@@ -70,24 +70,35 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& g)
   Puissances p;
   p.U = std::abs(etat.Amplitude);
   if (g.CourtCircuit) {
-    p.PhiDegres = 90;  // where φ tends on either side of the resonance; only cos φ = 0 is shown
-    cosSinDegres(p.PhiDegres, p.CosPhi, p.SinPhi);
+    p.CosPhi = 0;
     p.Illimitees = true;
     return p;
   }
   p.I = g.I;
   p.PhiDegres = g.PhiDegres;
   produits(p);
-  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, static_cast<Etendu>(g.I / g.K), p.CosPhi);
+  p.FacteurP = g.KP;
+  p.LigneMoyenne = ligneMoyenne(etat.Amplitude, static_cast<Etendu>(g.I / g.KP), p.CosPhi);
   return p;
+}
+
+std::string TexteEchellePuissance(const Puissances& p, std::string_view sep) {
+  if (p.Illimitees) return {};
+  const double watts = 4.4 * p.FacteurP;  // two significant digits, as the 1–2–5 factor keeps them
+  const std::string valeur =
+      watts >= 1e6 || watts < 1e-3 ? ReelIngenieur(watts, 2, sep, true) : ReelEnTexte(ArrondiDecimal(watts, -4), sep);
+  return catalogue::puissances::Echelle({.valeur = valeur});
 }
 
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view sep) {
   using namespace catalogue::puissances;
+  if (p.Illimitees)
+    return {std::string(ActiveIndeterminee()), std::string(ReactiveIndeterminee()),
+            std::string(ApparenteIllimitee()), std::string(CosPhiIndetermine())};
   return {
       Active({.valeur = ReelMesure(p.P, 2, sep)}),
-      p.Illimitees ? std::string(ReactiveIllimitee()) : Reactive({.valeur = ReelMesure(p.Q, 2, sep)}),
-      p.Illimitees ? std::string(ApparenteIllimitee()) : Apparente({.valeur = ReelMesure(p.S, 2, sep)}),
+      Reactive({.valeur = ReelMesure(p.Q, 2, sep)}),
+      Apparente({.valeur = ReelMesure(p.S, 2, sep)}),
       texteCosPhi(p.CosPhi, sep),
   };
 }

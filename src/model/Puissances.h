@@ -10,8 +10,10 @@
 //
 // With the circuit R, L, C on, I and φ are the circuit's, and the current's curve is I / k pixels
 // high: the powers are the true U·I products, the mean row that of the curve drawn, at
-// 250 − |A| · (I / k) · cos φ / 200. In a short circuit the current has no finite value: P is 0
-// (ideal L and C take no power), Q and S are unbounded and the curve of i, hence p, is flat.
+// 250 − |A| · I · cos φ / (200 · kP), p(t) being drawn at its own factor kP (the tables undo the
+// current's k for it). In a short circuit (series L and C alone at resonance) the current
+// has no finite value and φ none at all (it jumps from −90° to +90° across the resonance): S is
+// unbounded, P, Q and cos φ are undetermined, and neither p(t) nor its mean is drawn.
 
 #include <array>
 #include <cstdint>
@@ -27,7 +29,8 @@ struct Puissances {
   double PhiDegres = 0, CosPhi = 1, SinPhi = 0;
   double P = 0, Q = 0, S = 0;
   std::int32_t LigneMoyenne = 250;
-  bool Illimitees = false;  // a short circuit: I, Q and S have no finite value and read 0 here
+  double FacteurP = 1;      // p(t) drawn FacteurP times smaller than at the original's scale
+  bool Illimitees = false;  // a short circuit: every value but U is undetermined or unbounded, and 0 here
   bool operator==(const Puissances&) const = default;
 };
 
@@ -39,6 +42,13 @@ Puissances CalculerPuissances(const EtatSignal& etat, const GrandeursCircuit& ci
 
 // "P = U.I.cos φ = 17.63 W", "Q = U.I.sin φ = 0.00 var", "S = U.I = 17.63 VA", "cos φ = 1.0000":
 // P, Q and S to hundredths (from 10^6 in engineering notation), cos φ to four decimals ("≈" where
-// they round it to 1, −1 or 0), with the decimal separator. Unbounded, Q and S read
-// "Q = U.I.sin φ : illimitée" and "S = U.I : illimitée".
+// they round it to 1, −1 or 0), with the decimal separator. In a short circuit they read
+// "P = U.I.cos φ : indéterminée", "Q = U.I.sin φ : indéterminée", "S = U.I : illimitée" and
+// "cos φ : indéterminé".
+// What a graduation of the voltage scale is worth on the curve of p(t), which the scale does not
+// say: 30 graduations are 22 pixels, and at the original's scale 5 pixels are 1 W (p = v·i / 100
+// pixels with 1 pixel a volt, a milliampere), so "p(t) : graduation 30 = 4.4 W", times FacteurP.
+// Empty in a short circuit, where no p(t) is drawn.
+std::string TexteEchellePuissance(const Puissances& p, std::string_view separateur = SeparateurParDefaut);
+
 std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_view separateur = SeparateurParDefaut);

@@ -82,10 +82,12 @@ std::int32_t lignePuissance(std::int32_t n) {
   return q;
 }
 
-void remplirPuissance(EtatSignal& etat) {
+// Scaled, the product is rounded in doubles, which every platform computes alike.
+void remplirPuissance(EtatSignal& etat, double rapport) {
   for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k) {
     const std::int32_t n = (etat.TableV[k] - 250) * (etat.TableI[k] - 250);
-    etat.TableP[k] = lignePuissance(n);
+    etat.TableP[k] = rapport == 1 ? lignePuissance(n)
+                                  : static_cast<std::int32_t>(std::nearbyint(250 - (n * rapport) / 100));
   }
 }
 
@@ -97,7 +99,7 @@ void remplirPuissance(EtatSignal& etat) {
 // The current's height is a real third of the amplitude, divided before the product.
 void CalculerTables(EtatSignal& etat) { CalculerTables(etat, EnEtendu(static_cast<Etendu>(etat.Amplitude) / 3)); }
 
-void CalculerTables(EtatSignal& etat, Etendu hauteurCourant) {
+void CalculerTables(EtatSignal& etat, Etendu hauteurCourant, double rapportPuissance) {
   const Etendu amplitude = etat.Amplitude;
   const EntreesSinusoide entreesV{true, amplitude, etat.PhaseV, etat.Pulsation};
   const EntreesSinusoide entreesI{true, hauteurCourant, etat.PhaseI, etat.Pulsation};
@@ -111,5 +113,8 @@ void CalculerTables(EtatSignal& etat, Etendu hauteurCourant) {
     remplirSinusoide(etat.TableI, etat.Pulsation, etat.PhaseI, hauteurCourant);
     etat.Memo.i = entreesI;
   }
-  if (nouvelleV || nouvelleI) remplirPuissance(etat);
+  if (nouvelleV || nouvelleI || etat.Memo.rapportPuissance != rapportPuissance) {
+    remplirPuissance(etat, rapportPuissance);
+    etat.Memo.rapportPuissance = rapportPuissance;
+  }
 }

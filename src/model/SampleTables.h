@@ -18,4 +18,7 @@
 // The caller draws the curves afterwards (TraceEcran).
 void CalculerTables(EtatSignal& etat);
 // The same with the current's peak height given (negative like Amplitude): the circuit's I / k.
-void CalculerTables(EtatSignal& etat, Etendu hauteurCourant);
+// With the circuit, p(t) has a scale of its own: TableP[k] = round(250 − ((TableV[k] − 250) ×
+// (TableI[k] − 250)) × rapportPuissance / 100), where rapportPuissance = k / kP undoes the current's
+// factor and applies the power's; at 1 the rows are the original's.
+void CalculerTables(EtatSignal& etat, Etendu hauteurCourant, double rapportPuissance = 1);

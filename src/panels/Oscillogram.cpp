@@ -43,7 +43,7 @@ constexpr std::array<Graduation, 12> Graduations{{
     {"360°", 10, "20", 5},
 }};
 
-void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI) {
+void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string_view facteurP) {
   const int largeur = LargeurPanneau(canvas);
   canvas.Pen.Color = clBlack;
   canvas.MoveTo(0, LigneAxe);
@@ -56,10 +56,10 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI) {
   canvas.Font.Color = clGreen;
   // Scaled, the power's legend grows to the left: its end stays inside the panel, where the
   // option's lines are right-aligned.
-  const int xPuissance = facteurI.empty() ? XLegendePuissance
+  const int xPuissance = facteurP.empty() ? XLegendePuissance
                                           : XLegendePuissance + canvas.TextWidth(LegendePuissance) -
-                                                canvas.TextWidth(std::string(LegendePuissance).append(facteurI));
-  ecrireLegende(canvas, xPuissance, 0, LegendePuissance, facteurI);
+                                                canvas.TextWidth(std::string(LegendePuissance).append(facteurP));
+  ecrireLegende(canvas, xPuissance, 0, LegendePuissance, facteurP);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, "t (ms)");
@@ -114,9 +114,9 @@ void tracerProjection(TCanvas& canvas, int ligne, int curseur) {
 
 }  // namespace
 
-void InitPaintBox1(TCanvas& canvas, std::string_view facteurI) {
+void InitPaintBox1(TCanvas& canvas, std::string_view facteurI, std::string_view facteurP) {
   EffacerPanneau(canvas);
-  tracerAxeEtLegendes(canvas, facteurI);
+  tracerAxeEtLegendes(canvas, facteurI, facteurP);
   tracerGraduation(canvas);
 }
 

@@ -13,8 +13,9 @@ inline constexpr std::string_view LegendePuissance = "Puissance instantanée p(t
 inline constexpr int XLegendePuissance = 360;
 
 // Erases the panel and draws the time axis, its graduation, the legends and the title.
-// `facteurI` follows the legends of i and p where the circuit scales the current (" ÷ 5").
-void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {});
+// `facteurI` follows the legend of i where the circuit scales the current (" ÷ 5"), `facteurP`
+// that of p where it scales the power.
+void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {}, std::string_view facteurP = {});
 
 // The curves from the current tables: v always, i and p as their boxes say, each with its name.
 void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance);

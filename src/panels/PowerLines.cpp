@@ -32,4 +32,8 @@ void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::
     canvas.TextOut(bordDroit - canvas.TextWidth(texte), y, texte);
     y += PasPuissances;
   }
+  // The voltage scale says nothing of watts: where the figures stand, what its graduations are
+  // worth on p(t).
+  const std::string echelle = TexteEchellePuissance(p, separateur);
+  canvas.TextOut(bordDroit - canvas.TextWidth(echelle), y, echelle);
 }

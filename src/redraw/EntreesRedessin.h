@@ -50,12 +50,12 @@ struct EntreesFondPhaseurs {
   bool operator==(const EntreesFondPhaseurs&) const = default;
 };
 
-// InitPaintBox1: `facteurI` is the factor k of the current, written " ÷ k" after the current's and
-// the power's legends (1 writes none).
+// InitPaintBox1: `facteurI` is the factor k of the current, written " ÷ k" after the current's
+// legend, and `facteurP` the power's kP after its own (1 writes none).
 struct EntreesFondOscillogramme {
   Palette palette;
   TColor brosse;
-  double facteurI = 1;
+  double facteurI = 1, facteurP = 1;
   std::string separateur;
   bool operator==(const EntreesFondOscillogramme&) const = default;
 };
@@ -66,6 +66,7 @@ struct EntreesTables {
   std::int32_t amplitude = 0;
   double phaseV = 0, phaseI = 0, pulsation = 0;
   Etendu hauteurCourant = 0;
+  double rapportPuissance = 1;  // k / kP: p(t) at its own scale
   bool operator==(const EntreesTables&) const = default;
 };
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "canvas/Shapes.h"
 #include "model/CircuitReadouts.h"
@@ -39,6 +41,7 @@ Zone milieuDe(const TCanvas& canvas, const std::array<std::int32_t, 4>& b) {
 // as it is when it goes back by zones. A step without a key is drawn at every redraw.
 
 struct Echelle {
+  static constexpr std::string_view nom = "échelle";
   static constexpr Boite boite = Boite::Echelle;
   static constexpr EtapesRedessin methode = EtapesRedessin::InitPaintBox3;
   using Cle = EntreesEchelle;
@@ -48,6 +51,7 @@ struct Echelle {
 };
 
 struct LegendesPhaseurs {
+  static constexpr std::string_view nom = "légendes des phaseurs";
   static constexpr Boite boite = Boite::Phaseurs;
   static constexpr EtapesRedessin methode = EtapesRedessin::InitPaintBox2;
   using Cle = EntreesLegendes;
@@ -60,26 +64,31 @@ struct LegendesPhaseurs {
 };
 
 struct FondOscillogramme {
+  static constexpr std::string_view nom = "fond de l'oscillogramme";
   static constexpr Boite boite = Boite::Oscillogramme;
   static constexpr EtapesRedessin methode = EtapesRedessin::InitPaintBox1;
   using Cle = EntreesFondOscillogramme;
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes.dessous; }
-  static void Dessiner(TCanvas& canvas, const Cle& c) { InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur)); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) {
+    InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur), TexteFacteur(c.facteurP, c.separateur));
+  }
 };
 
 // CalculerTables reads the state's own copies of these inputs, which the window built them from;
 // it skips the sine loops when they have not changed.
 struct Tables {
+  static constexpr std::string_view nom = "tables";
   static constexpr Boite boite = Boite::Aucune;
   static constexpr EtapesRedessin methode = EtapesRedessin::CalculerTables;
   using Dessous = void;
   static const EntreesTables& EntreesDe(const EntreesRedessin& e) { return e.courbes.tables; }
-  static void Calculer(EtatSignal& etat, const EntreesTables& t) { CalculerTables(etat, t.hauteurCourant); }
+  static void Calculer(EtatSignal& etat, const EntreesTables& t) { CalculerTables(etat, t.hauteurCourant, t.rapportPuissance); }
 };
 
 // The tables it reads are the ones the step above computed from `c.tables` in this redraw.
 struct Courbes {
+  static constexpr std::string_view nom = "courbes";
   static constexpr Boite boite = Boite::Oscillogramme;
   static constexpr EtapesRedessin methode = EtapesRedessin::TraceEcran;
   using Cle = EntreesCourbes;
@@ -93,6 +102,7 @@ struct Courbes {
 };
 
 struct CercleV {
+  static constexpr std::string_view nom = "cercle de v";
   static constexpr Boite boite = Boite::Phaseurs;
   static constexpr EtapesRedessin methode = EtapesRedessin::CercleEtVecteur;
   using Cle = EntreesCercleV;
@@ -103,6 +113,7 @@ struct CercleV {
 };
 
 struct FondPhaseurs {
+  static constexpr std::string_view nom = "fond des phaseurs";
   static constexpr Boite boite = Boite::Phaseurs;
   static constexpr EtapesRedessin methode = EtapesRedessin::CercleEtVecteur;
   using Cle = EntreesFondPhaseurs;
@@ -116,6 +127,7 @@ struct FondPhaseurs {
 
 // At the cursor's instant, so at every redraw; writes the phasors' tips into the state.
 struct Phaseurs {
+  static constexpr std::string_view nom = "phaseurs";
   static constexpr Boite boite = Boite::Phaseurs;
   static constexpr EtapesRedessin methode = EtapesRedessin::CercleEtVecteur;
   using Dessous = void;
@@ -130,7 +142,7 @@ struct Phaseurs {
 // PaintBox1, then the tables, the curves, the circles and the phasors. Each paint box is told of
 // its drawing when the steps go on to another box, and at the end.
 using Liste = std::tuple<Echelle, LegendesPhaseurs, FondOscillogramme, Tables, Courbes, CercleV, FondPhaseurs, Phaseurs>;
-constexpr std::size_t NombreEtapes = std::tuple_size_v<Liste>;
+constexpr std::size_t TailleListe = std::tuple_size_v<Liste>;
 
 template <class E>
 concept Gardee = requires { typename E::Cle; };
@@ -141,16 +153,16 @@ using EtapeNumero = std::tuple_element_t<I, Liste>;
 template <class E>
 constexpr std::size_t numeroDe() {
   return []<std::size_t... I>(std::index_sequence<I...>) {
-    std::size_t n = NombreEtapes;
+    std::size_t n = TailleListe;
     ((std::is_same_v<E, EtapeNumero<I>> ? (n = I) : 0), ...);
     return n;
-  }(std::make_index_sequence<NombreEtapes>{});
+  }(std::make_index_sequence<TailleListe>{});
 }
 
-// For each step, the one drawn over it (NombreEtapes: none).
-constexpr std::array<std::size_t, NombreEtapes> Dessus = []<std::size_t... I>(std::index_sequence<I...>) {
-  std::array<std::size_t, NombreEtapes> d{};
-  d.fill(NombreEtapes);
+// For each step, the one drawn over it (TailleListe: none).
+constexpr std::array<std::size_t, TailleListe> Dessus = []<std::size_t... I>(std::index_sequence<I...>) {
+  std::array<std::size_t, TailleListe> d{};
+  d.fill(TailleListe);
   (
       [&] {
         if constexpr (!std::is_void_v<typename EtapeNumero<I>::Dessous>)
@@ -158,11 +170,11 @@ constexpr std::array<std::size_t, NombreEtapes> Dessus = []<std::size_t... I>(st
       }(),
       ...);
   return d;
-}(std::make_index_sequence<NombreEtapes>{});
+}(std::make_index_sequence<TailleListe>{});
 
-constexpr std::array<Boite, NombreEtapes> Boites = []<std::size_t... I>(std::index_sequence<I...>) {
-  return std::array<Boite, NombreEtapes>{EtapeNumero<I>::boite...};
-}(std::make_index_sequence<NombreEtapes>{});
+constexpr std::array<Boite, TailleListe> Boites = []<std::size_t... I>(std::index_sequence<I...>) {
+  return std::array<Boite, TailleListe>{EtapeNumero<I>::boite...};
+}(std::make_index_sequence<TailleListe>{});
 
 template <class E>
 struct StockageDe {
@@ -206,7 +218,7 @@ struct Redessin::Calques {
             }
           }(),
           ...);
-    }(std::make_index_sequence<NombreEtapes>{});
+    }(std::make_index_sequence<TailleListe>{});
   }
   StockagesDe<Liste>::type calques;
 
@@ -219,21 +231,34 @@ struct Redessin::Calques {
 Redessin::Redessin() = default;
 Redessin::~Redessin() = default;
 
+std::vector<std::string_view> Redessin::Etapes() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::vector<std::string_view>{EtapeNumero<I>::nom...};
+  }(std::make_index_sequence<TailleListe>{});
+}
+
+std::optional<SortEtape> Redessin::Sort(std::string_view etape) const {
+  const std::vector<std::string_view> noms = Etapes();
+  const auto n = std::find(noms.begin(), noms.end(), etape);
+  if (n == noms.end()) return std::nullopt;
+  return sorts_[std::size_t(n - noms.begin())];
+}
+
 namespace {
 
 // One run of the list: which steps it draws, which layers hold their key, and for each layer
 // whether one drawn over it holds its own (then it has nothing to do: that one is put back).
 struct Parcours {
-  std::array<bool, NombreEtapes> dedans{}, tient{};
+  std::array<bool, TailleListe> dedans{}, tient{};
 
   bool couvert(std::size_t i) const {
-    for (std::size_t j = Dessus[i]; j != NombreEtapes; j = Dessus[j])
+    for (std::size_t j = Dessus[i]; j != TailleListe; j = Dessus[j])
       if (dedans[j] && tient[j]) return true;
     return false;
   }
   // Whether step i is the last of this run on its paint box before the run goes on to another.
   bool finSurSaBoite(std::size_t i) const {
-    for (std::size_t j = i + 1; j < NombreEtapes; ++j)
+    for (std::size_t j = i + 1; j < TailleListe; ++j)
       if (dedans[j]) return Boites[j] != Boites[i];
     return true;
   }
@@ -243,6 +268,7 @@ struct Parcours {
 
 void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin& entrees, EtatSignal& etat,
                         EtapesRedessin etapes, bool garder) {
+  static_assert(TailleListe == NombreEtapes, "Redessin.h counts the steps of the list");
   garder = garder && etapes == EtapesRedessin::Toutes;
   if (garder && !calques_) calques_ = std::make_unique<Calques>(panneaux);
   Calques* calques = garder ? calques_.get() : nullptr;
@@ -257,10 +283,11 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
               parcours.tient[I] = calques->De<I>().Tient(EtapeNumero<I>::CleDe(entrees));
         }(),
         ...);
-  }(std::make_index_sequence<NombreEtapes>{});
+  }(std::make_index_sequence<TailleListe>{});
 
   const auto etape = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
     using E = EtapeNumero<I>;
+    sorts_[I] = parcours.dedans[I] ? SortEtape::Dessinee : SortEtape::HorsParcours;
     if (!parcours.dedans[I]) return;
     if constexpr (E::boite == Boite::Aucune) {
       E::Calculer(etat, E::EntreesDe(entrees));
@@ -268,16 +295,18 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
       TCanvas& canvas = toileDe(panneaux, E::boite);
       const typename E::Cle& cle = E::CleDe(entrees);
       if (calques && parcours.couvert(I)) {
-        // A layer drawn over this one is put back whole.
+        sorts_[I] = SortEtape::SousUneAutre;  // a layer drawn over this one is put back whole
       } else if (calques && parcours.tient[I]) {
+        sorts_[I] = SortEtape::Posee;
         Zone recouvert{};
-        if constexpr (Dessus[I] != NombreEtapes) {
+        if constexpr (Dessus[I] != TailleListe) {
           using D = EtapeNumero<Dessus[I]>;
           if constexpr (requires { D::Recouvre(canvas, D::CleDe(entrees)); })
             recouvert = D::Recouvre(canvas, D::CleDe(entrees));
         }
         calques->De<I>().Poser(canvas, recouvert);
       } else {
+        sorts_[I] = SortEtape::Dessinee;
         if constexpr (requires { E::Dessiner(canvas, cle, std::as_const(etat)); })
           E::Dessiner(canvas, cle, std::as_const(etat));
         else
@@ -296,5 +325,5 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
   };
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (etape(std::integral_constant<std::size_t, I>{}), ...);
-  }(std::make_index_sequence<NombreEtapes>{});
+  }(std::make_index_sequence<TailleListe>{});
 }

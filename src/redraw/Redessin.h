@@ -6,7 +6,12 @@
 // Both give the same pixels, canvas states (pen, brush, font, position), tables and phasor tips,
 // and tell the paint boxes of their drawing in the same order.
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "controls/Controls.h"
 #include "model/EtatSignal.h"
@@ -39,6 +44,10 @@ constexpr bool Contient(EtapesRedessin etapes, EtapesRedessin etape) {
   return (static_cast<unsigned>(etapes) & static_cast<unsigned>(etape)) != 0;
 }
 
+// What the last run did with a step: left it out, drew it, put its layer back, or had nothing to
+// do for it since a layer drawn over it was put back.
+enum class SortEtape { HorsParcours, Dessinee, Posee, SousUneAutre };
+
 class Redessin {
 public:
   Redessin();
@@ -52,7 +61,13 @@ public:
   void Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin& entrees, EtatSignal& etat,
                 EtapesRedessin etapes, bool garder);
 
+  // The steps' names in the list's order, and what the last run did with one (none: no such step).
+  static std::vector<std::string_view> Etapes();
+  std::optional<SortEtape> Sort(std::string_view etape) const;
+
 private:
+  static constexpr std::size_t NombreEtapes = 8;
   struct Calques;
   std::unique_ptr<Calques> calques_;
+  std::array<SortEtape, NombreEtapes> sorts_{};
 };

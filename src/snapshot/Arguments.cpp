@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
@@ -80,9 +81,17 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
   return std::nullopt;
 }
 
-// A following word that is itself an option means the value was left out (`--json --png x.png`
-// would otherwise write the JSON into a file called "--png").
-bool estUneOption(string_view mot) { return mot.starts_with("--") && mot.size() > 2; }
+// A following word that is itself an option, or "--", means the value was left out (`--json
+// --png x.png` would otherwise write the JSON into a file called "--png"). A value that starts so
+// is given attached: `--json=--x`, or spelt another way: `--json ./--x`.
+bool estUneOption(string_view mot) { return mot.starts_with("--"); }
+
+// `--name=value` is `--name value`: the option's name, and the value when one is attached.
+std::pair<string_view, std::optional<string_view>> couper(string_view mot) {
+  const auto egal = mot.find('=');
+  if (!mot.starts_with("--") || egal == string_view::npos) return {mot, std::nullopt};
+  return {mot.substr(0, egal), mot.substr(egal + 1)};
+}
 
 // Each action's lines in --help, by its name: what its value is called, what it does (on a second
 // line when the first is full) and an example value.
@@ -145,27 +154,25 @@ std::string aideDeLAction(string_view nom) {
 std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::string>& arguments) {
   Plan plan;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const string_view mot = arguments[i];
-    if (mot == "--help") {
-      plan.aide = true;
-      continue;
-    }
-    if (mot == "--version") {
-      plan.version = true;
+    const auto [mot, attachee] = couper(arguments[i]);
+    if (mot == "--help" || mot == "--version") {
+      if (attachee) return erreur(mot, "takes no value");
+      (mot == "--help" ? plan.aide : plan.version) = true;
       continue;
     }
     const std::optional<OptionConnue> option = chercherOption(mot);
     if (!option && mot.starts_with("-")) return erreur(Citer(mot), "unknown option (see --help)");
     if (!option) return erreur(Citer(mot), "unexpected argument (every value follows its option; see --help)");
-    const bool cheminAttendu = option->genre == Genre::Json || option->genre == Genre::Png;
-    if (i + 1 == arguments.size() || (cheminAttendu && estUneOption(arguments[i + 1])))
+    if (!attachee && (i + 1 == arguments.size() || estUneOption(arguments[i + 1])))
       return erreur(option->nom, "missing value (" + attendu(*option) + ")");
-    if (auto e = lireValeur(*option, arguments[++i], plan)) return *e;
+    if (auto e = lireValeur(*option, attachee ? *attachee : string_view(arguments[++i]), plan)) return *e;
   }
   if (plan.json && plan.png && *plan.json == SortieStandard && *plan.png == SortieStandard)
     return erreur("--png", "standard output already receives the JSON (give a file path to --json or --png)");
-  if (plan.json && plan.png && *plan.json == *plan.png)
-    return erreur("--png", Citer(*plan.png) + " is also the --json path (give two different files)");
+  // /dev/null takes both; other targets that are one file under two spellings are found when the
+  // outputs are resolved.
+  if (plan.json && plan.png && *plan.json == *plan.png && *plan.png != "/dev/null")
+    return erreur("--png", CiterChemin(*plan.png) + " is also the --json path (give two different files)");
   return plan;
 }
 
@@ -188,11 +195,16 @@ Output:
   --help               this text
   --version            the version
 
+Every option takes its value as the next word or attached: --png=panels.png.
+
 An output file is replaced whole or not at all, keeping its mode; a symbolic link is followed to
 the file it names. A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written to as it is.
-A file you may not write is refused and left as it is.
+A file you may not write is refused and left as it is. Devices, pipes and standard output are
+written first and the files put in place last, so a run that fails replaces no file. Two outputs
+that are one file (other than /dev/null), and a picture for a terminal, are refused.
 
-Exit status: 0 on success, 1 when an output file cannot be written, 2 for bad arguments.
+Exit status: 0 on success, 1 when an output cannot be written (no file is then replaced), 2 for
+bad arguments (nothing is written).
 
 Example: dephasage-snapshot --power on --phase-i -157 --time 120 --png quadrature.png
          dephasage-snapshot --circuit serie --current on --pulsation 311 --png resonance.png

@@ -68,7 +68,8 @@ ordered_json tables(const EtatSignal& e) {
 }
 
 // Unrounded, as the model computes them; present whether the option is on or not. With the
-// circuit on, from its current and phase shift; a short circuit's I, φ, Q and S are null.
+// circuit on, from its current and phase shift; in a short circuit all but U are null (no p(t),
+// hence no mean row, is drawn).
 ordered_json puissances(const TForm1& f) {
   const Puissances p = f.PuissancesAffichees();
   const auto fini = [&p](double x) { return p.Illimitees ? ordered_json(nullptr) : ordered_json(x); };
@@ -77,11 +78,11 @@ ordered_json puissances(const TForm1& f) {
   j["U"] = p.U;
   j["I"] = fini(p.I);
   j["phiDegrees"] = fini(p.PhiDegres);
-  j["cosPhi"] = p.CosPhi;
-  j["P"] = p.P;
+  j["cosPhi"] = fini(p.CosPhi);
+  j["P"] = fini(p.P);
   j["Q"] = fini(p.Q);
   j["S"] = fini(p.S);
-  j["meanRow"] = p.LigneMoyenne;
+  j["meanRow"] = p.Illimitees ? ordered_json(nullptr) : ordered_json(p.LigneMoyenne);
   return j;
 }
 
@@ -100,7 +101,7 @@ ordered_json mesure(const TForm1& f) {
 }
 
 // Unrounded, as the model computes them, and there whether the circuit is on or not. A value that
-// has no finite value (the current of a short circuit, f₀ without L or C) is null.
+// has no finite or defined value (the current and φ of a short circuit, f₀ without L or C) is null.
 ordered_json circuit(const TForm1& f) {
   const EtatCircuit& c = f.Circuit();
   const GrandeursCircuit g = f.Grandeurs();
@@ -117,7 +118,7 @@ ordered_json circuit(const TForm1& f) {
   j["XL"] = g.XL;
   j["XC"] = g.XC;
   j["Z"] = fini(!g.ZInfinie, g.Z);
-  j["phiDegrees"] = g.PhiDegres;
+  j["phiDegrees"] = fini(!g.CourtCircuit, g.PhiDegres);
   j["I"] = fini(!g.CourtCircuit, g.I);
   j["shortCircuit"] = g.CourtCircuit;
   j["f0"] = facultatif(g.F0);

@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "texts/Textes.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
-std::string TexteAPropos() { return "Un programme de ORVIN     " + std::string(AdressePageAuteur); }
+std::string TexteAPropos() { return catalogue::fenetre::TexteAPropos({.adresse = AdressePageAuteur}); }
 
 // Modal: the platform's own loop goes on painting and ticking while the box is open.
 void TForm1::proposde1Click() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "proposde1Click");
-  plateforme_.MessageBox(TexteAPropos(), TitreAPropos, MB_ICONINFORMATION);
+  plateforme_.MessageBox(TexteAPropos(), catalogue::fenetre::TitreAPropos(), MB_ICONINFORMATION);
 }
 
 // Nothing comes back: if the desktop cannot open the page, the window goes on as before.

@@ -21,13 +21,15 @@
 #include "panels/Phasors.h"
 
 // What the mode gives the redraw: the phasor diagram, its own chain over the phasors (if any),
-// the height of the current's curve in pixels, and the factor k the current's legends are divided
-// by (1: none).
+// the height of the current's curve in pixels, the factor k the current's legends are divided
+// by (1: none), and p(t)'s own factor kP with the ratio k / kP its table is scaled by (1: the
+// original's p = v·i / 100).
 struct DessinMode {
   DiagrammePhaseurs diagramme;  // `diagramme.courant`: i drawn, its box checked and its current finite
   std::optional<DiagrammeCircuit> chaine;
   Etendu hauteurCourant = 0;
   double facteurCourant = 1;
+  double facteurPuissance = 1, rapportPuissance = 1;
 };
 
 // The buttons of "Cas particuliers :".
@@ -51,6 +53,9 @@ public:
   // each redraw the window writes it into the state and shows it on the disabled slider.
   virtual std::optional<double> PhaseIImposee(const EtatSignal& etat) const = 0;
   virtual DessinMode Dessin(const EtatSignal& etat, bool courantCoche) const = 0;
+  // Whether the current has a finite value (not in a short circuit): without one, neither i(t)
+  // nor p(t), nor i's marker of the measure, is drawn, whatever their boxes say.
+  virtual bool CourantFini(const EtatSignal& etat) const = 0;
   // What the option "Puissances" shows.
   virtual Puissances PuissancesAffichees(const EtatSignal& etat) const = 0;
 

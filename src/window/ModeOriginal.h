@@ -8,6 +8,7 @@ class ModeOriginal final : public Mode {
 public:
   std::optional<double> PhaseIImposee(const EtatSignal&) const override { return std::nullopt; }
   DessinMode Dessin(const EtatSignal& etat, bool courantCoche) const override;
+  bool CourantFini(const EtatSignal&) const override { return true; }
   Puissances PuissancesAffichees(const EtatSignal& etat) const override;
   std::string TexteI(const EtatSignal& etat, std::string_view separateur) const override;
   std::string TexteEcart(EtatSignal& etat, std::string_view separateur) const override;

@@ -4,6 +4,7 @@
 
 #include "model/CircuitReadouts.h"
 #include "model/Readouts.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -24,19 +25,27 @@ DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
   return {.diagramme = DiagrammeDuCircuit(d),
           .chaine = d,
           .hauteurCourant = g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K),
-          .facteurCourant = g.K};
+          .facteurCourant = g.K,
+          .facteurPuissance = g.CourtCircuit ? 1 : g.KP,
+          .rapportPuissance = g.CourtCircuit ? 1 : g.K / g.KP};
 }
 
 Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {
   return CalculerPuissances(etat, Grandeurs(etat));
 }
 
+// A short circuit's current has no finite value and its phase shift none at all: the readouts
+// say so rather than write numbers.
 std::string ModeRLC::TexteI(const EtatSignal& etat, std::string_view separateur) const {
-  return ExpressionICircuit(etat, Grandeurs(etat).I, separateur);
+  const GrandeursCircuit g = Grandeurs(etat);
+  if (g.CourtCircuit) return std::string(catalogue::lectures::ICourtCircuit());
+  return ExpressionICircuit(etat, g.I, separateur);
 }
 
 std::string ModeRLC::TexteEcart(EtatSignal& etat, std::string_view separateur) const {
-  return TexteDephasageCircuit(etat, separateur);
+  std::string texte = TexteDephasageCircuit(etat, separateur);  // and Dephasage, as always
+  if (!CourantFini(etat)) return std::string(catalogue::lectures::DephasageIndetermine());
+  return texte;
 }
 
 // The current is the circuit's.
@@ -46,6 +55,7 @@ void ModeRLC::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const {
   vue.courantCircuit = g.I;
   vue.phiCircuit = g.PhiDegres;
   vue.facteurCircuit = g.K;
+  vue.facteurPuissanceCircuit = g.KP;
   vue.courtCircuit = g.CourtCircuit;
 }
 

@@ -16,6 +16,7 @@ public:
 
   std::optional<double> PhaseIImposee(const EtatSignal& etat) const override;
   DessinMode Dessin(const EtatSignal& etat, bool courantCoche) const override;
+  bool CourantFini(const EtatSignal& etat) const override { return !Grandeurs(etat).CourtCircuit; }
   Puissances PuissancesAffichees(const EtatSignal& etat) const override;
   std::string TexteI(const EtatSignal& etat, std::string_view separateur) const override;
   std::string TexteEcart(EtatSignal& etat, std::string_view separateur) const override;

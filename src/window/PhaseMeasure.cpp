@@ -8,7 +8,7 @@
 #include "window/TForm1.h"
 
 TForm1::CleCroisements TForm1::CleActuelle() const {
-  return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CheckBoxCourant.Checked()};
+  return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CourantMontre()};
 }
 
 std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
@@ -17,7 +17,7 @@ std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
 }
 
 MesureDephasage TForm1::Mesure() const {
-  const bool courant = CheckBoxCourant.Checked();
+  const bool courant = CourantMontre();
   const MesureDephasage automatique = MesureAutomatique(Etat, courant);
   const auto v = MarqueurALaMain(Courbe::V), i = MarqueurALaMain(Courbe::I);
   if (!v && !i) return automatique;
@@ -26,7 +26,7 @@ MesureDephasage TForm1::Mesure() const {
 
 bool TForm1::MarqueurAffiche(Courbe courbe) const {
   if (!options_.Mesure || !marqueursTraces_) return false;
-  return courbe == Courbe::V || CheckBoxCourant.Checked();
+  return courbe == Courbe::V || CourantMontre();
 }
 
 int TForm1::ColonneMarqueur(Courbe courbe) const {

@@ -104,10 +104,12 @@ EntreesRedessin TForm1::Entrees() const {
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant, separateur_};
-  e.courbes.tables = {Etat.Amplitude, Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, dessin.hauteurCourant};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
+                        dessin.facteurPuissance, separateur_};
+  e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
+                      Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
-  e.courbes.puissance = CheckBoxPuissance.Checked();
+  e.courbes.puissance = PuissanceMontree();
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
   if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;

@@ -22,6 +22,7 @@
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
 #include "redraw/Redessin.h"
+#include "texts/Textes.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
 #include "window/OptionsAffichage.h"
@@ -38,12 +39,10 @@ public:
 };
 
 inline constexpr std::string_view AdressePageAuteur = "https://orvin.example/";
-inline constexpr std::string_view LegendeFenetre =
-    "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - "
-    "V2.3 - ORVIN";
-// The about box: its title, and its flags (MB_ICONINFORMATION: the information icon, one OK
+// The window's caption, from the catalogue (its table is constant, so ready before any caller).
+inline const std::string_view LegendeFenetre = catalogue::fenetre::Legende();
+// The about box: its flags (MB_ICONINFORMATION: the information icon, one OK
 // button). Its text is TexteAPropos().
-inline constexpr std::string_view TitreAPropos = "à propos de...";
 inline constexpr int MB_ICONINFORMATION = 64;
 std::string TexteAPropos();
 
@@ -244,6 +243,9 @@ private:
   std::string TexteI();           // the readouts of i and of the phase shift, in the mode
   std::string TexteEcart();
   DessinMode DessinActuel() const { return ModeActuel().Dessin(Etat, CheckBoxCourant.Checked()); }
+  // i(t) and p(t) are drawn: their box checked and the mode's current finite.
+  bool CourantMontre() const { return CheckBoxCourant.Checked() && ModeActuel().CourantFini(Etat); }
+  bool PuissanceMontree() const { return CheckBoxPuissance.Checked() && ModeActuel().CourantFini(Etat); }
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
   void RemettreMarqueurs() { marqueurs_ = {}; }

@@ -2,6 +2,8 @@
 // models, repaints from the window system only, the about box and the link, pixels shown as drawn.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,17 +19,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "CouleursQt.h"
 #include "BarreDefilement.h"
 #include "EnfantNomme.h"
 #include "FenetreDephasage.h"
+#include "ImageNonEnregistree.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
 
@@ -420,7 +425,7 @@ private slots:
 
     QTest::mouseClick(&fenetre_->ZoneClient(), Qt::LeftButton, {}, QPoint(3, 620));
     QCOMPARE(plateforme_.boites.size(), 1u);
-    QCOMPARE(Q(plateforme_.boites[0].titre), QStringLiteral("à propos de..."));
+    QCOMPARE(Q(plateforme_.boites[0].titre), QStringLiteral("À propos de Déphasage"));
     QCOMPARE(plateforme_.boites[0].texte, TexteAPropos());
     QCOMPARE(plateforme_.boites[0].drapeaux, 64);
   }
@@ -600,6 +605,37 @@ private slots:
     fenetre_->DemanderCheminImage = [] { return QString(); };
     QTest::keyClick(fenetre_.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(chemin));
+  }
+
+  // A picture that cannot be saved is told in French throughout: the file quoted, the reason in
+  // the catalogue's words, or the system's own labelled as such when the catalogue has none.
+  void une_image_non_enregistree_le_dit_en_francais() {
+    QTemporaryDir dossier;
+    const struct {
+      QString chemin;
+      QString raison;
+    } cas[] = {
+        {dossier.filePath(QStringLiteral("absent/dephasage.png")), QStringLiteral("son dossier n'existe pas")},
+        {dossier.path(), QStringLiteral("c'est un dossier")},
+    };
+    for (const auto& c : cas) {
+      fenetre_->DemanderCheminImage = [&] { return c.chemin; };
+      QString titre, texte;
+      QTimer::singleShot(100, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        titre = boite->windowTitle();
+        texte = boite->text();
+        boite->button(QMessageBox::Ok)->click();
+      });
+      fenetre_->findChild<QAction*>(QStringLiteral("ActionEnregistrerImage"))->trigger();
+      QCOMPARE(titre, QStringLiteral("Enregistrer l'image"));
+      QCOMPARE(texte, QStringLiteral("L'image n'a pas été enregistrée.\nLe fichier « %1 » ne peut pas être écrit : %2.")
+                          .arg(c.chemin, c.raison));
+    }
+    QCOMPARE(Q(MessageImageNonEnregistree("/dev/x", EIO, "cannot write /dev/x: Input/output error")),
+             QStringLiteral("L'image n'a pas été enregistrée.\nLe fichier « /dev/x » ne peut pas être écrit.\n"
+                            "Raison donnée par le système : ") + QString::fromLocal8Bit(std::strerror(EIO)));
   }
 
   // The item changes the window's option and the picture; a change from elsewhere (the window's

@@ -46,30 +46,28 @@ private slots:
       boutons = static_cast<int>(boite->buttons().size());
       boite->button(QMessageBox::Ok)->click();
     });
-    plateforme.MessageBox("Un programme de ORVIN     https://orvin.example/", "à propos de...", 64);
-    QCOMPARE(titre, QStringLiteral("à propos de..."));
+    plateforme.MessageBox("Un programme de ORVIN     https://orvin.example/", "À propos de Déphasage", 64);
+    QCOMPARE(titre, QStringLiteral("À propos de Déphasage"));
     QCOMPARE(texte, QStringLiteral("Un programme de ORVIN     https://orvin.example/"));
     QCOMPARE(icone, QMessageBox::Information);
     QCOMPARE(boutons, 1);
     QVERIFY2(tics >= 5, qPrintable(QString::number(tics)));
   }
 
-  // Under a French locale the toolkit's own texts are French: a scroll bar's context menu, the
-  // buttons of the desktop's dialogs. Under an English one they stay English.
-  void les_textes_du_toolkit_suivent_la_langue_data() {
+  // The toolkit's own texts (a scroll bar's context menu, the buttons of the desktop's dialogs)
+  // are French whatever the desktop's language, as the program's own texts are.
+  void les_textes_du_toolkit_sont_ceux_du_programme_data() {
     QTest::addColumn<QString>("langue");
-    QTest::addColumn<QString>("defilerIci");
-    QTest::addColumn<QString>("annuler");
-    QTest::newRow("fr_FR") << "fr_FR" << QStringLiteral("Défiler jusqu'ici") << QStringLiteral("Annuler");
-    QTest::newRow("fr_CA") << "fr_CA" << QStringLiteral("Défiler jusqu'ici") << QStringLiteral("Annuler");
-    QTest::newRow("en_GB") << "en_GB" << QStringLiteral("Scroll here") << QStringLiteral("Cancel");
+    for (const char* langue : {"C", "de_DE", "en_GB", "fr_FR"}) QTest::newRow(langue) << QString::fromLatin1(langue);
   }
-  void les_textes_du_toolkit_suivent_la_langue() {
+  void les_textes_du_toolkit_sont_ceux_du_programme() {
     QFETCH(QString, langue);
-    QFETCH(QString, defilerIci);
-    QFETCH(QString, annuler);
-    QTranslator* traduction = ChargerTraductionsDuToolkit(QLocale(langue));
-    if (langue.startsWith(QStringLiteral("fr"))) QVERIFY(traduction);
+    const QLocale avant;
+    QLocale::setDefault(QLocale(langue));
+    QTranslator* traduction = ChargerTraductionsDuToolkit(LangueDuProgramme);
+    QLocale::setDefault(avant);
+    QVERIFY(traduction);
+    const QString defilerIci = QStringLiteral("Défiler jusqu'ici");
 
     BarreDefilement barre(Qt::Horizontal, nullptr);
     barre.resize(200, 20);
@@ -83,7 +81,8 @@ private slots:
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(50, 10), QPoint(50, 10));
     QCoreApplication::sendEvent(&barre, &clic);
     QVERIFY2(!entrees.isEmpty() && entrees[0] == defilerIci, qPrintable(entrees.join(QStringLiteral(", "))));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Enregistrer"));
 
     if (traduction) QCoreApplication::removeTranslator(traduction);
     delete traduction;

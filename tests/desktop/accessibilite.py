@@ -155,7 +155,7 @@ verifier(attendre(lambda: oscillogramme.description != avant) and "phase à l'or
 
 # F1 opens the about box, Escape closes it and the focus is back on the slider; Enter too.
 def boite():
-    return next((f for f in app if f is not None and f.name == "à propos de..."), None)
+    return next((f for f in app if f is not None and f.name == "À propos de Déphasage"), None)
 
 
 for fermer in ["Escape", "Return"]:

@@ -33,11 +33,12 @@ run() {
   fi
 }
 
-message="no display found"
-run "DISPLAY unset" 1 "$message (DISPLAY is not set)" --
-run "DISPLAY empty" 1 "$message (DISPLAY is not set)" DISPLAY= --
-run "DISPLAY with no server" 1 "$message (cannot open display \":$n\")" DISPLAY=:$n --
-run "-display with no server" 1 "cannot open display \":$n\"" -- -display :$n
+message="aucun affichage trouvé"
+unset_display="la variable DISPLAY n'est pas définie"
+run "DISPLAY unset" 1 "$message ($unset_display)" --
+run "DISPLAY empty" 1 "$message ($unset_display)" DISPLAY= --
+run "DISPLAY with no server" 1 "$message (l'affichage « :$n » ne répond pas)" DISPLAY=:$n --
+run "-display with no server" 1 "l'affichage « :$n » ne répond pas" -- -display :$n
 run "xcb named" 1 "$message" QT_QPA_PLATFORM=xcb --
 grep -q "dephasage-snapshot --help" "$work/err" || { echo "no advice to use the snapshot tool" >&2; failures=$((failures + 1)); }
 [ -s "$work/out" ] && { echo "printed on standard output" >&2; failures=$((failures + 1)); }
@@ -50,16 +51,16 @@ grep -q "first-frame-epoch-ns" "$work/out" || { echo "offscreen: no first frame"
 # message with the reason, never the toolkit's abort. The socket named is one nobody listens on.
 wayland="WAYLAND_DISPLAY=$work/wayland-absent"
 run "wayland named" 1 "$message (.*Wayland" QT_QPA_PLATFORM=wayland "$wayland" --
-run "wayland then xcb" 1 "$message (.*Wayland.*; DISPLAY is not set)" "QT_QPA_PLATFORM=wayland;xcb" "$wayland" --
-run "Wayland session" 1 "$message (.*Wayland.*; DISPLAY is not set)" XDG_SESSION_TYPE=wayland "$wayland" --
+run "wayland then xcb" 1 "$message (.*Wayland.* ; $unset_display)" "QT_QPA_PLATFORM=wayland;xcb" "$wayland" --
+run "Wayland session" 1 "$message (.*Wayland.* ; $unset_display)" XDG_SESSION_TYPE=wayland "$wayland" --
 run "-platform wayland-egl" 1 "$message (.*Wayland" "$wayland" -- -platform wayland-egl
 if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland*.so >/dev/null 2>&1; then
-  grep -q "install the package qt6-wayland" "$work/err" || { echo "no advice to install the Wayland plugin" >&2; failures=$((failures + 1)); }
+  grep -q "installez le paquet qt6-wayland" "$work/err" || { echo "no advice to install the Wayland plugin" >&2; failures=$((failures + 1)); }
 fi
 # With the plugin (here a file of its name, enough for the program's check), the compositor is
 # what is missing.
 mkdir -p "$work/plugins/platforms" && : >"$work/plugins/platforms/libqwayland-generic.so"
-run "plugin, no compositor" 1 "$message (no Wayland compositor answers at \"$work/wayland-absent\")" \
+run "plugin, no compositor" 1 "$message (aucun compositeur Wayland ne répond à « $work/wayland-absent »)" \
   QT_QPA_PLATFORM=wayland "QT_PLUGIN_PATH=$work/plugins" "$wayland" --
 # Offscreen, even listed after Wayland, is left to the toolkit.
 run "wayland then offscreen" 0 "" "QT_QPA_PLATFORM=wayland;offscreen" "$wayland" --

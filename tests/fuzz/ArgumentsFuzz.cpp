@@ -62,8 +62,9 @@ void verifierPlan(const Plan& plan) {
   if (plan.separateur && (plan.separateur->empty() || plan.separateur->size() > 4))
     faute("a decimal separator that is not one character");
   if ((plan.json && plan.json->empty()) || (plan.png && plan.png->empty())) faute("an output path that is empty");
-  // "-" for both would send the JSON and the picture to standard output together.
-  if (plan.json && plan.png && *plan.json == *plan.png) faute("the same path for both outputs");
+  // "-" for both would send the JSON and the picture to standard output together; /dev/null takes both.
+  if (plan.json && plan.png && *plan.json == *plan.png && *plan.png != "/dev/null")
+    faute("the same path for both outputs");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(Descriptions, OscillogramAndPhasorsInWords) {
        {},
        {true, true, true, false, true},
        "Axe des temps de 0 à 20 ms. v(t) : 230 V efficaces, 50 Hz, phase à l'origine 0 rad ; i(t) : 76,7 mA "
-       "efficaces, en phase avec v(t) ; p(t) : affichée. Moyenne de p(t) tracée en tirets (P moy) : 17,63 W. "
+       "efficaces, en phase avec v(t) ; p(t) : affichée. Moyenne de p(t) tracée en tirets (P moy) : 17,63 W ; p(t) : graduation 30 = 4,4 W. "
        "Puissances : P = U.I.cos φ = 17,63 W ; Q = U.I.sin φ = 0,00 var ; S = U.I = 17,63 VA ; cos φ = 1,0000. "
        "Curseur de temps à t = 0 ms : v = 0 V, i = 0 mA, p = 0 W.",
        "À t = 0 ms, vecteur V : 230 V à 0° ; vecteur I : 76,7 mA à 0°, en phase avec V."},

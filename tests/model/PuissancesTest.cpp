@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -172,8 +174,8 @@ TEST(CalculerPuissances, CircuitGivesTheTrueCurrentAndPhase) {
   EXPECT_DOUBLE_EQ(c.Q, -c.S);
 }
 
-// Series L and C alone at resonance: no finite current, so no NaN or infinity either. P is 0,
-// Q and S say they are unbounded, and the flat p(t) has its mean on the axis.
+// Series L and C alone at resonance: no finite current and no phase shift, so no NaN or infinity
+// either; the texts say so rather than give numbers, and p(t) has no scale to read.
 TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
   EtatCircuit lc;
   lc.ChangerMode(ModeCircuit::Serie);
@@ -183,16 +185,16 @@ TEST(CalculerPuissances, ShortCircuitIsUnboundedNotInfinite) {
   ASSERT_TRUE(g.CourtCircuit);
   const Puissances p = CalculerPuissances(etat(-230, 0, 0, 300), g);
   EXPECT_TRUE(p.Illimitees);
-  EXPECT_EQ(p.P, 0);
-  EXPECT_EQ(p.LigneMoyenne, 250);
   for (const double x : {p.I, p.P, p.Q, p.S, p.CosPhi, p.SinPhi}) EXPECT_TRUE(std::isfinite(x));
   using Textes = std::array<std::string, 4>;
-  EXPECT_EQ(TextesPuissances(p, ","),
-            (Textes{"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ : illimitée", "S = U.I : illimitée", "cos φ = 0,0000"}));
+  EXPECT_EQ(TextesPuissances(p, ","), (Textes{"P = U.I.cos φ : indéterminée", "Q = U.I.sin φ : indéterminée",
+                                              "S = U.I : illimitée", "cos φ : indéterminé"}));
+  EXPECT_EQ(TexteEchellePuissance(p, ","), "");
 }
 
 // With the circuit on, the line is still the mean of one period of the p(t) drawn: the tables
-// filled as the window fills them (PhaseI from φ, the current at I / k pixels).
+// filled as the window fills them (PhaseI from φ, the current at I / k pixels, p at its own kP).
+// The curve and the line stay inside the oscillogram's rows, the 3-pixel pen included.
 TEST(CalculerPuissances, CircuitMeanRowIsTheMeanOfOnePeriodOfTableP) {
   std::mt19937 alea(20261222);
   std::uniform_int_distribution<int> amplitude(-250, 0), phase(-629, 629), piece(0, 6);
@@ -210,10 +212,16 @@ TEST(CalculerPuissances, CircuitMeanRowIsTheMeanOfOnePeriodOfTableP) {
     const GrandeursCircuit g = CalculerCircuit(c, e.Pulsation, -e.Amplitude);
     if (g.CourtCircuit) continue;
     e.PhaseI = e.PhaseV - g.PhiDegres * 314 / 180;
-    CalculerTables(e, static_cast<Etendu>(-g.I / g.K));
+    CalculerTables(e, static_cast<Etendu>(-g.I / g.K), g.K / g.KP);
     double somme = 0;
     for (int k = 1; k <= 480; ++k) somme += e.TableP[k];
-    EXPECT_NEAR(CalculerPuissances(e, g).LigneMoyenne, somme / 480, 1.0)
+    const auto [bas, haut] = std::minmax_element(e.TableP.valeurs().begin(), e.TableP.valeurs().end());
+    EXPECT_GE(*bas, 1);
+    EXPECT_LE(*haut, 499);
+    const Puissances p = CalculerPuissances(e, g);
+    EXPECT_GE(p.LigneMoyenne, 1);
+    EXPECT_LE(p.LigneMoyenne, 499);
+    EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0)
         << NomMode(c.Mode()) << " " << NomComposants(c) << ", R " << c.R << ", L " << c.L << ", C " << c.C
         << ", Amplitude " << e.Amplitude;
   }

@@ -86,14 +86,14 @@ TEST(TracePuissances, LegendsStayUncovered) {
     for (int x = 0; x < 100; ++x) ASSERT_EQ(o.image().at(x, y), avant.at(x, y)) << x << ", " << y;
 }
 
-// Scaled by the circuit, the power's legend grows to the left and ends where the lines end: the
+// Scaled by its own factor, the power's legend grows to the left and ends where the lines end: the
 // whole legend, factor included, is inside the panel and the lines leave it uncovered.
 TEST(TracePuissances, ScaledLegendStaysWholeAndUncovered) {
   const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
   for (const char* facteur : {" ÷ 5", " ÷ 200", " × 2"}) {
     SCOPED_TRACE(facteur);
     PaintBoxDeTest o(530, 501);
-    InitPaintBox1(o.canvas(), facteur);
+    InitPaintBox1(o.canvas(), {}, facteur);
     const std::string legende = std::string(LegendePuissance) + facteur;
     EXPECT_TRUE(texteEcrit(o.image(), bordDroit - largeurTexte(legende), 0, legende, clGreen));
     const Raster avant = o.image();

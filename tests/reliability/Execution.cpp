@@ -52,7 +52,7 @@ void reduireLeSeparateur(Sequence& s) {
 
 // The window is checked against its model, and against a twin that redraws everything from
 // scratch and receives the same actions.
-Bilan Executer(const Sequence& s) {
+Bilan Executer(const Sequence& s, bool avecJumeau) {
   PlateformeDeTest plateforme, plateformeDuJumeau;
   FenetreSansAffichage sansAffichage(plateforme, s.separateurDepart),
       jumeauSansAffichage(plateformeDuJumeau, s.separateurDepart);
@@ -65,14 +65,15 @@ Bilan Executer(const Sequence& s) {
   f.TraceGestionnaires = [&modele](std::string_view nom, int profondeur) { modele.GestionnaireEntre(nom, profondeur); };
   auto verifier = [&] {
     auto ecarts = modele.Verifier(f);
-    for (std::string& e : EcartsAvecLeJumeau(f, jumeau)) ecarts.push_back(std::move(e));
+    if (avecJumeau)
+      for (std::string& e : EcartsAvecLeJumeau(f, jumeau)) ecarts.push_back(std::move(e));
     return ecarts;
   };
 
   Bilan bilan;
   modele.Demarrage();
   sansAffichage.DemarrerCommeLaBoucle();
-  jumeauSansAffichage.DemarrerCommeLaBoucle();
+  if (avecJumeau) jumeauSansAffichage.DemarrerCommeLaBoucle();
   if (auto ecarts = verifier(); !ecarts.empty()) bilan.echec = Echec{0, std::move(ecarts)};
 
   for (std::size_t k = 0; k < s.actions.size() && !bilan.echec; ++k) {
@@ -82,7 +83,7 @@ Bilan Executer(const Sequence& s) {
     if (a.geste == Geste::Couleurs)
       sansAffichage.Couleurs() = jumeauSansAffichage.Couleurs() = Themes[std::size_t(a.valeur)];
     Appliquer(f, a);
-    Appliquer(jumeau, a);
+    if (avecJumeau) Appliquer(jumeau, a);
     ++bilan.actions;
     if (auto ecarts = verifier(); !ecarts.empty()) bilan.echec = Echec{int(k) + 1, std::move(ecarts)};
   }

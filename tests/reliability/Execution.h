@@ -20,7 +20,9 @@ struct Bilan {
   long long redessins = 0;  // full redraws, start-up included
 };
 
-Bilan Executer(const Sequence& sequence);
+// With `jumeau`, a twin window that draws everything from scratch receives the same actions, and
+// both must hold the same pixels and canvas states after each.
+Bilan Executer(const Sequence& sequence, bool jumeau = true);
 
 // The shortest sequence found that still fails, its ticks cut down too.
 Sequence ReduireEchec(const Sequence& sequence);

@@ -7,6 +7,9 @@
 //
 //   DEPHASAGE_RANDOM_SEQUENCES  how many sequences in all (default 10000; a quarter with the circuit)
 //   DEPHASAGE_RANDOM_SEED       the seed of the first one; sequence i has seed SEED + i (default 1)
+//   DEPHASAGE_RANDOM_TWIN       one sequence in this many (by seed) also runs the twin that draws
+//                               from scratch (default 4; 1: all). The redraw's keys are proved
+//                               layer by layer in tests/redraw; the twin checks whole windows.
 
 #include <gtest/gtest.h>
 
@@ -43,14 +46,16 @@ void executerTranche(int tranche, bool avecCircuit, const char* filtre) {
   std::string erreur;
   const auto sequences = lireEnvironnement("DEPHASAGE_RANDOM_SEQUENCES", 10000, erreur);
   const auto graine = lireEnvironnement("DEPHASAGE_RANDOM_SEED", 1, erreur);
-  ASSERT_TRUE(sequences && graine) << erreur;
+  const auto jumeau = lireEnvironnement("DEPHASAGE_RANDOM_TWIN", 4, erreur);
+  ASSERT_TRUE(sequences && graine && jumeau) << erreur;
+  ASSERT_GT(*jumeau, 0u) << "DEPHASAGE_RANDOM_TWIN must be 1 or more";
 
   long long faites = 0, actions = 0, redessins = 0;
   const std::uint64_t nombre = avecCircuit ? (*sequences + 3) / 4 : *sequences;
   for (std::uint64_t i = std::uint64_t(tranche); i < nombre; i += Tranches) {
     const std::uint64_t g = *graine + i;
     const Sequence s = TirerSequence(g, 50, avecCircuit);
-    const Bilan bilan = Executer(s);
+    const Bilan bilan = Executer(s, g % *jumeau == 0);
     ++faites;
     actions += bilan.actions;
     redessins += bilan.redessins;

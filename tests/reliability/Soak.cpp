@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     if (tic == 1000) apres1000 = residentKo();
     if (tic % 100000 == 0) {
       std::printf("  %ld ticks: VmRSS %ld kB\n", tic, residentKo());
-      std::fflush(stdout);  // a run takes half an hour: show how it goes
+      std::fflush(stdout);  // a run takes minutes: show how it goes
     }
   }
   const long fin = residentKo();

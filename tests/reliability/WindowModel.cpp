@@ -354,7 +354,7 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
   neuf.PhaseI = e.PhaseI;
   neuf.Pulsation = e.Pulsation;
   if (actif)
-    CalculerTables(neuf, g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K));
+    CalculerTables(neuf, g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K), g.CourtCircuit ? 1 : g.K / g.KP);
   else
     CalculerTables(neuf);
   if (neuf.TableV != e.TableV || neuf.TableI != e.TableI || neuf.TableP != e.TableP)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +80,28 @@ TEST(Arguments, OutputOptions) {
   EXPECT_EQ(planDe({"--decimal-separator", "\U0001F538"}).separateur, "\U0001F538");  // four bytes
   EXPECT_TRUE(planDe({"--help", "--phase-v", "3"}).aide);
   EXPECT_TRUE(planDe({"--version"}).version);
+  // /dev/null takes both outputs
+  EXPECT_EQ(planDe({"--json", "/dev/null", "--png", "/dev/null"}).png, "/dev/null");
+}
+
+// `--name=value` is `--name value` for every option; the value attached is taken as it is.
+TEST(Arguments, AValueMayBeAttachedWithAnEqualsSign) {
+  const std::vector<std::pair<Mots, Mots>> cas = {
+      {{"--json=etat.json"}, {"--json", "etat.json"}},
+      {{"--png=-", "--json=a=b"}, {"--png", "-", "--json", "a=b"}},
+      {{"--decimal-separator=,"}, {"--decimal-separator", ","}},
+      {{"--phase-v=-157", "--click=tracer", "--resistance=4.7k", "--components=rl"},
+       {"--phase-v", "-157", "--click", "tracer", "--resistance", "4.7k", "--components", "rl"}},
+  };
+  for (const auto& [attaches, separes] : cas) {
+    SCOPED_TRACE(::testing::PrintToString(attaches));
+    const Plan a = planDe(attaches), b = planDe(separes);
+    EXPECT_EQ(a.actions, b.actions);
+    EXPECT_EQ(a.separateur, b.separateur);
+    EXPECT_EQ(a.png, b.png);
+    EXPECT_EQ(a.json, b.json);
+  }
+  EXPECT_EQ(planDe({"--json=--"}).json, "--");  // a name that starts like an option, given on purpose
 }
 
 struct CasRefuse {
@@ -93,7 +116,12 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
   const std::vector<CasRefuse> cas = {
       {{"--bogus"}, "\"--bogus\": unknown option (see --help)"},
       {{"-h"}, "\"-h\": unknown option (see --help)"},
-      {{"--phase-v=5"}, "\"--phase-v=5\": unknown option (see --help)"},
+      {{"--phase-v=5x"}, "--phase-v: \"5x\"" + phase},
+      {{"--bogus=5"}, "\"--bogus\": unknown option (see --help)"},
+      {{"--"}, "\"--\": unknown option (see --help)"},
+      {{"--help=yes"}, "--help: takes no value"},
+      {{"--version="}, "--version: takes no value"},
+      {{"--json="}, "--json: \"\" is not a file path, or - for standard output"},
       {{"quadrature"}, "\"quadrature\": unexpected argument (every value follows its option; see --help)"},
       {{"--phase-v", "1", "2"}, "\"2\": unexpected argument (every value follows its option; see --help)"},
       // missing values
@@ -103,6 +131,10 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
        "quadrature-av, quadrature-ar, opposition)"},
       {{"--json", "--png", "x.png"}, "--json: missing value (a file path, or - for standard output)"},
       {{"--png"}, "--png: missing value (a file path, or - for standard output)"},
+      // a value that is an option's name, or "--", was left out
+      {{"--json", "--"}, "--json: missing value (a file path, or - for standard output)"},
+      {{"--png", "--json=x"}, "--png: missing value (a file path, or - for standard output)"},
+      {{"--phase-v", "--json", "x"}, "--phase-v: missing value (a whole number from -629 to 629)"},
       // malformed whole numbers
       {{"--phase-v", "1.5"}, "--phase-v: \"1.5\"" + phase},
       {{"--time", "abc"}, "--time: \"abc\" is not a whole number from 0 to 480"},

@@ -191,6 +191,9 @@ TEST(Snapshot, UnwritableOutputExitsWithStatus1AndLeavesNoFile) {
       {"--json", dossier / "ok.json", "--png", absent + ".png"},
       {"--json", "-", "--png", absent + ".png"},
       {"--json", dossier / "ok.json", "--png", dossier / "."},
+      // a name that would break the message's line, or send the terminal a command
+      {"--json", dossier / "missing/a\nb"},
+      {"--png", dossier / "missing/\x1B[2Jeffacé"},
   };
   for (const auto& mots : cas) {
     SCOPED_TRACE(::testing::PrintToString(mots));
@@ -198,9 +201,14 @@ TEST(Snapshot, UnwritableOutputExitsWithStatus1AndLeavesNoFile) {
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(r.erreurs.rfind("dephasage-snapshot: cannot write ", 0), 0u) << r.erreurs;
     EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+    EXPECT_EQ(r.erreurs.find('\x1B'), std::string::npos) << r.erreurs;
     EXPECT_EQ(r.sortie, "");
     EXPECT_EQ(dossier.Contenu(), Mots{});
   }
+  // The path is quoted whole, escaped as an argument is.
+  EXPECT_EQ(LancerOutil({"--json", dossier / "missing/a\nb\""}).erreurs,
+            "dephasage-snapshot: cannot write \"" + (dossier / "missing/a\\x0Ab\\\"") +
+                "\": cannot create a temporary file beside it: No such file or directory\n");
 }
 
 // A PNG read back as RGB, with its size.
@@ -290,6 +298,30 @@ TEST(Snapshot, HelpAndVersion) {
   const ResultatOutil version = LancerOutil({"--version"});
   EXPECT_EQ(version.statut, 0);
   EXPECT_EQ(version.sortie, std::string("dephasage-snapshot ") + DEPHASAGE_VERSION + "\n");
+}
+
+// Text that never reached standard output is a failure, said on standard error.
+TEST(Snapshot, HelpAndVersionThatCannotBeWrittenExitWithStatus1) {
+  struct Cas {
+    const char* option;
+    Sortie sortie;
+    const char* cause;
+  };
+  const std::vector<Cas> cas = {
+      {"--help", Sortie::Chemin, "No space left on device"},
+      {"--version", Sortie::Chemin, "No space left on device"},
+      {"--help", Sortie::Fermee, "Bad file descriptor"},
+      {"--version", Sortie::Fermee, "Bad file descriptor"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.cause);
+    Lancement lancement;
+    lancement.sortie = c.sortie;
+    lancement.cheminSortie = "/dev/full";
+    const ResultatOutil r = LancerOutil({c.option}, lancement);
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs, std::string("dephasage-snapshot: cannot write to standard output: ") + c.cause + "\n");
+  }
 }
 
 }  // namespace

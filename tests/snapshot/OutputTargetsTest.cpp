@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunTool.h"
@@ -41,6 +42,12 @@ std::string texteDuLien(const std::string& chemin) { return fs::read_symlink(che
 Lancement ParTube() {
   Lancement l;
   l.sortieParTube = true;
+  return l;
+}
+Lancement Vers(Sortie sortie, std::string chemin = {}) {
+  Lancement l;
+  l.sortie = sortie;
+  l.cheminSortie = std::move(chemin);
   return l;
 }
 
@@ -187,6 +194,46 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
        {},
        0,
        {}},
+      {"/dev/null for both outputs",
+       [](Lieu&) {
+         return Mots{"--json", "/dev/null", "--png", "/dev/null"};
+       },
+       {},
+       0,
+       {}},
+      {"/dev/stdout and standard output, both /dev/null",
+       [](Lieu&) {
+         return Mots{"--json", "/dev/stdout", "--png", "-"};
+       },
+       Vers(Sortie::Chemin, "/dev/null"), 0, {}},
+      {"both outputs over existing files, their values attached with =",
+       [&](Lieu& l) {
+         ecrire(l / "etat.json", ancien, 0644);
+         ecrire(l / "image.png", ancien, 0600);
+         return Mots{"--json=" + (l / "etat.json"), "--png=" + (l / "image.png")};
+       },
+       {},
+       0,
+       [](Lieu& l, const ResultatOutil&) {
+         EXPECT_EQ(l.dossier.Contenu(), (Mots{"etat.json", "image.png"}));
+         EXPECT_EQ(ContenuFichier(l / "etat.json"), Json());
+         EXPECT_EQ(ContenuFichier(l / "image.png"), Photo());
+         EXPECT_EQ(permissions(l / "image.png"), 0600u);
+       }},
+      {"the picture to a file while standard output is closed",
+       [](Lieu& l) {
+         return Mots{"--png", l / "image.png"};
+       },
+       Vers(Sortie::Fermee), 0,
+       [](Lieu& l, const ResultatOutil&) { EXPECT_EQ(ContenuFichier(l / "image.png"), Photo()); }},
+      {"the JSON on a terminal",
+       [](Lieu&) {
+         return Mots{"--json", "-"};
+       },
+       Vers(Sortie::Terminal), 0,
+       [](Lieu&, const ResultatOutil& r) {
+         EXPECT_NE(r.sortie.find("\"readouts\""), std::string::npos) << r.sortie.substr(0, 200);
+       }},
       {"a FIFO",
        [](Lieu& l) {
          EXPECT_EQ(mkfifo((l / "tube").c_str(), 0600), 0);
@@ -247,7 +294,7 @@ TEST(SnapshotTargets, EachKindOfTargetGetsTheOutputAndKeepsWhatItIs) {
     if (c.statut == 0) {
       EXPECT_EQ(r.erreurs, "");
     }
-    if (!c.lancement.sortieParTube) {
+    if (!c.lancement.sortieParTube && c.lancement.sortie == Sortie::Fichier) {
       EXPECT_EQ(r.sortie, "");
     }
     if (c.verifier) c.verifier(lieu, r);
@@ -285,7 +332,7 @@ TEST(SnapshotTargets, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs) {
       ASSERT_EQ(lchown(cible.c_str(), c.proprietaire, static_cast<gid_t>(-1)), 0);
       const ResultatOutil r = LancerOutil({option, cible}, lancement);
       EXPECT_EQ(r.statut, 1);
-      EXPECT_EQ(r.erreurs, "dephasage-snapshot: cannot write " + cible + ": Permission denied\n");
+      EXPECT_EQ(r.erreurs, "dephasage-snapshot: cannot write \"" + cible + "\": Permission denied\n");
       EXPECT_EQ(ContenuFichier(cible), "last lesson");
       EXPECT_EQ(permissions(cible), c.mode);
       EXPECT_EQ(etat(cible).st_uid, c.proprietaire);

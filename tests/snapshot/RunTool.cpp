@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pty.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,14 +75,29 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lance
     groupe = compte->pw_gid;
   }
 
-  int tube[2] = {-1, -1};
-  if (lancement.sortieParTube && pipe2(tube, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const Sortie genre = lancement.sortieParTube ? Sortie::Tube : lancement.sortie;
+  int tube[2] = {-1, -1};  // the reading end, the tool's end
+  if ((genre == Sortie::Tube || genre == Sortie::TubeSansLecteur) && pipe2(tube, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
+  if (genre == Sortie::Terminal && openpty(&tube[0], &tube[1], nullptr, nullptr, nullptr) != 0)
+    throw std::runtime_error("openpty failed");
+  if (genre == Sortie::Terminal)
+    for (const int fd : tube) fcntl(fd, F_SETFD, FD_CLOEXEC);
+  if (genre == Sortie::TubeSansLecteur) close(tube[0]);
+  const bool lue = genre == Sortie::Tube || genre == Sortie::Terminal;
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {  // only async-signal-safe calls from here to exec
-    const int fdSortie = lancement.sortieParTube ? tube[1] : open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fdSortie = tube[1];
+    if (genre == Sortie::Fichier) fdSortie = open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (genre == Sortie::Chemin) fdSortie = open(lancement.cheminSortie.c_str(), O_WRONLY);
     const int fdErreurs = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fdSortie < 0 || fdErreurs < 0 || dup2(fdSortie, 1) < 0 || dup2(fdErreurs, 2) < 0) _exit(126);
+    if (fdErreurs < 0 || dup2(fdErreurs, 2) < 0) _exit(126);
+    if (genre == Sortie::Fermee) {
+      close(1);
+    } else if (fdSortie < 0 || dup2(fdSortie, 1) < 0) {
+      _exit(126);
+    }
     if (lancement.utilisateur &&
         (setgroups(0, nullptr) != 0 || setgid(groupe) != 0 || setuid(*lancement.utilisateur) != 0))
       _exit(126);
@@ -90,9 +106,10 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lance
   }
 
   ResultatOutil r;
-  if (lancement.sortieParTube) {
-    close(tube[1]);
+  if (tube[1] >= 0) close(tube[1]);
+  if (lue) {
     char bloc[65536];
+    // A terminal's reader gets EIO once the tool, its only writer, has closed it.
     for (ssize_t n; (n = read(tube[0], bloc, sizeof bloc)) != 0;) {
       if (n > 0)
         r.sortie.append(bloc, static_cast<std::size_t>(n));
@@ -104,7 +121,7 @@ ResultatOutil LancerOutil(const std::vector<std::string>& arguments, const Lance
   int etat = 0;
   waitpid(pid, &etat, 0);
   r.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  if (!lancement.sortieParTube) r.sortie = ContenuFichier(sortie);
+  if (genre == Sortie::Fichier) r.sortie = ContenuFichier(sortie);
   r.erreurs = ContenuFichier(erreurs);
   return r;
 }

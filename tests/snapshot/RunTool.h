@@ -12,9 +12,22 @@ struct ResultatOutil {
   std::string sortie, erreurs;
 };
 
+// Where the tool's standard output goes; what it received comes back in ResultatOutil::sortie,
+// except for Chemin and Fermee.
+enum class Sortie {
+  Fichier,          // a file of the test's own
+  Tube,             // a pipe, read until the tool closes it
+  TubeSansLecteur,  // a pipe whose reader has gone
+  Terminal,         // a pseudo-terminal, read until the tool closes it
+  Chemin,           // the path in Lancement::cheminSortie (/dev/full, a file of the test)
+  Fermee,           // no descriptor at all (`>&-`)
+};
+
 struct Lancement {
   std::optional<uid_t> utilisateur;  // run as this user, in its own group (the test must be root)
-  bool sortieParTube = false;        // standard output a pipe rather than a file
+  bool sortieParTube = false;        // standard output a pipe rather than a file (Sortie::Tube)
+  Sortie sortie = Sortie::Fichier;
+  std::string cheminSortie;
 };
 
 // The bytes of a file, empty when it cannot be read.

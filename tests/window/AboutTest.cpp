@@ -13,7 +13,7 @@ TEST_F(FenetreTest, AboutBoxNamesTheAuthorAndThePage) {
   f.proposde1Click();
   ASSERT_EQ(plateforme.boites.size(), 1u);
   EXPECT_EQ(plateforme.boites[0].texte, "Un programme de ORVIN     " + std::string(AdressePageAuteur));
-  EXPECT_EQ(plateforme.boites[0].titre, "à propos de...");
+  EXPECT_EQ(plateforme.boites[0].titre, "À propos de Déphasage");
   EXPECT_EQ(plateforme.boites[0].drapeaux, 64);
   EXPECT_TRUE(plateforme.adresses.empty());
 }

@@ -50,7 +50,7 @@ TEST_F(FenetreTest, DescriptionsFollowWhatThePanelsShow) {
   // The option "Puissances" adds its figures, in the window's separator, and takes them back.
   f.SetSeparateurDecimal(",");
   f.ChangerOption(OptionAffichage::Puissances, true);
-  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("(P moy) : 17,63 W. Puissances : P = U.I.cos φ = 17,63 W ;"),
+  EXPECT_NE(f.DescriptionPanneau(f.PaintBox1).find("(P moy) : 17,63 W ; p(t) : graduation 30 = 4,4 W. Puissances : P = U.I.cos φ = 17,63 W ;"),
             std::string::npos);
   f.ChangerOption(OptionAffichage::Puissances, false);
   EXPECT_EQ(f.DescriptionPanneau(f.PaintBox1).find("Puissances"), std::string::npos);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "WindowFixture.h"
+#include "model/CircuitReadouts.h"
 #include "panels/Phasors.h"
 
 namespace {
@@ -132,28 +135,71 @@ TEST_F(CircuitModeTest, CurrentCurveScaledAndLegendsSaySo) {
   EXPECT_GT(encre, 10);
 }
 
-TEST_F(CircuitModeTest, ShortCircuitDrawsNoCurrent) {
+// Series L and C alone at resonance: no finite current and no phase shift. Every readout, curve,
+// marker and description says so, with every option on; one step of the pulsation off the
+// resonance brings them all back.
+TEST_F(CircuitModeTest, AShortCircuitSaysTheSameEverywhere) {
   f.CheckBoxCourant.SetChecked(true);
+  f.CheckBoxPuissance.SetChecked(true);
+  f.ChangerOption(OptionAffichage::Puissances, true);
+  f.ChangerOption(OptionAffichage::Mesure, true);
+  const auto pixels = [&](TColor couleur, int hautMin) {
+    const Raster& r = f.PaintBox1.Boite.raster();
+    int n = 0;
+    for (int y = hautMin; y < f.PaintBox1.Boite.Height(); ++y)
+      for (int x = 0; x < f.PaintBox1.Boite.Width(); ++x) n += r.at(x, y) == PixelDe(couleur);
+    return n;
+  };
+  Mode(ModeCircuit::Eteint);
+  const int rougesOriginal = pixels(clRed, 0);
   EtatCircuit c = f.Circuit();
   c.ChangerMode(ModeCircuit::Serie);
   c.AvecR = false;
-  c.L = 0.16;
-  c.C = 100e-6;
+  c.L = 1;
+  c.C = 16e-6;
   f.ChangerCircuit(c);
   f.ScrollBar8.SetPosition(250);
   ASSERT_TRUE(f.Grandeurs().CourtCircuit);
-  for (int v : f.Etat.TableI.valeurs()) EXPECT_EQ(v, 250);
-  // Only the legend and its mark are red: no curve, no phasor.
-  Mode(ModeCircuit::Eteint);
-  const int rougesOriginal = PixelsRouges(f.PaintBox1);
-  Mode(ModeCircuit::Serie);
-  EXPECT_LT(PixelsRouges(f.PaintBox1), rougesOriginal / 4);
+
+  EXPECT_EQ(f.Edit3_I.Text(), "i(t) : courant illimité (court-circuit)");
+  EXPECT_EQ(f.Edit2_Dephasage.Text(), "φ indéterminé (court-circuit)");
+  const std::vector<std::string> lectures = LecturesCircuit(f.Circuit(), f.Grandeurs());
+  for (const char* ligne : {"φ indéterminé", "court-circuit : courant illimité", "résonance"})
+    EXPECT_NE(std::find(lectures.begin(), lectures.end(), ligne), lectures.end()) << ligne;
+  using Textes = std::array<std::string, 4>;
+  EXPECT_EQ(TextesPuissances(f.PuissancesAffichees()), (Textes{"P = U.I.cos φ : indéterminée", "Q = U.I.sin φ : indéterminée",
+                                                               "S = U.I : illimitée", "cos φ : indéterminé"}));
+  // The measure has v's marker only, and no Δt or φ to read.
+  const MesureDephasage m = f.Mesure();
+  EXPECT_FALSE(m.colonneI || m.dtMs || m.phiDegres);
+  EXPECT_TRUE(f.MarqueurAffiche(Courbe::V));
+  EXPECT_FALSE(f.MarqueurAffiche(Courbe::I));
+  // No curve of i or p, no mean line: red and green stay in the legends and the figures above.
+  EXPECT_LT(pixels(clRed, 0), rougesOriginal / 4);
+  EXPECT_EQ(pixels(clGreen, 100), 0);
+  const std::string oscillogramme = f.DescriptionPanneau(f.PaintBox1);
+  EXPECT_NE(oscillogramme.find("i(t) : non tracée, courant illimité (court-circuit) ; p(t) : non tracée, courant illimité"),
+            std::string::npos)
+      << oscillogramme;
+  EXPECT_EQ(oscillogramme.find("Moyenne de p(t)"), std::string::npos) << oscillogramme;
+  EXPECT_EQ(oscillogramme.find("repère de i(t)"), std::string::npos) << oscillogramme;
+  EXPECT_NE(oscillogramme.find("cos φ : indéterminé"), std::string::npos) << oscillogramme;
+
+  f.ScrollBar8.SetPosition(251);
+  ASSERT_FALSE(f.Grandeurs().CourtCircuit);
+  EXPECT_EQ(f.Edit3_I.Text().rfind("i(t) = ", 0), 0u) << f.Edit3_I.Text();
+  EXPECT_EQ(f.Edit2_Dephasage.Text(), "(1.57rad) ou (90°)");  // above the resonance, L wins
+  EXPECT_TRUE(f.Mesure().dtMs.has_value());
+  EXPECT_TRUE(f.MarqueurAffiche(Courbe::I));
+  EXPECT_GT(pixels(clGreen, 100), 100);
+  EXPECT_GT(pixels(clRed, 0), rougesOriginal / 4);
 }
 
 }  // namespace
 
 // The option "Puissances" with the circuit on: the true U·I, and the dashed mean drawn on the row
-// of the mean of the p(t) drawn at I / k (k = 20 here), which the original's |Amplitude| / 3 misses.
+// of the mean of the p(t) drawn at its own factor (kP = 50 here, written in its legend), which the
+// original's |Amplitude| / 3 misses.
 TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
   f.ChangerOption(OptionAffichage::Puissances, true);
   f.CheckBoxPuissance.SetChecked(true);
@@ -167,7 +213,8 @@ TEST_F(CircuitModeTest, PowersFollowTheCircuit) {
   double somme = 0;
   for (int k = 1; k <= 480; ++k) somme += f.Etat.TableP[k];
   EXPECT_NEAR(p.LigneMoyenne, somme / 480, 1.0);
-  EXPECT_LT(p.LigneMoyenne, 150);
+  EXPECT_EQ(p.FacteurP, 50);
+  EXPECT_NEAR(p.LigneMoyenne, 250 - 230.0 * 2447.317 * p.CosPhi / (200 * 50), 1.0);
   EXPECT_EQ(f.PaintBox1.Boite.raster().at(0, p.LigneMoyenne), PixelDe(clGreen));
   // The oscillogram in words says the powers it shows.
   const std::string description = f.DescriptionPanneau(f.PaintBox1);

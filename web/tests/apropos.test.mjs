@@ -24,7 +24,7 @@ test("a click on the free area shows the about box", async () => {
   const page = await ouvrir(navigateur);
   await cliquerZoneLibre(page);
   assert.equal(await boite(page).isVisible(), true);
-  assert.equal(await page.locator("#boite-message-titre").textContent(), "à propos de...");
+  assert.equal(await page.locator("#boite-message-titre").textContent(), "À propos de Déphasage");
   assert.equal(await page.locator("#boite-message-texte").textContent(), `Un programme de ORVIN     ${AdresseAuteur}`);
   await boite(page).getByRole("button", { name: "OK" }).click();
   assert.equal(await boite(page).isVisible(), false);

@@ -1,0 +1,231 @@
+// The redraw's keys, layer by layer: a change of any input of a layer's struct draws that layer
+// again (and what is drawn over it), the same inputs put every layer back, and either way the
+// panels hold what drawing everything from scratch gives. The random runs check the same on whole
+// windows, with a twin that draws from scratch on a sample of their sequences.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "controls/Controls.h"
+#include "model/MesureDephasage.h"
+#include "model/Puissances.h"
+#include "redraw/Redessin.h"
+#include "window/Disposition.h"
+
+// Failures name what a step's run did.
+void PrintTo(SortEtape s, std::ostream* os) {
+  constexpr const char* noms[] = {"left out", "drawn", "put back", "under one put back"};
+  *os << noms[static_cast<int>(s)];
+}
+
+namespace {
+
+struct Panneaux {
+  Palette palette;
+  TPaintBox oscillogramme{CadrePaintBox1.Width, CadrePaintBox1.Height, palette};
+  TPaintBox phaseurs{CadrePaintBox2.Width, CadrePaintBox2.Height, palette};
+  TPaintBox echelle{CadrePaintBox3.Width, CadrePaintBox3.Height, palette};
+  EtatSignal etat;
+  Redessin redessin;
+
+  Panneaux() {
+    etat.Amplitude = -120;
+    etat.PhaseV = 40;
+    etat.PhaseI = -100;
+    etat.Pulsation = 314;
+    etat.PositionT = 33;
+  }
+  void Dessiner(const EntreesRedessin& e, bool garder) {
+    redessin.Dessiner({oscillogramme, phaseurs, echelle}, e, etat, EtapesRedessin::Toutes, garder);
+  }
+  bool MemesPixels(const Panneaux& autre) const {
+    const auto memes = [](const TPaintBox& a, const TPaintBox& b) {
+      const Raster &ra = a.Boite.raster(), &rb = b.Boite.raster();
+      return std::equal(ra.data(), ra.data() + std::size_t(ra.Width()) * std::size_t(ra.Height()), rb.data());
+    };
+    return memes(oscillogramme, autre.oscillogramme) && memes(phaseurs, autre.phaseurs) && memes(echelle, autre.echelle);
+  }
+};
+
+// Every input set, every option drawn, so that each field of each struct is one the drawing reads.
+EntreesRedessin entreesDe(Panneaux& p) {
+  const EtatSignal& etat = p.etat;
+  const DiagrammePhaseurs d = DiagrammeDuSignal(etat, true);
+  const TCanvas &echelle = p.echelle.Canvas(), &phaseurs = p.phaseurs.Canvas(),
+                &oscillogramme = p.oscillogramme.Canvas();
+  EntreesRedessin e;
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
+  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ","}, d.cercles.v}, d.cercles.courant, d.cercles.i};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ","};
+  e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3,
+                     2.5};
+  e.courbes.courant = true;
+  e.courbes.puissance = true;
+  e.courbes.puissances = CalculerPuissances(etat);
+  e.courbes.mesure = MesureAutomatique(etat, true);
+  e.courbes.separateur = ",";
+  e.phaseurs = {d, std::nullopt};
+  return e;
+}
+
+// Each layer's own inputs, taken apart by structured bindings: a struct that gains or loses a
+// field no longer compiles here, so no input can be left out of the changes below. `dessous` is
+// the layer below's, whose own changes draw this layer again too.
+auto propres(EntreesEchelle& c) {
+  auto& [palette, brosse, police] = c;
+  return std::tie(palette, brosse, police);
+}
+auto propres(EntreesLegendes& c) {
+  auto& [palette, brosse, facteurV, facteurI, separateur] = c;
+  return std::tie(palette, brosse, facteurV, facteurI, separateur);
+}
+auto propres(EntreesCercleV& c) {
+  [[maybe_unused]] auto& [dessous, v] = c;
+  return std::tie(v);
+}
+auto propres(EntreesFondPhaseurs& c) {
+  [[maybe_unused]] auto& [dessous, courant, i] = c;
+  return std::tie(courant, i);
+}
+auto propres(EntreesFondOscillogramme& c) {
+  auto& [palette, brosse, facteurI, facteurP, separateur] = c;
+  return std::tie(palette, brosse, facteurI, facteurP, separateur);
+}
+auto propres(EntreesCourbes& c) {
+  [[maybe_unused]] auto& [dessous, tables, courant, puissance, puissances, mesure, separateur] = c;
+  auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance] = tables;
+  return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, courant, puissance,
+                  puissances, mesure, separateur);
+}
+
+// One other value of each kind of input.
+void varier(Palette& p) { p.ContrasteEleve = !p.ContrasteEleve; }
+void varier(TColor& c) { c ^= 0x00FFFFFFu; }
+void varier(std::int32_t& n) { n += 1; }
+void varier(double& x) { x += 0.5; }
+void varier(Etendu& x) { x += 1; }
+void varier(bool& b) { b = !b; }
+void varier(std::string& separateur) { separateur = separateur == "," ? "." : ","; }
+void varier(std::array<std::int32_t, 4>& boite) {
+  for (std::int32_t& n : boite) n += 7;
+}
+template <class T>
+void varier(std::optional<T>& o) {
+  if (o) o.reset();
+  else o.emplace();
+}
+
+template <class... T>
+void varierLaNumero(std::tuple<T&...> champs, std::size_t n) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((I == n ? varier(std::get<I>(champs)) : void()), ...);
+  }(std::index_sequence_for<T...>{});
+}
+
+// The layers, each with the one drawn over it (empty: none), its paint box and its key.
+struct Couche {
+  std::string_view nom, dessus;
+  int boite;  // 1, 2, 3: the paint box
+};
+constexpr Couche Couches[] = {
+    {"échelle", "", 3},
+    {"légendes des phaseurs", "cercle de v", 2},
+    {"cercle de v", "fond des phaseurs", 2},
+    {"fond des phaseurs", "", 2},
+    {"fond de l'oscillogramme", "courbes", 1},
+    {"courbes", "", 1},
+};
+
+struct Changement {
+  std::string_view couche;
+  std::size_t entree;  // among the layer's own, in their struct's order
+  std::function<void(EntreesRedessin&)> changer;
+};
+
+template <class Cle>
+void ajouterChangements(std::vector<Changement>& v, std::string_view couche, Cle& (*cle)(EntreesRedessin&)) {
+  const std::size_t n = std::tuple_size_v<decltype(propres(std::declval<Cle&>()))>;
+  for (std::size_t k = 0; k < n; ++k)
+    v.push_back({couche, k, [cle, k](EntreesRedessin& e) { varierLaNumero(propres(cle(e)), k); }});
+}
+
+std::vector<Changement> changements() {
+  std::vector<Changement> v;
+  ajouterChangements(v, "échelle", +[](EntreesRedessin& e) -> EntreesEchelle& { return e.echelle; });
+  ajouterChangements(v, "légendes des phaseurs",
+                     +[](EntreesRedessin& e) -> EntreesLegendes& { return e.fondPhaseurs.dessous.dessous; });
+  ajouterChangements(v, "cercle de v", +[](EntreesRedessin& e) -> EntreesCercleV& { return e.fondPhaseurs.dessous; });
+  ajouterChangements(v, "fond des phaseurs", +[](EntreesRedessin& e) -> EntreesFondPhaseurs& { return e.fondPhaseurs; });
+  ajouterChangements(v, "fond de l'oscillogramme",
+                     +[](EntreesRedessin& e) -> EntreesFondOscillogramme& { return e.courbes.dessous; });
+  ajouterChangements(v, "courbes", +[](EntreesRedessin& e) -> EntreesCourbes& { return e.courbes; });
+  return v;
+}
+
+constexpr int FoisPourGarder = 4;  // a layer is kept once drawn this many times in a row
+
+bool reutilisee(SortEtape s) { return s == SortEtape::Posee || s == SortEtape::SousUneAutre; }
+
+// Every layer of the list has its row above, and at least one change of its inputs below.
+TEST(Redessin, TheTablesNameEveryLayerOfTheList) {
+  std::vector<std::string_view> gardees;
+  for (std::string_view nom : Redessin::Etapes())
+    if (nom != "tables" && nom != "phaseurs") gardees.push_back(nom);
+  ASSERT_EQ(gardees.size(), std::size(Couches));
+  for (const Couche& c : Couches) {
+    EXPECT_NE(std::find(gardees.begin(), gardees.end(), c.nom), gardees.end()) << c.nom;
+    bool change = false;
+    for (const Changement& ch : changements()) change = change || ch.couche == c.nom;
+    EXPECT_TRUE(change) << c.nom << " has no change of its inputs in the table";
+  }
+}
+
+TEST(Redessin, TheSameInputsPutEveryLayerBack) {
+  Panneaux p;
+  const EntreesRedessin e = entreesDe(p);
+  for (int k = 0; k < FoisPourGarder + 1; ++k) p.Dessiner(e, true);
+  for (const Couche& c : Couches) EXPECT_TRUE(reutilisee(*p.redessin.Sort(c.nom))) << c.nom;
+  EXPECT_EQ(p.redessin.Sort("phaseurs"), SortEtape::Dessinee);
+  EXPECT_EQ(p.redessin.Sort("tables"), SortEtape::Dessinee);
+}
+
+// Each input of a layer's struct, changed alone: that layer is drawn again, with every layer over
+// it, and every other layer is put back (or has nothing to do under one put back); the pixels are
+// the redraw from scratch's.
+TEST(Redessin, EachInputOfALayerDrawsItAgain) {
+  for (const Changement& ch : changements()) {
+    SCOPED_TRACE(std::string(ch.couche) + ", its input " + std::to_string(ch.entree));
+    Panneaux p, deZero;
+    EntreesRedessin e = entreesDe(p);
+    for (int k = 0; k < FoisPourGarder; ++k) p.Dessiner(e, true);
+    ch.changer(e);
+    p.Dessiner(e, true);
+    deZero.Dessiner(e, false);
+
+    std::vector<std::string_view> aRedessiner{ch.couche};
+    for (std::size_t k = 0; k < aRedessiner.size(); ++k)
+      for (const Couche& c : Couches)
+        if (c.nom == aRedessiner[k] && !c.dessus.empty()) aRedessiner.push_back(c.dessus);
+    for (const Couche& c : Couches) {
+      if (std::find(aRedessiner.begin(), aRedessiner.end(), c.nom) != aRedessiner.end())
+        EXPECT_EQ(p.redessin.Sort(c.nom), SortEtape::Dessinee) << c.nom;
+      else
+        EXPECT_TRUE(reutilisee(*p.redessin.Sort(c.nom))) << c.nom;
+    }
+    EXPECT_TRUE(p.MemesPixels(deZero));
+  }
+}
+
+}  // namespace
