@@ -52,6 +52,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
@@ -67,6 +68,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
@@ -77,4 +79,10 @@ target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEP
 find_path(DEPHASAGE_FAST_FLOAT fast_float/fast_float.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 file(COPY ${DEPHASAGE_FAST_FLOAT}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast_float_include)
 target_include_directories(dephasage_core SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/fast_float_include)
-target_link_libraries(dephasage_core PUBLIC dephasage_flags)
+
+# JSON, written by the library (Debian's nlohmann-json3-dev, header only); the browser build
+# declares the target itself, over the same headers.
+if(NOT TARGET nlohmann_json::nlohmann_json)
+  find_package(nlohmann_json 3.11 REQUIRED)
+endif()
+target_link_libraries(dephasage_core PUBLIC dephasage_flags nlohmann_json::nlohmann_json)

@@ -56,7 +56,7 @@ void appliquerCircuit(TForm1& f, const auto& a) {
   if constexpr (std::is_same_v<A, ChoisirCircuit>) {
     c.ChangerMode(a.mode);
   } else if constexpr (std::is_same_v<A, ReglerComposant>) {
-    (a.composant == Composant::R ? c.R : a.composant == Composant::L ? c.L : c.C) = a.valeur;
+    c.Valeur(a.composant) = a.valeur;
   } else {
     c.AvecR = a.r;
     c.AvecL = a.l;

@@ -54,6 +54,7 @@ public:
 
 // A slider, its value in the user's units (the position times the bar's factor: volts, radians,
 // milliseconds, hertz) and, as its value text and its text, what the window says of it.
+template <class Barre>
 class GlissiereAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface {
@@ -98,10 +99,21 @@ public:
   }
 
 private:
-  BarreDefilement* barre() const { return static_cast<BarreDefilement*>(widget()); }
+  Barre* barre() const { return static_cast<Barre*>(widget()); }
   double bout(int position) const { return position * barre()->Facteur + 0.0; }  // never −0
   QString valeurTexte() const {
     return barre()->TexteValeur ? barre()->TexteValeur() : QString::number(barre()->value());
+  }
+};
+
+// A message shown at once: an alert named by its text while it shows one.
+class AlerteAccessible : public QAccessibleWidget {
+public:
+  explicit AlerteAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text t) const override {
+    const QString& texte = static_cast<QLabel*>(widget())->text();
+    if (t == QAccessible::Name && !texte.isEmpty()) return texte;
+    return QAccessibleWidget::text(t);
   }
 };
 
@@ -110,7 +122,9 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
   if (!w) return nullptr;
   if (classe == QLatin1String("FenetreDephasage")) return new FenetreAccessible(w);
   if (classe == QLatin1String("ZonePeinture")) return new PanneauAccessible(w);
-  if (classe == QLatin1String("BarreDefilement")) return new GlissiereAccessible(w);
+  if (classe == QLatin1String("BarreDefilement")) return new GlissiereAccessible<BarreDefilement>(w);
+  if (classe == QLatin1String("GlissiereCircuit")) return new GlissiereAccessible<GlissiereCircuit>(w);
+  if (classe == QLatin1String("MessageAlerte")) return new AlerteAccessible(w);
   if (classe == QLatin1String("Annonce")) return new AnnonceAccessible(w);
   if (classe == QLatin1String("EtiquetteQt") && static_cast<EtiquetteQt*>(w)->EstUnLien()) return new LienAccessible(w);
   return nullptr;
@@ -139,4 +153,16 @@ void Annonce::Dire(const QString& texte) {
   QAccessible::updateAccessibility(&nom);
   QAccessibleEvent montre(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&montre);
+}
+
+MessageAlerte::MessageAlerte(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void MessageAlerte::setText(const QString& texte) {
+  if (texte == text()) return;
+  QLabel::setText(texte);
+  QAccessibleEvent nom(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nom);
+  if (texte.isEmpty()) return;
+  QAccessibleEvent alerte(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alerte);
 }

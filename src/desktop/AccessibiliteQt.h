@@ -6,6 +6,10 @@
 // changed. Qt 6.4 has no announcement event: a notification object that is shown with a new
 // name is what screen readers speak without moving the focus.
 
+#include <functional>
+
+#include <QLabel>
+#include <QSlider>
 #include <QString>
 #include <QWidget>
 
@@ -24,4 +28,23 @@ public:
 
 private:
   QString texte_;
+};
+
+// A slider of a panel beside the window (the circuit's E12 steps): for screen readers, its
+// position and, as its value text, what the panel's row says of it ("4,7kΩ").
+class GlissiereCircuit : public QSlider {
+  Q_OBJECT
+public:
+  explicit GlissiereCircuit(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+  static constexpr double Facteur = 1;
+  std::function<QString()> TexteValeur;
+};
+
+// A message that a screen reader speaks at once when it appears (a value refused): an alert, its
+// name its text.
+class MessageAlerte : public QLabel {
+  Q_OBJECT
+public:
+  explicit MessageAlerte(QWidget* parent);
+  void setText(const QString& texte);
 };

@@ -127,7 +127,7 @@ void FenetreDephasage::ConstruireMenus() {
 }
 
 void FenetreDephasage::ConstruirePanneauCircuit() {
-  panneauCircuit_ = new PanneauCircuit(form_, this);
+  panneauCircuit_ = new PanneauCircuit(form_, [this](std::string texte) { Annoncer(std::move(texte)); }, this);
   panneauCircuit_->setVisible(false);
   form_.VueCircuit = [this] { MontrerCircuit(); };
 }
@@ -280,6 +280,11 @@ void FenetreDephasage::ActionUtilisateur(const TControl& controle, const std::fu
   if (!texte.empty() && controle.Type == TypeControle::ScrollBar && &controle != &form_.ScrollBar4)
     texte =
         controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
+  Annoncer(std::move(texte));
+}
+
+// Once a second at most while the animation runs, as every announcement.
+void FenetreDephasage::Annoncer(std::string texte) {
   if (auto dit = annonceur_.Proposer(std::move(texte), form_.Etat.AnimationActive == 1, horloge_.elapsed()))
     annonce_->Dire(QString::fromStdString(*dit));
 }

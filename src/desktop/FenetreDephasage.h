@@ -71,6 +71,7 @@ private:
   void CopierImage();
   void ConstruireWidgets();
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
+  void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();
   void Tic();

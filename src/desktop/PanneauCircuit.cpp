@@ -1,7 +1,5 @@
 #include "PanneauCircuit.h"
 
-#include <variant>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,13 +9,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QVBoxLayout>
 
-#include "actions/Wording.h"
-#include "model/CircuitReadouts.h"
-#include "model/E12Series.h"
-#include "model/SiPrefixes.h"
+#include "AccessibiliteQt.h"
 
 namespace {
 
@@ -25,161 +19,143 @@ QString enQString(std::string_view texte) {
   return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
-struct Libelles {
-  const char* lettre;
-  const char* nom;  // for the accessible names
-  const char* unite;
-};
-constexpr std::array<Libelles, 3> LibellesComposants{{
-    {"R", "Résistance", "Ω"},
-    {"L", "Inductance", "H"},
-    {"C", "Capacité", "F"},
-}};
-
-const Libelles& libelles(Composant c) { return LibellesComposants[static_cast<std::size_t>(c)]; }
-
-double& valeurDe(EtatCircuit& e, Composant c) { return c == Composant::R ? e.R : c == Composant::L ? e.L : e.C; }
-double valeurDe(const EtatCircuit& e, Composant c) { return c == Composant::R ? e.R : c == Composant::L ? e.L : e.C; }
+QLabel* etiquette(QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
 
 }  // namespace
 
-PanneauCircuit::PanneauCircuit(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("PanneauCircuit"));
-  setAccessibleName(QStringLiteral("Circuit R, L, C"));
+PanneauCircuit::PanneauCircuit(TForm1& form, std::function<void(std::string)> annoncer, QWidget* parent)
+    : QWidget(parent), commandes_(form), annoncer_(std::move(annoncer)) {
+  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
+  setObjectName(enQString(d.nom));
+  setAccessibleName(enQString(d.nomAccessible));
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(8, 8, 8, 8);
-
-  auto* montage = new QGroupBox(QStringLiteral("Circuit R, L, C"), this);
-  montage->setObjectName(QStringLiteral("GroupeCircuit"));
-  montage->setAccessibleName(QStringLiteral("Montage du circuit"));
-  auto* rangee = new QHBoxLayout(montage);
-  serie_ = new QRadioButton(QStringLiteral("Série"), montage);
-  parallele_ = new QRadioButton(QStringLiteral("Parallèle"), montage);
-  serie_->setObjectName(QStringLiteral("CircuitSerie"));
-  parallele_->setObjectName(QStringLiteral("CircuitParallele"));
-  serie_->setAccessibleName(QStringLiteral("Montage en série"));
-  parallele_->setAccessibleName(QStringLiteral("Montage en parallèle"));
-  auto* groupe = new QButtonGroup(this);
-  groupe->addButton(serie_);
-  groupe->addButton(parallele_);
-  rangee->addWidget(serie_);
-  rangee->addWidget(parallele_);
-  const auto choisir = [this](ModeCircuit m) {
-    EtatCircuit c = form_.Circuit();
-    c.ChangerMode(m);
-    form_.ChangerCircuit(c);
-  };
-  connect(serie_, &QRadioButton::clicked, this, [choisir] { choisir(ModeCircuit::Serie); });
-  connect(parallele_, &QRadioButton::clicked, this, [choisir] { choisir(ModeCircuit::Parallele); });
-  colonne->addWidget(montage);
-
+  montage_ = new QGroupBox(enQString(d.titreMontage), this);
+  montage_->setObjectName(QStringLiteral("GroupeCircuit"));
+  montage_->setAccessibleName(enQString(d.nomMontage));
+  rangeeMontage_ = new QHBoxLayout(montage_);
+  colonne->addWidget(montage_);
   auto* grille = new QGridLayout();
-  for (const Composant c : {Composant::R, Composant::L, Composant::C}) AjouterComposant(grille, static_cast<int>(c), c);
   colonne->addLayout(grille);
 
-  lectures_ = new QLabel(this);
-  lectures_->setObjectName(QStringLiteral("LecturesCircuit"));
-  lectures_->setAccessibleName(QStringLiteral("Grandeurs du circuit"));
-  lectures_->setTextFormat(Qt::PlainText);
-  colonne->addWidget(lectures_);
-
-  message_ = new QLabel(this);
-  message_->setObjectName(QStringLiteral("MessageCircuit"));
-  message_->setAccessibleName(QStringLiteral("Message du circuit"));
-  message_->setTextFormat(Qt::PlainText);
-  message_->setWordWrap(true);
-  message_->setStyleSheet(QStringLiteral("color: #C00000"));
-  colonne->addWidget(message_);
+  auto* groupe = new QButtonGroup(this);
+  const auto& lignes = CommandesCircuit::Lignes();
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    QWidget* w = Construire(lignes[i], i, lignes[i].place == PlaceCommande::Montage ? static_cast<QWidget*>(montage_) : this);
+    w->setObjectName(enQString(lignes[i].nom));
+    w->setAccessibleName(enQString(lignes[i].nomAccessible));
+    if (auto* r = qobject_cast<QRadioButton*>(w)) groupe->addButton(r);
+    Placer(lignes[i], w, colonne, grille);
+    widgets_.push_back(w);
+  }
+  ecrits_.assign(lignes.size(), 0);
   colonne->addStretch(1);
-  setFixedWidth(260);
+  setFixedWidth(d.largeur);
   MontrerCircuit();
 }
 
-void PanneauCircuit::AjouterComposant(QGridLayout* grille, int rangee, Composant composant) {
-  const Libelles& l = libelles(composant);
-  const PlageComposant& plage = PlageDe(composant);
-  LigneComposant ligne{composant, new QCheckBox(QString::fromUtf8(l.lettre), this), new QSlider(Qt::Horizontal, this),
-                       new QLineEdit(this)};
-  const QString lettre = QString::fromUtf8(l.lettre);
-  ligne.coche->setObjectName(QStringLiteral("Circuit") + lettre);
-  ligne.coche->setAccessibleName(QString::fromUtf8(l.nom) + QStringLiteral(" ") + lettre + QStringLiteral(" présente"));
-  ligne.glissiere->setObjectName(QStringLiteral("Glissiere") + lettre);
-  ligne.glissiere->setAccessibleName(QString::fromUtf8(l.nom) + QStringLiteral(" ") + lettre +
-                                     QStringLiteral(", série E12"));
-  ligne.glissiere->setRange(0, PositionsE12(plage) - 1);
-  ligne.glissiere->setPageStep(3);  // a quarter of a decade
-  ligne.champ->setObjectName(QStringLiteral("Champ") + lettre);
-  ligne.champ->setAccessibleName(QString::fromUtf8(l.nom) + QStringLiteral(" ") + lettre + QStringLiteral(" en ") +
-                                 QString::fromUtf8(l.unite));
-  ligne.champ->setFixedWidth(64);
-  auto* unite = new QLabel(QString::fromUtf8(l.unite), this);
-  unite->setAccessibleName(QString::fromUtf8(l.nom) + QStringLiteral(" : unité"));
-  grille->addWidget(ligne.coche, rangee, 0);
-  grille->addWidget(ligne.glissiere, rangee, 1);
-  grille->addWidget(ligne.champ, rangee, 2);
-  grille->addWidget(unite, rangee, 3);
-
-  connect(ligne.coche, &QCheckBox::clicked, this, [this, composant](bool coche) { ChangerPresence(composant, coche); });
-  connect(ligne.glissiere, &QSlider::valueChanged, this,
-          [this, composant, &plage](int position) { ChangerComposant(composant, ValeurE12(plage, position)); });
-  const std::size_t i = static_cast<std::size_t>(composant);
-  composants_[i] = ligne;
-  connect(ligne.champ, &QLineEdit::editingFinished, this, [this, i] { LireChamp(composants_[i]); });
-}
-
-void PanneauCircuit::ChangerComposant(Composant composant, double valeur) {
-  EtatCircuit c = form_.Circuit();
-  valeurDe(c, composant) = valeur;
-  message_->clear();
-  form_.ChangerCircuit(c);
-}
-
-void PanneauCircuit::ChangerPresence(Composant composant, bool present) {
-  EtatCircuit c = form_.Circuit();
-  (composant == Composant::R ? c.AvecR : composant == Composant::L ? c.AvecL : c.AvecC) = present;
-  form_.ChangerCircuit(c);
-}
-
-// The window's separator or a point; a refused text stays in the field, with the reason beneath.
-void PanneauCircuit::LireChamp(const LigneComposant& ligne) {
-  const std::string texte = ligne.champ->text().trimmed().toStdString();
-  const auto lu = LireValeurComposant(ligne.composant, texte, form_.SeparateurDecimal());
-  if (const auto* refus = std::get_if<RefusAction>(&lu)) {
-    message_->setText(QString::fromUtf8(libelles(ligne.composant).lettre) + QStringLiteral(" : ") +
-                      enQString(DireRefus(*refus, Langue::Francais)) + QStringLiteral("."));
-    return;
+// The widget of one row and its handler.
+QWidget* PanneauCircuit::Construire(const LigneCommande& ligne, std::size_t i, QWidget* parent) {
+  switch (ligne.genre) {
+    case GenreCommande::Choix: {
+      auto* r = new QRadioButton(enQString(ligne.legende), parent);
+      connect(r, &QRadioButton::clicked, this, [this, i](bool c) { Apres(commandes_.Cocher(i, c)); });
+      return r;
+    }
+    case GenreCommande::Case: {
+      auto* c = new QCheckBox(enQString(ligne.legende), parent);
+      connect(c, &QCheckBox::clicked, this, [this, i](bool coche) { Apres(commandes_.Cocher(i, coche)); });
+      return c;
+    }
+    case GenreCommande::Glissiere: {
+      auto* g = new GlissiereCircuit(parent);
+      g->setRange(0, ligne.positions - 1);
+      g->setPageStep(ligne.pasPage);
+      g->TexteValeur = [this, i] { return enQString(commandes_.Vue(i).texteValeur); };
+      connect(g, &QSlider::valueChanged, this, [this, i](int p) { Apres(commandes_.Glisser(i, p)); });
+      return g;
+    }
+    case GenreCommande::Champ: {
+      auto* e = new QLineEdit(parent);
+      e->setFixedWidth(64);
+      connect(e, &QLineEdit::editingFinished, this,
+              [this, i, e] { Apres(commandes_.Saisir(i, e->text().trimmed().toStdString())); });
+      return e;
+    }
+    case GenreCommande::Unite: return new QLabel(enQString(ligne.legende), parent);
+    case GenreCommande::Lectures: return etiquette(parent);
+    case GenreCommande::Message: {
+      auto* m = new MessageAlerte(parent);
+      m->setWordWrap(true);
+      m->setStyleSheet(QStringLiteral("color: #C00000"));
+      return m;
+    }
   }
-  message_->clear();
-  ChangerComposant(ligne.composant, std::get<double>(lu));
-  MontrerComposant(ligne, true);  // the value as the window writes it
+  return nullptr;
 }
 
-void PanneauCircuit::MontrerComposant(const LigneComposant& ligne, bool reecrireChamp) {
-  const EtatCircuit& c = form_.Circuit();
-  const double valeur = valeurDe(c, ligne.composant);
-  const QSignalBlocker bloqueCoche(ligne.coche), bloqueGlissiere(ligne.glissiere);
-  ligne.coche->setChecked(c.Present(ligne.composant));
-  // The last component checked stays so.
-  const int presents = int(c.AvecR) + int(c.AvecL) + int(c.AvecC);
-  ligne.coche->setEnabled(!(presents == 1 && c.Present(ligne.composant)));
-  ligne.glissiere->setValue(PositionE12(PlageDe(ligne.composant), valeur));
-  const QString texte = enQString(ValeurSIEnTexte(valeur, form_.SeparateurDecimal()));
-  ligne.glissiere->setAccessibleDescription(texte + QString::fromUtf8(libelles(ligne.composant).unite));
-  if (reecrireChamp) ligne.champ->setText(texte);
+// The wiring's choices side by side in their group; a component's widgets on its line of the
+// grid, in the rows' order; the readouts and the message beneath.
+void PanneauCircuit::Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille) {
+  switch (ligne.place) {
+    case PlaceCommande::Montage: rangeeMontage_->addWidget(widget); break;
+    case PlaceCommande::Composant: {
+      int colonneLibre = 0;
+      while (grille->itemAtPosition(ligne.rang, colonneLibre)) ++colonneLibre;
+      grille->addWidget(widget, ligne.rang, colonneLibre);
+      break;
+    }
+    case PlaceCommande::Lectures:
+    case PlaceCommande::Message: colonne->addWidget(widget); break;
+  }
+}
+
+void PanneauCircuit::Montrer(const LigneCommande& ligne, QWidget* w, const VueCommande& vue, unsigned& ecrit) {
+  const QSignalBlocker bloque(w);
+  switch (ligne.genre) {
+    case GenreCommande::Choix:
+      if (vue.coche) static_cast<QRadioButton*>(w)->setChecked(true);
+      break;
+    case GenreCommande::Case:
+      static_cast<QCheckBox*>(w)->setChecked(vue.coche);
+      w->setEnabled(vue.actif);
+      break;
+    case GenreCommande::Glissiere:
+      static_cast<QSlider*>(w)->setValue(vue.position);
+      w->setAccessibleDescription(enQString(vue.texteValeur));
+      break;
+    case GenreCommande::Champ:
+      if (ecrit != vue.reecriture) static_cast<QLineEdit*>(w)->setText(enQString(vue.texte));
+      ecrit = vue.reecriture;
+      break;
+    case GenreCommande::Unite: break;
+    case GenreCommande::Lectures:
+    case GenreCommande::Message: {
+      auto* l = static_cast<QLabel*>(w);
+      if (l->text() != enQString(vue.texte)) {
+        if (auto* m = qobject_cast<MessageAlerte*>(w))
+          m->setText(enQString(vue.texte));
+        else
+          l->setText(enQString(vue.texte));
+      }
+      // What a screen reader reads of it: the lines as said, "U R" for "U_R".
+      if (w->accessibleDescription() != enQString(vue.texteValeur)) w->setAccessibleDescription(enQString(vue.texteValeur));
+      break;
+    }
+  }
 }
 
 void PanneauCircuit::MontrerCircuit() {
-  const EtatCircuit& c = form_.Circuit();
-  {
-    const QSignalBlocker a(serie_), b(parallele_);
-    (c.Branchement == Montage::Serie ? serie_ : parallele_)->setChecked(true);
-  }
-  for (const LigneComposant& ligne : composants_)
-    MontrerComposant(ligne, premier_ || valeurDe(c, ligne.composant) != valeurDe(montre_, ligne.composant));
-  montre_ = c;
-  premier_ = false;
-  QString lignes;
-  for (const std::string& l : LecturesCircuit(c, form_.Grandeurs(), form_.SeparateurDecimal()))
-    lignes += (lignes.isEmpty() ? QString() : QStringLiteral("\n")) + enQString(l);
-  if (lectures_->text() != lignes) lectures_->setText(lignes);
+  commandes_.Suivre();
+  const auto& lignes = CommandesCircuit::Lignes();
+  for (std::size_t i = 0; i < lignes.size(); ++i) Montrer(lignes[i], widgets_[i], commandes_.Vue(i), ecrits_[i]);
+}
+
+void PanneauCircuit::Apres(std::string annonce) {
+  MontrerCircuit();
+  if (!annonce.empty() && annoncer_) annoncer_(std::move(annonce));
 }

@@ -1,56 +1,44 @@
 #pragma once
-// The circuit R, L, C's controls, in a column at the right of the client area, never over it: the
-// window grows to hold it while the circuit is on and gives the room back when it is off.
-//   "Série" / "Parallèle"
-//   per component: a check box ("R", "L", "C"; the last one checked cannot be unchecked), a slider
-//   stepping along the E12 series over the component's range, and a field that takes any value
-//   in that range with an SI prefix ("4,7µ", "4.7u", "1k", "470m"; the window's decimal separator
-//   or a point), taken on Return or when the field is left
-//   the circuit's readouts, one line each, and the message of a value refused
-// Every change goes through TForm1::ChangerCircuit; the panel shows what the window holds.
+// The circuit R, L, C's panel in a column at the right of the client area, never over it: the
+// window grows to hold it while the circuit is on and gives the room back when it is off. Its
+// widgets are built from the core's rows (actions/CommandesCircuit.h), one per row, by kind:
+// radio buttons in the wiring's group, then per component a check box, a slider, a field and its
+// unit on one line of a grid, then the readouts and the message. Every change goes to the rows'
+// handlers; the panel shows what the rows' views say, and hands what they announce on.
 
-#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QWidget>
 
-#include "window/TForm1.h"
+#include "actions/CommandesCircuit.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSlider;
+class QGridLayout;
+class QVBoxLayout;
 
 class PanneauCircuit : public QWidget {
   Q_OBJECT
 public:
-  PanneauCircuit(TForm1& form, QWidget* parent);
+  // `annoncer` speaks what a user's change on the panel changed.
+  PanneauCircuit(TForm1& form, std::function<void(std::string)> annoncer, QWidget* parent);
 
-  // The controls as the window's circuit stands, and its readouts at the present pulsation. A
-  // field is rewritten only when its component's value changed, so a redraw never takes a text
-  // from under the user's fingers.
+  // The widgets as the rows' views stand. A field's text is put in it only when the core says so,
+  // so a redraw never takes a text from under the user's fingers.
   void MontrerCircuit();
 
 private:
-  struct LigneComposant {
-    Composant composant;
-    QCheckBox* coche;
-    QSlider* glissiere;
-    QLineEdit* champ;
-  };
+  QWidget* Construire(const LigneCommande& ligne, std::size_t i, QWidget* parent);
+  void Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille);
+  void Montrer(const LigneCommande& ligne, QWidget* widget, const VueCommande& vue, unsigned& ecrit);
+  // After a user's change: the panel shown again (also when the window's circuit did not change)
+  // and the change announced.
+  void Apres(std::string annonce);
 
-  void AjouterComposant(class QGridLayout* grille, int rangee, Composant composant);
-  void ChangerComposant(Composant composant, double valeur);
-  void ChangerPresence(Composant composant, bool present);
-  void LireChamp(const LigneComposant& ligne);
-  void MontrerComposant(const LigneComposant& ligne, bool reecrireChamp);
-
-  TForm1& form_;
-  QRadioButton* serie_ = nullptr;
-  QRadioButton* parallele_ = nullptr;
-  std::array<LigneComposant, 3> composants_{};
-  QLabel* lectures_ = nullptr;
-  QLabel* message_ = nullptr;
-  EtatCircuit montre_;  // what the fields show
-  bool premier_ = true;
+  CommandesCircuit commandes_;
+  std::function<void(std::string)> annoncer_;
+  class QGroupBox* montage_ = nullptr;
+  class QHBoxLayout* rangeeMontage_ = nullptr;
+  std::vector<QWidget*> widgets_;  // one per row
+  std::vector<unsigned> ecrits_;   // per row, the rewrite of its field last shown
 };

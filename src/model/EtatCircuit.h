@@ -38,7 +38,12 @@ struct EtatCircuit {
     Actif = m != ModeCircuit::Eteint;
     if (Actif) Branchement = m == ModeCircuit::Serie ? Montage::Serie : Montage::Parallele;
   }
-  bool Present(Composant c) const { return c == Composant::R ? AvecR : c == Composant::L ? AvecL : AvecC; }
+  // A component's value and presence: the one place that picks R, L or C's member.
+  double& Valeur(Composant c) { return c == Composant::R ? R : c == Composant::L ? L : C; }
+  double Valeur(Composant c) const { return const_cast<EtatCircuit&>(*this).Valeur(c); }
+  bool& Presence(Composant c) { return c == Composant::R ? AvecR : c == Composant::L ? AvecL : AvecC; }
+  bool Present(Composant c) const { return const_cast<EtatCircuit&>(*this).Presence(c); }
+  int NombrePresents() const { return int(AvecR) + int(AvecL) + int(AvecC); }
   bool operator==(const EtatCircuit&) const = default;
 };
 

@@ -11,7 +11,7 @@
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "export/WholeFile.h"
-#include "snapshot/StateJson.h"
+#include "window/EtatJson.h"
 
 namespace {
 

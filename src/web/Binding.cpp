@@ -1,6 +1,6 @@
 // The functions the page calls. Each one is one event of the window (a user's action on a
 // control, a click on the free area, a tick, a system repaint) or a question about it; after an
-// event the page asks dph_changements what to show again. Texts come back as UTF-8 in a buffer
+// event the page asks dph_changements what changed, all in one record. Texts come back as UTF-8 in a buffer
 // that stays valid until the next call that returns a text.
 
 #include <emscripten/emscripten.h>
@@ -10,8 +10,6 @@
 #include <string>
 
 #include "Binding.h"
-#include "CircuitPage.h"
-#include "Json.h"
 #include "Reglages.h"
 #include "actions/ReadAction.h"
 
@@ -142,68 +140,38 @@ EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur
   return repondre(AppliquerReglage(session->Fenetre(), nom ? nom : "", valeur ? valeur : "", travail));
 }
 
-// The display options, in the order of the page's bar: [{"action", "caption", "on"}, …].
-EMSCRIPTEN_KEEPALIVE const char* dph_options() {
-  std::string liste;
-  for (const DescriptionOption& d : DescriptionsOptions) {
-    const bool active = session && session->Fenetre().Options().Active(d.option);
-    liste += (liste.empty() ? "" : ",") + std::string("{\"action\":") + ChaineJson(d.action) +
-             ",\"caption\":" + ChaineJson(d.libelle) + ",\"on\":" + (active ? "true" : "false") + "}";
-  }
-  return repondre("[" + liste + "]");
-}
-
-// Turns the option at `index` of dph_options on (1) or off (0).
+// Turns the option at `index` of the record's options on (1) or off (0).
 EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
   if (!session || index < 0 || static_cast<std::size_t>(index) >= DescriptionsOptions.size()) return;
   session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
 }
 
-// The markers of the phase measure, for their handles: {"v": {"shown", "column"}, "i": {…},
-// "texts": ["Δt = …", "φ = …"]} (empty texts without i).
-EMSCRIPTEN_KEEPALIVE const char* dph_mesure() {
-  if (!session) return repondre("{}");
-  const TForm1& f = session->Fenetre();
-  const auto marqueur = [&f](Courbe c) {
-    return std::string("{\"shown\":") + (f.MarqueurAffiche(c) ? "true" : "false") +
-           ",\"column\":" + std::to_string(f.ColonneMarqueur(c)) + "}";
-  };
-  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
-  return repondre("{\"v\":" + marqueur(Courbe::V) + ",\"i\":" + marqueur(Courbe::I) + ",\"texts\":[" +
-                  ChaineJson(textes[0]) + "," + ChaineJson(textes[1]) + "]}");
-}
-
-// The marker of v (0) or i (1) dragged to a column (geste 0) or released there (1).
+// The marker of v (0) or i (1) dragged to a column (geste 0), released there (1), or stepped to it
+// by a key (2), which is announced.
 EMSCRIPTEN_KEEPALIVE void dph_marqueur(int courbe, int colonne, int geste) {
   if (!session || (courbe != 0 && courbe != 1)) return;
   const Courbe c = courbe == 0 ? Courbe::V : Courbe::I;
   if (geste == 1)
     session->Fenetre().LacherMarqueur(c, colonne);
+  else if (geste == 2)
+    session->PasMarqueur(c, colonne, maintenant());
   else
     session->Fenetre().DeplacerMarqueur(c, colonne);
 }
 
-// The circuit R, L, C as the page's panel shows it (CircuitPage.h).
-EMSCRIPTEN_KEEPALIVE const char* dph_circuit() { return repondre(session ? CircuitEnJson(session->Fenetre()) : "{}"); }
-
-// 0 off, 1 serie, 2 parallele.
+// The bar's toggle: 0 off, 1 serie, 2 parallele.
 EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
-  if (session) ChangerModeCircuit(session->Fenetre(), mode);
+  if (!session || mode < 0 || mode > 2) return;
+  EtatCircuit c = session->Fenetre().Circuit();
+  c.ChangerMode(mode == 0 ? ModeCircuit::Eteint : mode == 1 ? ModeCircuit::Serie : ModeCircuit::Parallele);
+  session->Fenetre().ChangerCircuit(c);
 }
 
-// `composant` 0, 1, 2 for R, L, C.
-EMSCRIPTEN_KEEPALIVE void dph_circuit_present(int composant, int present) {
-  if (session) ChangerPresenceComposant(session->Fenetre(), composant, present != 0);
-}
-
-EMSCRIPTEN_KEEPALIVE void dph_circuit_position(int composant, int position) {
-  if (session) ChangerPositionComposant(session->Fenetre(), composant, position);
-}
-
-// An empty text when the value was taken, else the message to show.
-EMSCRIPTEN_KEEPALIVE const char* dph_circuit_valeur(int composant, const char* texte) {
-  if (!session) return repondre("");
-  return repondre(ChangerValeurComposant(session->Fenetre(), composant, texte ? texte : ""));
+// A change on the row `ligne` of the circuit's panel (the disposition's sidePanels): a choice or
+// a box to `nombre` (0, 1), a slider to the position `nombre`, a field's `texte` entered.
+EMSCRIPTEN_KEEPALIVE void dph_circuit_commande(int ligne, int nombre, const char* texte) {
+  if (session && ligne >= 0)
+    session->CommandeCircuit(static_cast<std::size_t>(ligne), nombre, texte ? texte : "", maintenant());
 }
 
 // How many settings one address may hold; the page reads no more of it.

@@ -2,8 +2,84 @@
 
 #include "Description.h"
 #include "Json.h"
+#include "model/MesureDephasage.h"
+#include "panels/MeasureMarkers.h"
+#include "texts/Textes.h"
 
-Session::Session(const std::string& separateur) : sansAffichage_(plateforme_, separateur) {
+namespace {
+
+// The page's JSON is written by hand: nlohmann's library, which writes the window's state for the
+// snapshot tool and the tests, would add 37 KB to the page's module (measured: 256 → 293 KB, and
+// the single file over its 450 KB budget) for these few records.
+std::string booleen(bool b) { return b ? "true" : "false"; }
+
+struct Objet {
+  std::string s;
+  Objet& operator()(const char* cle, const std::string& json) {
+    s += (s.empty() ? "{\"" : ",\"") + std::string(cle) + "\":" + json;
+    return *this;
+  }
+  Objet& texte(const char* cle, std::string_view t) { return (*this)(cle, ChaineJson(t)); }
+  Objet& entier(const char* cle, long long n) { return (*this)(cle, std::to_string(n)); }
+  Objet& oui(const char* cle, bool b) { return (*this)(cle, booleen(b)); }
+  std::string fin() const { return s.empty() ? "{}" : s + "}"; }
+};
+
+std::string tableau(const std::vector<std::string>& elements) {
+  std::string s;
+  for (const std::string& e : elements) s += (s.empty() ? "" : ",") + e;
+  return "[" + s + "]";
+}
+
+const char* nomGenre(GenreCommande g) {
+  switch (g) {
+    case GenreCommande::Choix: return "choice";
+    case GenreCommande::Case: return "box";
+    case GenreCommande::Glissiere: return "slider";
+    case GenreCommande::Champ: return "field";
+    case GenreCommande::Unite: return "unit";
+    case GenreCommande::Lectures: return "readouts";
+    case GenreCommande::Message: return "message";
+  }
+  return "";
+}
+
+const char* nomPlace(PlaceCommande p) {
+  switch (p) {
+    case PlaceCommande::Montage: return "wiring";
+    case PlaceCommande::Composant: return "component";
+    case PlaceCommande::Lectures: return "readouts";
+    case PlaceCommande::Message: return "message";
+  }
+  return "";
+}
+
+// The circuit's panel as the page builds it: the panel, its wiring's group, then one object per row.
+std::string panneauCircuit() {
+  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
+  std::vector<std::string> lignes;
+  for (const LigneCommande& l : CommandesCircuit::Lignes())
+    lignes.push_back(Objet{}
+                         .texte("kind", nomGenre(l.genre))
+                         .texte("place", nomPlace(l.place))
+                         .entier("rank", l.rang)
+                         .texte("name", l.nom)
+                         .texte("caption", l.legende)
+                         .texte("accessibleName", l.nomAccessible)
+                         .entier("positions", l.positions)
+                         .fin());
+  return Objet{}
+      .texte("name", d.nom)
+      .texte("accessibleName", d.nomAccessible)
+      .texte("groupTitle", d.titreMontage)
+      .texte("groupName", d.nomMontage)
+      ("rows", tableau(lignes))
+      .fin();
+}
+
+}  // namespace
+
+Session::Session(const std::string& separateur) : sansAffichage_(plateforme_, separateur), circuit_(Fenetre()) {
   SuivreLesControles();
   sansAffichage_.DemarrerCommeLaBoucle();
   faceEnvoyee_ = Couleurs().Resoudre(clBtnFace);
@@ -16,12 +92,41 @@ void Session::SuivreLesControles() {
   for (std::size_t i = 0; i < controles.size(); ++i) controles[i]->Vue = [this, i] { changes_[i] = 1; };
 }
 
+void Session::Proposer(std::string texte, std::int64_t maintenant) {
+  const bool animation = Fenetre().Etat.AnimationActive == 1;
+  if (auto dit = annonceur_.Proposer(std::move(texte), animation, maintenant)) annonce_ = std::move(dit);
+}
+
 void Session::ActionUtilisateur(const std::function<void()>& action, std::int64_t maintenant) {
   const Constat avant = ConstatDe(Fenetre());
   action();
-  const bool animation = Fenetre().Etat.AnimationActive == 1;
-  if (auto texte = annonceur_.Proposer(TexteAnnonce(avant, ConstatDe(Fenetre())), animation, maintenant))
-    annonce_ = std::move(texte);
+  Proposer(TexteAnnonce(avant, ConstatDe(Fenetre())), maintenant);
+}
+
+void Session::CommandeCircuit(std::size_t ligne, int nombre, std::string_view texte, std::int64_t maintenant) {
+  const auto& lignes = CommandesCircuit::Lignes();
+  if (ligne >= lignes.size()) return;
+  std::string dit;
+  switch (lignes[ligne].genre) {
+    case GenreCommande::Choix:
+    case GenreCommande::Case: dit = circuit_.Cocher(ligne, nombre != 0); break;
+    case GenreCommande::Glissiere: dit = circuit_.Glisser(ligne, nombre); break;
+    case GenreCommande::Champ: dit = circuit_.Saisir(ligne, texte); break;
+    default: return;
+  }
+  Proposer(std::move(dit), maintenant);
+}
+
+void Session::PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant) {
+  TForm1& f = Fenetre();
+  const int avant = f.ColonneMarqueur(courbe);
+  f.DeplacerMarqueur(courbe, colonne);
+  if (f.ColonneMarqueur(courbe) == avant) return;
+  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
+  std::string dit = catalogue::annonces::ColonneMarqueur({.colonne = std::to_string(f.ColonneMarqueur(courbe))});
+  for (const std::string& t : textes)
+    if (!t.empty()) dit += " ; " + t;
+  Proposer(std::move(dit), maintenant);
 }
 
 void Session::Tic(std::int64_t maintenant) {
@@ -29,54 +134,129 @@ void Session::Tic(std::int64_t maintenant) {
   if (auto texte = annonceur_.Echeance(maintenant)) annonce_ = std::move(texte);
 }
 
-std::string Session::DispositionJson() const {
+// The display options, in the order of the page's bar.
+std::string Session::Options() const {
+  std::vector<std::string> liste;
+  for (const DescriptionOption& d : DescriptionsOptions)
+    liste.push_back(Objet{}
+                        .texte("action", d.action)
+                        .texte("caption", d.libelle)
+                        .oui("on", sansAffichage_.Fenetre().Options().Active(d.option))
+                        .fin());
+  return tableau(liste);
+}
+
+// The markers of the phase measure, for their handles (empty texts without i).
+std::string Session::Mesure() const {
+  const TForm1& f = sansAffichage_.Fenetre();
+  const auto marqueur = [&f](Courbe c) {
+    return Objet{}.oui("shown", f.MarqueurAffiche(c)).entier("column", f.ColonneMarqueur(c)).fin();
+  };
+  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
+  return Objet{}("v", marqueur(Courbe::V))("i", marqueur(Courbe::I))
+      ("texts", tableau({ChaineJson(textes[0]), ChaineJson(textes[1])}))
+      .fin();
+}
+
+// The circuit's panel: on or off, its wiring (the bar's toggle turns it on so), and while it is
+// on each row's view.
+std::string Session::Circuit() {
+  const EtatCircuit& c = Fenetre().Circuit();
+  Objet j;
+  j.oui("on", c.Actif).texte("wiring", c.Branchement == Montage::Serie ? "serie" : "parallele");
+  if (!c.Actif) return j.fin();
+  circuit_.Suivre();
+  std::vector<std::string> vues;
+  for (std::size_t i = 0; i < CommandesCircuit::Lignes().size(); ++i) {
+    const VueCommande v = circuit_.Vue(i);
+    vues.push_back(Objet{}
+                       .oui("checked", v.coche)
+                       .oui("enabled", v.actif)
+                       .entier("position", v.position)
+                       .texte("text", v.texte)
+                       .texte("valueText", v.texteValeur)
+                       .entier("rewrite", v.reecriture)
+                       .fin());
+  }
+  return j("rows", tableau(vues)).fin();
+}
+
+std::string Session::DispositionJson() {
   std::string controles;
   const TForm1& f = sansAffichage_.Fenetre();
   const auto& liste = f.Controles();
   for (std::size_t i = 0; i < liste.size(); ++i)
     controles += (i ? "," : "") + DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs());
-  return "{\"caption\":" + ChaineJson(LegendeFenetre) + ",\"clientWidth\":" + std::to_string(LargeurClient) +
-         ",\"clientHeight\":" + std::to_string(HauteurClient) +
-         ",\"color\":" + ChaineJson(CouleurCss(clBtnFace, Couleurs())) +
-         ",\"timerInterval\":" + std::to_string(f.Timer1.Interval) +
-         ",\"authorPage\":" + ChaineJson(AdressePageAuteur) + ",\"controls\":[" + controles + "]}";
+  optionsEnvoyees_ = Options();
+  mesureEnvoyee_ = Mesure();
+  circuitEnvoye_ = Circuit();
+  contrasteEnvoye_ = booleen(f.ContrasteEleve());
+  const std::string marqueurs = Objet{}
+                                    .entier("top", HautMarqueurs)
+                                    .entier("bottom", BasMarqueurs)
+                                    .entier("firstColumn", PremiereColonneMesure)
+                                    .entier("lastColumn", DerniereColonneMesure)
+                                    .fin();
+  return Objet{}
+      .texte("caption", LegendeFenetre)
+      .entier("clientWidth", LargeurClient)
+      .entier("clientHeight", HauteurClient)
+      .texte("color", CouleurCss(clBtnFace, Couleurs()))
+      .entier("timerInterval", f.Timer1.Interval)
+      .texte("authorPage", AdressePageAuteur)
+      ("controls", "[" + controles + "]")
+      ("markers", marqueurs)
+      ("sidePanels", tableau({panneauCircuit()}))
+      ("options", optionsEnvoyees_)
+      ("measure", mesureEnvoyee_)
+      ("circuit", circuitEnvoye_)
+      ("highContrast", contrasteEnvoye_)
+      .fin();
 }
 
 // A description changes with the state and the boxes, not only when its panel is drawn on.
 std::string Session::DescriptionsChangees() {
-  std::string json;
+  std::vector<std::string> json;
   const auto& liste = Fenetre().Controles();
   for (std::size_t i = 0; i < liste.size(); ++i) {
     if (liste[i]->Type != TypeControle::PaintBox) continue;
     std::string texte = Fenetre().DescriptionPanneau(static_cast<const TPaintBox&>(*liste[i]));
     if (texte == descriptions_[i]) continue;
-    json += (json.empty() ? "" : ",") + std::string("{\"index\":") + std::to_string(i) +
-            ",\"text\":" + ChaineJson(texte) + "}";
+    json.push_back(Objet{}.entier("index", static_cast<long long>(i)).texte("text", texte).fin());
     descriptions_[i] = std::move(texte);
   }
-  return json;
+  return tableau(json);
 }
 
 std::string Session::ChangementsJson() {
-  std::string controles, paintBoxes;
+  std::vector<std::string> controles, paintBoxes;
   const TForm1& f = Fenetre();
   const auto& liste = f.Controles();
   for (std::size_t i = 0; i < liste.size(); ++i) {
     if (!changes_[i]) continue;
     changes_[i] = 0;
     if (liste[i]->Type == TypeControle::PaintBox)
-      paintBoxes += (paintBoxes.empty() ? "" : ",") + std::to_string(i);
+      paintBoxes.push_back(std::to_string(i));
     else
-      controles += (controles.empty() ? "" : ",") + DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs());
+      controles.push_back(DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs()));
   }
-  std::string face;
+  Objet record;
+  record("controls", tableau(controles))("paintBoxes", tableau(paintBoxes))("descriptions", DescriptionsChangees());
   if (const TColor c = Couleurs().Resoudre(clBtnFace); c != faceEnvoyee_) {
     faceEnvoyee_ = c;
-    face = ",\"face\":" + ChaineJson(CouleurCss(clBtnFace, Couleurs()));
+    record.texte("face", CouleurCss(clBtnFace, Couleurs()));
   }
-  const std::string annonce = annonce_ ? ChaineJson(*annonce_) : "null";
+  // Each part only when it differs from what was sent last.
+  const auto siChange = [&record](const char* cle, std::string valeur, std::string& envoye) {
+    if (valeur == envoye) return;
+    record(cle, valeur);
+    envoye = std::move(valeur);
+  };
+  siChange("options", Options(), optionsEnvoyees_);
+  siChange("measure", Mesure(), mesureEnvoyee_);
+  siChange("circuit", Circuit(), circuitEnvoye_);
+  siChange("highContrast", booleen(f.ContrasteEleve()), contrasteEnvoye_);
+  record("announcement", annonce_ ? ChaineJson(*annonce_) : "null");
   annonce_.reset();
-  return "{\"controls\":[" + controles + "],\"paintBoxes\":[" + paintBoxes + "],\"descriptions\":[" +
-         DescriptionsChangees() + "]" + face + ",\"announcement\":" + annonce +
-         ",\"requests\":" + plateforme_.Retirer() + "}";
+  return record("requests", plateforme_.Retirer()).fin();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The one window of the page, with what the page needs to follow it: which controls changed
 // since the page last looked, told by the controls' Vue callbacks; the panels' descriptions in
-// words when they change; and what a screen reader should announce after a user's change.
+// words when they change; the display options, the phase measure's markers and the circuit's
+// panel when they change; and what a screen reader should announce after a user's change. After
+// each event the page receives all of it in one record (ChangementsJson).
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "PlateformeNavigateur.h"
+#include "actions/CommandesCircuit.h"
 #include "window/Announcements.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
@@ -27,25 +30,39 @@ public:
 
   // A user's action on a control at `maintenant` (ms): what it changed is announced, once.
   void ActionUtilisateur(const std::function<void()>& action, std::int64_t maintenant);
+  // A user's change on the circuit panel's row `ligne` (CommandesCircuit): a choice or a box to
+  // `nombre` (0 or 1), a slider to the position `nombre`, a field's `texte` entered.
+  void CommandeCircuit(std::size_t ligne, int nombre, std::string_view texte, std::int64_t maintenant);
+  // A marker of the phase measure stepped by a key: what the measure now reads is announced.
+  void PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant);
   // A tick of the timer, which also lets out an announcement held back during the animation.
   void Tic(std::int64_t maintenant);
 
-  // Every control with its layout and values, the caption, the client size and the addresses.
-  std::string DispositionJson() const;
+  // Every control with its layout and values, the caption, the client size and the addresses,
+  // the panels beside the window as rows, the markers' rows and columns, and the state that
+  // ChangementsJson then tells the changes of (options, measure, circuit, contrast).
+  std::string DispositionJson();
   // The controls that changed since the last call (paint boxes by index only, with their new
-  // descriptions), the face colour when it changed, the announcement if any, and the window's
-  // requests; clears them.
+  // descriptions), the face colour, the options, the measure, the circuit and the contrast when
+  // they changed, the announcement if any, and the window's requests; clears them.
   std::string ChangementsJson();
 
 private:
   void SuivreLesControles();
   std::string DescriptionsChangees();
+  // What the page shows beside the controls, as JSON, each part keyed as in the record.
+  std::string Options() const;
+  std::string Mesure() const;
+  std::string Circuit();
+  void Proposer(std::string texte, std::int64_t maintenant);
 
   PlateformeNavigateur plateforme_;
   FenetreSansAffichage sansAffichage_;
+  CommandesCircuit circuit_;
   std::vector<char> changes_;              // one flag per control, in the window's order
   std::vector<std::string> descriptions_;  // as last sent, one per control (paint boxes only)
   TColor faceEnvoyee_ = 0;
+  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, contrasteEnvoye_;  // as last sent
   Annonceur annonceur_;
   std::optional<std::string> annonce_;
 };

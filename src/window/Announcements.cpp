@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "texts/Textes.h"
+
 Constat ConstatDe(const TForm1& f) {
   Constat c;
   c.affichages = {f.Edit1_U.Text(), f.Edit3_I.Text(), f.Edit2_Dephasage.Text(), f.Edit4_freq.Text(), f.Edit5_T.Text()};
   c.vue = f.Vue();
   c.positionT = f.ScrollBar4.Position();
+  c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
   return c;
 }
@@ -30,6 +33,7 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
     ajouter(texte, apres.vue.courbes ? "Courbes tracées" : "Courbes effacées");
   if (apres.vue.courant != avant.vue.courant) ajouter(texte, "i(t) " + affichee(apres.vue.courant));
   if (apres.vue.puissance != avant.vue.puissance) ajouter(texte, "p(t) " + affichee(apres.vue.puissance));
+  if (apres.animation != avant.animation) ajouter(texte, std::string(apres.animation ? catalogue::annonces::AnimationEnMarche() : catalogue::annonces::AnimationArretee()));
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }

@@ -17,6 +17,7 @@ struct Constat {
   std::array<std::string, 5> affichages;  // Edit1_U, Edit3_I, Edit2_Dephasage, Edit4_freq, Edit5_T
   VuePanneaux vue;
   int positionT = 0;
+  bool animation = false;  // "Animation = f(t)" checked
   std::string instant;  // the cursor's sentence, for a move of the cursor
   bool operator==(const Constat&) const = default;
 };
@@ -24,7 +25,7 @@ struct Constat {
 Constat ConstatDe(const TForm1& fenetre);
 
 // Empty when nothing a reader would say changed. Otherwise, in this order and joined by " ; ":
-// the readouts that changed, the curves shown or hidden, and after a move of the time cursor its
+// the readouts that changed, the curves shown or hidden, the animation started or stopped, and after a move of the time cursor its
 // instant with the values there.
 std::string TexteAnnonce(const Constat& avant, const Constat& apres);
 

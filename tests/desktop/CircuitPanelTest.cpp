@@ -154,10 +154,20 @@ private slots:
       QCOMPARE(form().Circuit().R, c.R);
       QCOMPARE(form().Circuit().L, c.L);
       QCOMPARE(form().Circuit().C, c.C);
+      // Refused, the text stays to be mended while its message shows.
+      if (!widget<QLabel>("MessageCircuit").text().isEmpty())
+        QCOMPARE(widget<QLineEdit>(c.champ).text(), QString::fromUtf8(c.texte));
     }
-    // Taken, a value is written back as the window writes it; refused, the text stays to be mended.
+    // Taken, a value is written back as the window writes it; a text refused whose message is
+    // gone gives way to the value the circuit uses.
     QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("100µ"));
-    QCOMPARE(widget<QLineEdit>("ChampR").text(), QStringLiteral("5"));
+    QCOMPARE(widget<QLineEdit>("ChampR").text(), Q("4,7k"));
+    QCOMPARE(widget<QLineEdit>("ChampL").text(), Q("470m"));
+    taper("ChampL", QStringLiteral("68"));
+    QCOMPARE(widget<QLineEdit>("ChampL").text(), QStringLiteral("68"));
+    widget<QSlider>("GlissiereR").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY(widget<QLabel>("MessageCircuit").text().isEmpty());
+    QCOMPARE(widget<QLineEdit>("ChampL").text(), Q("470m"));
     QCOMPARE(widget<QLabel>("LecturesCircuit").text(), lectures(form()));
     QVERIFY(widget<QLabel>("MessageCircuit").text().isEmpty());
     taper("ChampR", QStringLiteral("1 MΩ"));

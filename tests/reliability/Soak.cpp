@@ -69,7 +69,7 @@ void gesteCircuit(TForm1& f, long tic) {
       const Composant k = static_cast<Composant>((n / 4) % 3);
       const PlageComposant& p = PlageDe(k);
       const double v = ValeurE12(p, static_cast<int>((n * 7) % PositionsE12(p)));
-      (k == Composant::R ? c.R : k == Composant::L ? c.L : c.C) = v;
+      c.Valeur(k) = v;
       break;
     }
     case 2:

@@ -13,7 +13,7 @@
 #include "actions/ApplyAction.h"
 #include "export/PanelPicture.h"
 #include "snapshot/Arguments.h"
-#include "snapshot/StateJson.h"
+#include "window/EtatJson.h"
 #include "window/FenetreSansAffichage.h"
 
 namespace {

@@ -72,6 +72,8 @@ TEST_F(FenetreTest, AnnouncementSaysWhatTheUsersChangeChanged) {
   EXPECT_EQ(annonce([&] { f.BtnTracer_Axes.Click(); }), "Courbes effacées");
   EXPECT_EQ(annonce([&] { f.BtnTracer_Courbes.Click(); }), "Courbes tracées");
   EXPECT_EQ(annonce([&] { f.BtnTracer_Courbes.Click(); }), "");  // nothing changed: nothing said
+  EXPECT_EQ(annonce([&] { f.CheckBoxAuto.Click(); }), "Animation en marche");
+  EXPECT_EQ(annonce([&] { f.CheckBoxAuto.Click(); }), "Animation arrêtée");
 }
 
 // One announcement per change while the animation is off; with it on, at most one a second, and

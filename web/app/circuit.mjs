@@ -1,18 +1,9 @@
 // The circuit R, L, C's panel, outside the window like the page's bar, shown while the circuit is
-// on (the window is fitted to what the page leaves it):
-//   "Série" / "Parallèle"
-//   per component: a check box ("R", "L", "C"; the last one checked cannot be unchecked), a slider
-//   stepping along the E12 series, and a field that takes any value in its range with an SI
-//   prefix ("4,7µ", "4.7u", "1k", "470m"; the window's decimal separator or a point), taken on
-//   Enter or when the field is left
-//   the circuit's readouts, and the message of a value refused
-// Every change goes to the window (TForm1::ChangerCircuit); the panel shows what the window holds.
-
-const Composants = [
-  { lettre: "R", nom: "Résistance", unite: "Ω" },
-  { lettre: "L", nom: "Inductance", unite: "H" },
-  { lettre: "C", nom: "Capacité", unite: "F" },
-];
+// on (the window is fitted to what the page leaves it). Its elements are built from the core's
+// rows (the disposition's side panel), one per row, by kind: radio buttons in the wiring's group,
+// then per component a check box, a slider, a field and its unit, then the readouts and the
+// message. Every change goes to the row in the window; the panel shows the rows' views the window
+// tells after each event (module.mjs keeps the last).
 
 const cree = (balise, proprietes = {}) => Object.assign(document.createElement(balise), proprietes);
 
@@ -22,80 +13,120 @@ function etiquette(texte, controle) {
   return l;
 }
 
-// `apres` shows what a change did (the panels, the readouts, the bar's toggle).
-export function construireCircuit(section, fenetre, { apres }) {
-  section.setAttribute("aria-label", "Circuit R, L, C");
+// Read by a screen reader, not shown: the readouts as said ("U R" for "U_R").
+function pourLecteur(texte) {
+  const s = cree("span", { textContent: texte });
+  Object.assign(s.style, { position: "absolute", width: "1px", height: "1px", overflow: "hidden",
+    clipPath: "inset(50%)", whiteSpace: "nowrap" });
+  return s;
+}
+
+// The element of one row and its handler: `agir(ligne, valeur)` hands a change to the window.
+function construireLigne(ligne, i, agir) {
+  switch (ligne.kind) {
+    case "choice": {
+      const r = cree("input", { type: "radio", name: "montage-circuit", value: ligne.name });
+      r.addEventListener("change", () => agir(i, { nombre: 1 }));
+      return { controle: r, element: etiquette(ligne.caption, r) };
+    }
+    case "box": {
+      const c = cree("input", { type: "checkbox" });
+      c.setAttribute("aria-label", ligne.accessibleName);
+      c.addEventListener("change", () => agir(i, { nombre: c.checked ? 1 : 0 }));
+      return { controle: c, element: etiquette(ligne.caption, c) };
+    }
+    case "slider": {
+      const g = cree("input", { type: "range", min: "0", step: "1", max: String(ligne.positions - 1) });
+      g.setAttribute("aria-label", ligne.accessibleName);
+      g.addEventListener("input", () => agir(i, { nombre: Number(g.value) }));
+      return { controle: g, element: g };
+    }
+    case "field": {
+      const e = cree("input", { type: "text", size: 6, spellcheck: false, autocomplete: "off" });
+      e.setAttribute("aria-label", ligne.accessibleName);
+      e.addEventListener("change", () => agir(i, { texte: e.value.trim() }));
+      return { controle: e, element: e, ecrit: null };
+    }
+    case "unit": {
+      // The field's name says its unit already.
+      const u = cree("span", { textContent: ligne.caption });
+      u.setAttribute("aria-hidden", "true");
+      return { element: u };
+    }
+    case "readouts": {
+      const o = cree("output", { className: "circuit-lectures" });
+      o.setAttribute("aria-label", ligne.accessibleName);
+      return { element: o };
+    }
+    case "message": {
+      const m = cree("span", { className: "circuit-message" });
+      m.setAttribute("role", "alert");
+      return { element: m };
+    }
+  }
+  return { element: cree("span") };
+}
+
+function montrerLigne(ligne, l, vue) {
+  switch (ligne.kind) {
+    case "choice": if (vue.checked) l.controle.checked = true; break;
+    case "box":
+      l.controle.checked = vue.checked;
+      l.controle.disabled = !vue.enabled;
+      break;
+    case "slider":
+      l.controle.value = String(vue.position);
+      l.controle.setAttribute("aria-valuetext", vue.valueText);
+      break;
+    case "field":
+      // Only when the window says so, so that a redraw never takes a text from under the user's
+      // fingers.
+      if (l.ecrit !== vue.rewrite) l.controle.value = vue.text;
+      l.ecrit = vue.rewrite;
+      break;
+    case "readouts":
+      if (l.element.dataset.texte === vue.text) break;
+      l.element.dataset.texte = vue.text;
+      l.element.replaceChildren(...vue.text.split("\n").map((r) => {
+        const s = cree("span");
+        const vu = cree("span", { textContent: r });
+        vu.setAttribute("aria-hidden", "true");
+        s.append(vu, pourLecteur(r.replaceAll("_", " ")));
+        return s;
+      }));
+      break;
+    case "message": if (l.element.textContent !== vue.text) l.element.textContent = vue.text; break;
+  }
+}
+
+// `panneau` is the disposition's side panel; `apres` shows what a change did (the panels, the
+// readouts, the bar's toggle).
+export function construireCircuit(section, panneau, fenetre, { apres }) {
+  section.setAttribute("aria-label", panneau.accessibleName);
   const montage = cree("div", { className: "circuit-montage" });
   montage.setAttribute("role", "radiogroup");
-  montage.setAttribute("aria-label", "Montage du circuit");
-  const radios = ["Série", "Parallèle"].map((texte, i) => {
-    const r = cree("input", { type: "radio", name: "montage-circuit", value: i ? "parallele" : "serie" });
-    r.addEventListener("change", () => {
-      fenetre.circuitMode(i + 1);
-      apres();
-    });
-    montage.append(etiquette(texte, r));
-    return r;
-  });
+  montage.setAttribute("aria-label", panneau.groupName);
   section.append(montage);
-
-  const message = cree("span", { className: "circuit-message" });
-  message.setAttribute("role", "alert");
-  const lignes = Composants.map((c, i) => {
-    const bloc = cree("span", { className: "circuit-composant" });
-    const coche = cree("input", { type: "checkbox" });
-    coche.setAttribute("aria-label", `${c.nom} ${c.lettre} présente`);
-    coche.addEventListener("change", () => {
-      fenetre.circuitPresent(i, coche.checked);
-      apres();
-    });
-    const glissiere = cree("input", { type: "range", min: "0", step: "1" });
-    glissiere.setAttribute("aria-label", `${c.nom} ${c.lettre}, série E12`);
-    glissiere.addEventListener("input", () => {
-      fenetre.circuitPosition(i, Number(glissiere.value));
-      message.textContent = "";
-      apres();
-    });
-    const champ = cree("input", { type: "text", size: 6, spellcheck: false, autocomplete: "off" });
-    champ.setAttribute("aria-label", `${c.nom} ${c.lettre} en ${c.unite}`);
-    champ.addEventListener("change", () => {
-      message.textContent = fenetre.circuitValeur(i, champ.value.trim());
-      apres();
-      if (!message.textContent) champ.value = fenetre.circuit().components[i].text;
-    });
-    const unite = cree("span", { textContent: c.unite });
-    unite.setAttribute("aria-hidden", "true");
-    bloc.append(etiquette(c.lettre, coche), glissiere, champ, unite);
-    section.append(bloc);
-    return { coche, glissiere, champ, ecrit: null };
+  const blocs = [];  // one per component
+  const agir = (ligne, valeur) => {
+    fenetre.commandeCircuit(ligne, valeur);
+    apres();
+  };
+  const lignes = panneau.rows.map((ligne, i) => {
+    const l = construireLigne(ligne, i, agir);
+    if (ligne.place === "wiring") montage.append(l.element);
+    else if (ligne.place === "component") {
+      if (!blocs[ligne.rank]) section.append(blocs[ligne.rank] = cree("span", { className: "circuit-composant" }));
+      blocs[ligne.rank].append(l.element);
+    } else section.append(l.element);
+    return l;
   });
 
-  const lectures = cree("output", { className: "circuit-lectures" });
-  lectures.setAttribute("aria-label", "Grandeurs du circuit");
-  section.append(lectures, message);
-
-  // A field is rewritten only when its value changed in the window, so that a redraw never takes a
-  // text from under the user's fingers.
   function montrer() {
     const etat = fenetre.circuit();
     if (section.hidden === etat.on) section.hidden = !etat.on;
     if (!etat.on) return;
-    radios[etat.wiring === "parallele" ? 1 : 0].checked = true;
-    const presents = etat.components.filter((c) => c.present).length;
-    etat.components.forEach((c, i) => {
-      const l = lignes[i];
-      l.coche.checked = c.present;
-      l.coche.disabled = c.present && presents === 1;
-      l.glissiere.max = String(c.positions - 1);
-      l.glissiere.value = String(c.position);
-      l.glissiere.setAttribute("aria-valuetext", `${c.text}${Composants[i].unite}`);
-      if (l.ecrit !== c.text) l.champ.value = l.ecrit = c.text;
-    });
-    const texte = etat.readouts.join("\n");
-    if (lectures.dataset.texte !== texte) {
-      lectures.dataset.texte = texte;
-      lectures.replaceChildren(...etat.readouts.map((r) => cree("span", { textContent: r })));
-    }
+    panneau.rows.forEach((ligne, i) => montrerLigne(ligne, lignes[i], etat.rows[i]));
   }
   montrer();
   return { montrer };

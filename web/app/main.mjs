@@ -40,8 +40,9 @@ let montrerOptions = () => {};
 let montrerMarqueurs = () => {};
 let montrerCircuit = () => {};
 
-// After each event: the controls that changed, the panels drawn on, and the window's requests,
-// acted on at once so that opening a page still counts as the user's click.
+// After each event, from the one record the window tells: the controls that changed, the panels
+// drawn on, and the window's requests, acted on at once so that opening a page still counts as
+// the user's click; then the bar, the markers and the circuit's panel from what the record told.
 function montrer() {
   const { controls, paintBoxes, descriptions, face, announcement, requests } = fenetre.changements();
   if (face) zoneClient.style.backgroundColor = face;
@@ -93,7 +94,7 @@ const vues = construireControles(disposition, zoneClient, {
   positionPourTouche,
 });
 
-montrerMarqueurs = construireMarqueurs(document.getElementById("PaintBox1"), fenetre, evenement);
+montrerMarqueurs = construireMarqueurs(document.getElementById("PaintBox1"), disposition.markers, fenetre, evenement);
 
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
@@ -104,7 +105,8 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
   aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
 
-montrerCircuit = construireCircuit(document.getElementById("panneau-circuit"), fenetre, { apres: montrer }).montrer;
+montrerCircuit = construireCircuit(document.getElementById("panneau-circuit"), disposition.sidePanels[0], fenetre,
+  { apres: montrer }).montrer;
 
 suivreEcran(elementFenetre, document.getElementById("scene"));
 suivrePleinEcran(barreTitre);

@@ -3,14 +3,15 @@
 // its marker. Each is a slider for assistive tools ("Repère de v(t)", its column, what the
 // measure reads); a drag with the mouse, a finger or a pen takes the marker along the time axis
 // (the window snaps it onto a crossing when released close to one), the Left and Right keys move
-// it by one column.
+// it by one column, and the window announces what the measure then reads.
 
 const DemiLargeur = 5;
-const Haut = 30, Bas = 483;  // the markers' rows on the oscillogram
 const Courbes = [{ nom: "v", indice: 0 }, { nom: "i", indice: 1 }];
 
-// `canvas` is PaintBox1's; `evenement` wraps a call to the window so that the page shows its effect.
-export function construireMarqueurs(canvas, fenetre, evenement) {
+// `canvas` is PaintBox1's; `lignes` the markers' rows and columns on it (the disposition's
+// markers); `evenement` wraps a call to the window so that the page shows its effect.
+export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
+  const { top: Haut, bottom: Bas } = lignes;
   // The column under the pointer, whatever the scale the page shows the window at.
   const colonne = (ev) => {
     const r = canvas.getBoundingClientRect();
@@ -25,8 +26,8 @@ export function construireMarqueurs(canvas, fenetre, evenement) {
     p.setAttribute("role", "slider");
     p.setAttribute("aria-label", `Repère de ${nom}(t)`);
     p.setAttribute("aria-orientation", "horizontal");
-    p.setAttribute("aria-valuemin", "0");
-    p.setAttribute("aria-valuemax", "512");
+    p.setAttribute("aria-valuemin", String(lignes.firstColumn));
+    p.setAttribute("aria-valuemax", String(lignes.lastColumn));
     let tire = false;
     p.addEventListener("pointerdown", (ev) => {
       if (ev.button !== 0) return;
@@ -36,12 +37,12 @@ export function construireMarqueurs(canvas, fenetre, evenement) {
       ev.preventDefault();
     });
     p.addEventListener("pointermove", (ev) => {
-      if (tire) evenement(() => fenetre.marqueur(indice, colonne(ev), false))();
+      if (tire) evenement(() => fenetre.marqueur(indice, colonne(ev), "tire"))();
     });
     const lacher = (ev) => {
       if (!tire) return;
       tire = false;
-      evenement(() => fenetre.marqueur(indice, colonne(ev), true))();
+      evenement(() => fenetre.marqueur(indice, colonne(ev), "lache"))();
     };
     p.addEventListener("pointerup", lacher);
     p.addEventListener("pointercancel", () => { tire = false; });
@@ -50,7 +51,7 @@ export function construireMarqueurs(canvas, fenetre, evenement) {
       if (!pas) return;
       ev.preventDefault();
       const c = Number(p.getAttribute("aria-valuenow"));
-      evenement(() => fenetre.marqueur(indice, c + pas, false))();
+      evenement(() => fenetre.marqueur(indice, c + pas, "touche"))();
     });
     canvas.after(p);
     return p;

@@ -1,10 +1,13 @@
 // The window's core, compiled to WebAssembly, behind a small JavaScript face. Every method is one
 // event of the window or one question to it; the answers are the module's own (layout, texts,
-// colours, pixels), never recomputed here.
+// colours, pixels), never recomputed here. After each event one call, changements(), tells what
+// changed; the options, the measure, the circuit's panel and the contrast it told last are kept
+// here, so that reading them asks the module nothing.
 
 import creerModuleDephasage from "../dephasage.mjs";
 
 export const Etiquette = { clic: 0, entree: 1, sortie: 2 };
+const Geste = { tire: 0, lache: 1, touche: 2 };
 
 export async function chargerFenetre() {
   const M = await creerModuleDephasage();
@@ -25,14 +28,19 @@ export async function chargerFenetre() {
     const n = octets(nom), v = octets(valeur);
     return refusControleOctets(n, n.length, v, v.length);
   };
-  const valeurComposant = bornee(M.cwrap("dph_circuit_valeur", "string", ["number", "string"]));
+  const commandeCircuit = bornee(M.cwrap("dph_circuit_commande", null, ["number", "number", "string"]));
   const images = new Map();
+  let etat = {};  // options, measure, circuit, highContrast: as last told
+  const retenir = (record) => {
+    for (const cle of ["options", "measure", "circuit", "highContrast"]) if (cle in record) etat[cle] = record[cle];
+    return record;
+  };
 
   return {
     demarrer,
     separateur,
-    disposition: () => JSON.parse(texte(M._dph_disposition())),
-    changements: () => JSON.parse(texte(M._dph_changements())),
+    disposition: () => retenir(JSON.parse(texte(M._dph_disposition()))),
+    changements: () => retenir(JSON.parse(texte(M._dph_changements()))),
     glissiere: (index, position) => M._dph_glissiere(index, position),
     caseACocher: (index) => M._dph_case(index),
     bouton: (index) => M._dph_bouton(index),
@@ -41,24 +49,23 @@ export async function chargerFenetre() {
     tic: () => M._dph_tic(),
     repeindre: () => M._dph_repeindre(),
     contraste: (actif) => M._dph_contraste(actif ? 1 : 0),
-    contrasteActif: () => M._dph_contraste_actif() === 1,
+    contrasteActif: () => etat.highContrast,
     reglage,
     reglagesMax: () => M._dph_reglages_max(),
     refusControle,
     refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),
     adresse: () => texte(M._dph_adresse()),
-    options: () => JSON.parse(texte(M._dph_options())),
+    options: () => etat.options,
     option: (index, active) => M._dph_option(index, active ? 1 : 0),
-    mesure: () => JSON.parse(texte(M._dph_mesure())),
-    // The marker of v (0) or i (1) dragged to a column, or released there.
-    marqueur: (courbe, colonne, lache) => M._dph_marqueur(courbe, colonne, lache ? 1 : 0),
-    // The circuit R, L, C: its state and readouts, its mode (0 off, 1 serie, 2 parallele), and
-    // per component (0 R, 1 L, 2 C) its presence, its E12 position and a typed value.
-    circuit: () => JSON.parse(texte(M._dph_circuit())),
+    mesure: () => etat.measure,
+    // The marker of v (0) or i (1) dragged to a column, released there, or stepped to it by a key.
+    marqueur: (courbe, colonne, geste) => M._dph_marqueur(courbe, colonne, Geste[geste]),
+    // The circuit's panel as last told ({on, rows: one view per row of the disposition's panel}),
+    // its mode from the bar (0 off, 1 serie, 2 parallele), and a change on one of its rows: a
+    // choice or a box checked, a slider's position, a field's text.
+    circuit: () => etat.circuit,
     circuitMode: (mode) => M._dph_circuit_mode(mode),
-    circuitPresent: (composant, present) => M._dph_circuit_present(composant, present ? 1 : 0),
-    circuitPosition: (composant, position) => M._dph_circuit_position(composant, position),
-    circuitValeur: valeurComposant,
+    commandeCircuit: (ligne, { nombre = 0, texte = "" }) => commandeCircuit(ligne, nombre, texte),
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

@@ -1,4 +1,4 @@
-#include "snapshot/StateJson.h"
+#include "window/EtatJson.h"
 
 #include <cmath>
 #include <cstdint>

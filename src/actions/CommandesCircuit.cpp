@@ -1,0 +1,212 @@
+#include "CommandesCircuit.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "actions/ReadAction.h"
+#include "actions/Wording.h"
+#include "model/CircuitReadouts.h"
+#include "model/E12Series.h"
+#include "model/SiPrefixes.h"
+#include "texts/Textes.h"
+
+namespace {
+
+// The letters and the units' symbols are the same in every language; the names are the catalogue's.
+struct Libelles {
+  Composant composant;
+  std::string_view lettre, unite;
+  catalogue::Id nom;
+};
+constexpr std::array<Libelles, 3> Composants{{
+    {Composant::R, "R", "Ω", catalogue::Id::panneau_NomR},
+    {Composant::L, "L", "H", catalogue::Id::panneau_NomL},
+    {Composant::C, "C", "F", catalogue::Id::panneau_NomC},
+}};
+
+const Libelles& libelles(int rang) { return Composants[static_cast<std::size_t>(rang)]; }
+
+std::string_view nomComposant(const Libelles& l) { return catalogue::Texte(l.nom); }
+
+std::vector<LigneCommande> construireLignes() {
+  using G = GenreCommande;
+  using P = PlaceCommande;
+  std::vector<LigneCommande> l{
+      {G::Choix, P::Montage, 0, "CircuitSerie", std::string(catalogue::panneau::Serie()),
+       std::string(catalogue::panneau::MontageSerie())},
+      {G::Choix, P::Montage, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
+       std::string(catalogue::panneau::MontageParallele())},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const Libelles& c = libelles(i);
+    const std::string lettre(c.lettre), unite(c.unite);
+    const std::string_view nom = nomComposant(c);
+    l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
+    l.push_back({G::Glissiere, P::Composant, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
+                 PositionsE12(PlageDe(c.composant)), 3});  // a page is a quarter of a decade
+    l.push_back({G::Champ, P::Composant, i, "Champ" + lettre, "",
+                 catalogue::panneau::Champ({.composant = nom, .unite = unite})});
+    l.push_back({G::Unite, P::Composant, i, "Unite" + lettre, unite, unite});
+  }
+  l.push_back({G::Lectures, P::Lectures, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
+  l.push_back({G::Message, P::Message, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
+  return l;
+}
+
+const LigneCommande* ligneDe(std::size_t i) {
+  const auto& l = CommandesCircuit::Lignes();
+  return i < l.size() ? &l[i] : nullptr;
+}
+
+std::string valeurEnTexte(const TForm1& f, int rang) {
+  const Libelles& c = libelles(rang);
+  return ValeurSIEnTexte(f.Circuit().Valeur(c.composant), f.SeparateurDecimal());
+}
+
+// "Inductance L : 4,7H", as announced once a value changed.
+std::string direValeur(const Libelles& k, double valeur, std::string_view separateur) {
+  return catalogue::panneau::Valeur(
+      {.composant = nomComposant(k), .valeur = ValeurSIEnTexte(valeur, separateur), .unite = k.unite});
+}
+
+std::vector<std::string> lectures(const TForm1& f) {
+  return LecturesCircuit(f.Circuit(), f.Grandeurs(), f.SeparateurDecimal());
+}
+
+std::string joindre(const std::vector<std::string>& lignes, std::string_view entre, bool parlees) {
+  std::string s;
+  for (const std::string& l : lignes) s += (s.empty() ? "" : std::string(entre)) + (parlees ? LectureParlee(l) : l);
+  return s;
+}
+
+}  // namespace
+
+std::string LectureParlee(std::string_view ligne) {
+  std::string s(ligne);
+  std::replace(s.begin(), s.end(), '_', ' ');
+  return s;
+}
+
+DescriptionPanneauLateral PanneauCircuitDonnees() {
+  const std::string_view titre = catalogue::panneau::Titre();
+  return {"PanneauCircuit", titre, titre, catalogue::panneau::NomMontage(), 260};
+}
+
+const std::vector<LigneCommande>& CommandesCircuit::Lignes() {
+  static const std::vector<LigneCommande> lignes = construireLignes();
+  return lignes;
+}
+
+CommandesCircuit::CommandesCircuit(TForm1& fenetre) : fenetre_(fenetre), montre_(fenetre.Circuit()) {
+  reecritures_.fill(1);  // the fields are written once at the start
+}
+
+void CommandesCircuit::Suivre() {
+  const EtatCircuit& c = fenetre_.Circuit();
+  for (const Libelles& l : Composants)
+    if (c.Valeur(l.composant) != montre_.Valeur(l.composant)) ++reecritures_[static_cast<std::size_t>(l.composant)];
+  montre_ = c;
+}
+
+VueCommande CommandesCircuit::Vue(std::size_t i) const {
+  VueCommande v;
+  const LigneCommande* l = ligneDe(i);
+  if (!l) return v;
+  const EtatCircuit& c = fenetre_.Circuit();
+  const auto rang = static_cast<std::size_t>(l->rang);
+  switch (l->genre) {
+    case GenreCommande::Choix:
+      v.coche = (c.Branchement == Montage::Parallele) == (l->rang == 1);
+      break;
+    case GenreCommande::Case: {
+      const Composant k = libelles(l->rang).composant;
+      v.coche = c.Present(k);
+      v.actif = !(v.coche && c.NombrePresents() == 1);  // the last component checked stays so
+      break;
+    }
+    case GenreCommande::Glissiere:
+      v.position = PositionE12(PlageDe(libelles(l->rang).composant), c.Valeur(libelles(l->rang).composant));
+      v.texteValeur = valeurEnTexte(fenetre_, l->rang) + std::string(libelles(l->rang).unite);
+      break;
+    case GenreCommande::Champ:
+      v.texte = valeurEnTexte(fenetre_, l->rang);
+      v.texteValeur = v.texte + std::string(libelles(l->rang).unite);
+      v.reecriture = reecritures_[rang];
+      break;
+    case GenreCommande::Unite: break;
+    case GenreCommande::Lectures: {
+      const auto lignes = lectures(fenetre_);
+      v.texte = joindre(lignes, "\n", false);
+      v.texteValeur = joindre(lignes, " ; ", true);
+      break;
+    }
+    case GenreCommande::Message: v.texte = v.texteValeur = message_; break;
+  }
+  return v;
+}
+
+// The control's new value, then the readouts that were not on the panel before.
+std::string CommandesCircuit::Changer(const EtatCircuit& circuit, std::string dit) {
+  const auto avant = lectures(fenetre_);
+  fenetre_.ChangerCircuit(circuit);
+  std::vector<std::string> nouvelles;
+  for (const std::string& l : lectures(fenetre_))
+    if (std::find(avant.begin(), avant.end(), l) == avant.end()) nouvelles.push_back(l);
+  const std::string suite = joindre(nouvelles, " ; ", true);
+  return suite.empty() ? dit : dit + " ; " + suite;
+}
+
+void CommandesCircuit::RetirerMessage() {
+  message_.clear();
+  if (refuse_ >= 0) ++reecritures_[static_cast<std::size_t>(refuse_)];  // its text was never taken
+  refuse_ = -1;
+}
+
+std::string CommandesCircuit::Cocher(std::size_t i, bool coche) {
+  const LigneCommande* l = ligneDe(i);
+  if (!l) return {};
+  EtatCircuit c = fenetre_.Circuit();
+  if (l->genre == GenreCommande::Choix) {
+    if (!coche) return {};
+    const Montage m = l->rang == 1 ? Montage::Parallele : Montage::Serie;
+    if (c.Actif && c.Branchement == m) return {};
+    c.ChangerMode(m == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    return Changer(c, l->nomAccessible);
+  }
+  if (l->genre != GenreCommande::Case) return {};
+  const Libelles& k = libelles(l->rang);
+  if (c.Present(k.composant) == coche) return {};
+  c.Presence(k.composant) = coche;
+  if (c.NombrePresents() == 0) return {};  // the last component checked stays so
+  return Changer(c, coche ? l->nomAccessible : catalogue::panneau::Absente({.composant = nomComposant(k)}));
+}
+
+std::string CommandesCircuit::Glisser(std::size_t i, int position) {
+  const LigneCommande* l = ligneDe(i);
+  if (!l || l->genre != GenreCommande::Glissiere || position < 0 || position >= l->positions) return {};
+  const Libelles& k = libelles(l->rang);
+  EtatCircuit c = fenetre_.Circuit();
+  c.Valeur(k.composant) = ValeurE12(PlageDe(k.composant), position);
+  RetirerMessage();
+  if (c == fenetre_.Circuit()) return {};
+  return Changer(c, direValeur(k, c.Valeur(k.composant), fenetre_.SeparateurDecimal()));
+}
+
+// The window's separator or a point; a refused text stays in its field while its message shows.
+std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
+  const LigneCommande* l = ligneDe(i);
+  if (!l || l->genre != GenreCommande::Champ) return {};
+  const Libelles& k = libelles(l->rang);
+  const auto lu = LireValeurComposant(k.composant, texte, fenetre_.SeparateurDecimal());
+  if (const auto* refus = std::get_if<RefusAction>(&lu)) {
+    if (refuse_ >= 0 && refuse_ != l->rang) ++reecritures_[static_cast<std::size_t>(refuse_)];
+    refuse_ = l->rang;
+    message_ = catalogue::panneau::Refus({.lettre = k.lettre, .refus = DireRefus(*refus, Langue::Francais)});
+    return message_;
+  }
+  RetirerMessage();
+  ++reecritures_[static_cast<std::size_t>(l->rang)];  // the value as the window writes it
+  EtatCircuit c = fenetre_.Circuit();
+  c.Valeur(k.composant) = std::get<double>(lu);
+  return Changer(c, direValeur(k, c.Valeur(k.composant), fenetre_.SeparateurDecimal()));
+}

@@ -1,0 +1,95 @@
+// The circuit panel's rows, which the desktop and the page build their widgets from: what each
+// row shows, what a change on it does and says, and the rule that a field's text refused gives
+// way to the circuit's value once its message is gone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actions/CommandesCircuit.h"
+#include "window/FenetreSansAffichage.h"
+
+namespace {
+
+std::size_t ligne(const std::string& nom) {
+  const auto& l = CommandesCircuit::Lignes();
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i].nom == nom) return i;
+  ADD_FAILURE() << nom;
+  return l.size();
+}
+
+struct Panneau : ::testing::Test {
+  FenetreSansAffichage sansAffichage{","};
+  TForm1& f = sansAffichage.Fenetre();
+  CommandesCircuit commandes{f};
+  void SetUp() override {
+    sansAffichage.DemarrerCommeLaBoucle();
+    EtatCircuit c = f.Circuit();
+    c.ChangerMode(ModeCircuit::Serie);
+    f.ChangerCircuit(c);
+    commandes.Suivre();
+  }
+  VueCommande vue(const char* nom) { return commandes.Vue(ligne(nom)); }
+};
+
+// Every row has a name a screen reader says; units are read as themselves; the sliders span the
+// E12 steps of their range.
+TEST(LignesCircuit, NamesUnitsAndRanges) {
+  for (const LigneCommande& l : CommandesCircuit::Lignes()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
+  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("UniteR")].nomAccessible, "Ω");
+  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("GlissiereR")].positions, 49);
+  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("ChampC")].nomAccessible, "Capacité C en F");
+  EXPECT_EQ(LectureParlee("U_R = 12.5 V"), "U R = 12.5 V");
+}
+
+TEST_F(Panneau, SlidersSayTheirValueInUnitsAndEachChangeIsAnnounced) {
+  EXPECT_EQ(vue("GlissiereC").texteValeur, "2,2µF");
+  const std::string dit = commandes.Glisser(ligne("GlissiereR"), vue("GlissiereR").position + 1);
+  EXPECT_EQ(f.Circuit().R, 1200);
+  EXPECT_EQ(dit.rfind("Résistance R : 1,2kΩ ; ", 0), 0u) << dit;
+  EXPECT_NE(dit.find("U L = "), std::string::npos) << dit;
+  EXPECT_EQ(dit.find('_'), std::string::npos) << dit;
+  EXPECT_EQ(commandes.Glisser(ligne("GlissiereR"), 49), "");  // beyond the range: nothing
+  EXPECT_EQ(commandes.Cocher(ligne("CircuitParallele"), true).rfind("Montage en parallèle", 0), 0u);
+  EXPECT_EQ(f.Circuit().Branchement, Montage::Parallele);
+  EXPECT_EQ(commandes.Cocher(ligne("CircuitParallele"), true), "");  // already so
+  EXPECT_EQ(vue("LecturesCircuit").texteValeur.find('_'), std::string::npos);
+}
+
+// The last component checked stays so, and its box says it cannot be unchecked.
+TEST_F(Panneau, TheLastComponentStaysChecked) {
+  EXPECT_EQ(commandes.Cocher(ligne("CircuitR"), false).rfind("Résistance R absente", 0), 0u);
+  commandes.Cocher(ligne("CircuitL"), false);
+  EXPECT_FALSE(vue("CircuitC").actif);
+  EXPECT_TRUE(vue("CircuitR").actif);
+  EXPECT_EQ(commandes.Cocher(ligne("CircuitC"), false), "");
+  EXPECT_TRUE(f.Circuit().AvecC);
+}
+
+// A refused text stays while its message shows (and is what is announced); when the message goes,
+// by another change or another refusal, the field is to be written again with the circuit's value.
+TEST_F(Panneau, ARefusedTextGivesWayWhenItsMessageGoes) {
+  const unsigned avant = vue("ChampL").reecriture;
+  const std::string dit = commandes.Saisir(ligne("ChampL"), "68");
+  EXPECT_EQ(dit, vue("MessageCircuit").texte);
+  EXPECT_EQ(dit.rfind("L : « 68 »", 0), 0u) << dit;
+  EXPECT_EQ(vue("ChampL").reecriture, avant);
+  EXPECT_EQ(f.Circuit().L, 4.7);
+
+  commandes.Glisser(ligne("GlissiereR"), 0);
+  EXPECT_EQ(vue("MessageCircuit").texte, "");
+  EXPECT_NE(vue("ChampL").reecriture, avant);
+  EXPECT_EQ(vue("ChampL").texte, "4,7");
+
+  const unsigned c = vue("ChampC").reecriture;
+  commandes.Saisir(ligne("ChampC"), "1kk");
+  commandes.Saisir(ligne("ChampR"), "5");
+  EXPECT_NE(vue("ChampC").reecriture, c);  // its message gave way to R's
+  const unsigned r = vue("ChampR").reecriture;
+  EXPECT_EQ(commandes.Saisir(ligne("ChampR"), "4,7k").rfind("Résistance R : 4,7kΩ", 0), 0u);
+  EXPECT_NE(vue("ChampR").reecriture, r);
+  EXPECT_EQ(f.Circuit().R, 4700);
+}
+
+}  // namespace
