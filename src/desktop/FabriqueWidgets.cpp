@@ -149,9 +149,9 @@ QWidget* CreerWidget(TControl& c, QWidget* parent, const ContexteWidgets& x) {
   if (!c.Hint.empty()) w->setToolTip(enQString(c.Hint));
   if (!c.AccessibleName.empty()) w->setAccessibleName(enQString(c.AccessibleName));
   ColorerWidget(c, *w, palette);
-  // A control the window disables (the phase of i and "Opposition de Ph." with the circuit on)
-  // looks so, takes no input and no focus, and says why in its tooltip. The paint boxes, told of
-  // every drawing, are never disabled.
+  // A control the window disables (with the circuit on: the phase of i, "Opposition de Ph.", and
+  // "v(t) ; i(t) en phase" where no resonance is reachable) looks so, takes no input and no
+  // focus, and says why in its tooltip. The paint boxes, told of every drawing, are never disabled.
   if (c.Type == TypeControle::PaintBox) return w;
   w->setEnabled(c.Enabled);
   c.Vue = [&c, w, montrer = std::move(c.Vue)] {

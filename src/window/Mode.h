@@ -32,6 +32,13 @@ struct DessinMode {
   double facteurPuissance = 1, rapportPuissance = 1;
 };
 
+// A special-case button as the mode leaves it: enabled or not, and its hint.
+struct CommandeCas {
+  bool active = true;
+  std::string bulle;
+  bool operator==(const CommandeCas&) const = default;
+};
+
 // The buttons of "Cas particuliers :".
 enum class CasParticulier { EnPhase, QuadratureAV, QuadratureAR, EnOpposition };
 
@@ -70,10 +77,12 @@ public:
   virtual void CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const = 0;
   virtual std::string SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const = 0;
 
-  // The controls the mode leaves: the phase-of-i slider, and "Opposition de Ph." with its hint
-  // (empty: enabled, no hint).
+  // The controls the mode leaves: the phase-of-i slider, "Opposition de Ph." with its hint
+  // (empty: enabled, no hint), and "v(t) ; i(t) en phase" with its hint: what it does, or why it
+  // cannot (then it is disabled).
   virtual bool PhaseIReglable() const = 0;
   virtual std::string_view BulleOpposition() const = 0;
+  virtual CommandeCas CommandeEnPhase() const = 0;
   virtual EffetCas Cas(CasParticulier cas, int phaseI) const = 0;
   // Whether each full redraw tells the front-ends' panel of the mode (its readouts follow it).
   virtual bool VueApresRedessin() const = 0;

@@ -3,15 +3,10 @@
 #include <cmath>
 
 #include "model/CircuitReadouts.h"
+#include "model/NumberText.h"
 #include "model/Readouts.h"
 #include "texts/Textes.h"
 
-namespace {
-
-constexpr const char* BulleOpposition =
-    "Inaccessible avec le circuit R, L, C : des composants passifs gardent |φ| ≤ 90°.";
-
-}  // namespace
 
 // PhaseI = PhaseV − φ × 314 / 180, so that Dephasage is φ in the window's own degrees.
 std::optional<double> ModeRLC::PhaseIImposee(const EtatSignal& etat) const {
@@ -71,11 +66,41 @@ std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::stri
   return texte + ".";
 }
 
-std::string_view ModeRLC::BulleOpposition() const { return ::BulleOpposition; }
+std::string_view ModeRLC::BulleOpposition() const { return catalogue::circuit::BulleOpposition(); }
 
-// The special cases with components: in phase at resonance (or with R alone), a quarter period
-// ahead with L alone, behind with C alone; no passive circuit puts v and i in opposition. The
-// cursor goes to 0 and i is shown, as without them.
+namespace {
+
+// The pulsation of the slider nearest to the resonance ω₀ = 1 / √(LC).
+int pulsationDeResonance(const EtatCircuit& c) { return static_cast<int>(std::lround(1 / std::sqrt(c.L * c.C))); }
+
+}  // namespace
+
+// The components stay as the student chose them: v and i come in phase at the resonance, which
+// needs R, L and C (without R the resonance is a short circuit or an open one) and a resonance
+// the pulsation's slider reaches; with R alone they are in phase at every pulsation. Otherwise
+// the hint says why no pulsation puts them in phase.
+CommandeCas ModeRLC::CommandeEnPhase() const {
+  using namespace catalogue::circuit;
+  const EtatCircuit& c = circuit_;
+  const auto refus = [](std::string bulle) { return CommandeCas{false, std::move(bulle)}; };
+  if (c.AvecL && c.AvecC) {
+    if (!c.AvecR)
+      return refus(std::string(c.Branchement == Montage::Serie ? EnPhaseLCSerie() : EnPhaseLCParallele()));
+    const int w = pulsationDeResonance(c);
+    if (w < PlagePulsation.Min || w > PlagePulsation.Max)
+      return refus(EnPhaseHorsPlage({.pulsation = EntierEnTexte(w),
+                                     .min = EntierEnTexte(PlagePulsation.Min),
+                                     .max = EntierEnTexte(PlagePulsation.Max)}));
+    return {true, EnPhaseAccord({.pulsation = EntierEnTexte(w)})};
+  }
+  if (c.AvecL) return refus(std::string(c.AvecR ? EnPhaseRL() : EnPhaseL()));
+  if (c.AvecC) return refus(std::string(c.AvecR ? EnPhaseRC() : EnPhaseC()));
+  return {};
+}
+
+// The special cases with components: in phase at resonance (or with R alone, as it is), a quarter
+// period ahead with L alone, behind with C alone; no passive circuit puts v and i in opposition.
+// The cursor goes to 0 and i is shown, as without them.
 EffetCas ModeRLC::Cas(CasParticulier cas, int) const {
   EffetCas effet;
   if (cas == CasParticulier::EnOpposition) {
@@ -83,11 +108,12 @@ EffetCas ModeRLC::Cas(CasParticulier cas, int) const {
     return effet;
   }
   EtatCircuit c = circuit_;
-  if (cas == CasParticulier::EnPhase && c.AvecR && c.AvecL && c.AvecC) {
-    effet.pulsation = static_cast<int>(std::lround(1 / std::sqrt(c.L * c.C)));
+  if (cas == CasParticulier::EnPhase) {
+    effet.possible = CommandeEnPhase().active;
+    if (c.AvecL && c.AvecC) effet.pulsation = pulsationDeResonance(c);
     return effet;
   }
-  c.AvecR = cas == CasParticulier::EnPhase;
+  c.AvecR = false;
   c.AvecL = cas == CasParticulier::QuadratureAV;
   c.AvecC = cas == CasParticulier::QuadratureAR;
   effet.circuit = c;

@@ -44,6 +44,9 @@ void TForm1::MontrerCommandesMode() {
   ScrollBar3.SetEnabled(mode.PhaseIReglable());
   ButtonEnOppo.SetEnabled(mode.BulleOpposition().empty());
   ButtonEnOppo.SetHint(std::string(mode.BulleOpposition()));
+  const CommandeCas enPhase = mode.CommandeEnPhase();
+  ButtonEnPhase.SetEnabled(enPhase.active);
+  ButtonEnPhase.SetHint(enPhase.bulle);
 }
 
 std::string TForm1::TexteI() { return ModeActuel().TexteI(Etat, separateur_); }

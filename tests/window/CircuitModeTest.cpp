@@ -87,12 +87,83 @@ TEST_F(CircuitModeTest, SpecialCasesWithComponents) {
   f.ButtonQuadratureAR.Click();
   EXPECT_EQ(NomComposants(f.Circuit()), "c");
   EXPECT_DOUBLE_EQ(f.Etat.Dephasage, -90);
-  f.ButtonEnPhase.Click();  // without R, L and C together: R alone
-  EXPECT_EQ(NomComposants(f.Circuit()), "r");
-  EXPECT_EQ(f.Etat.Dephasage, 0);
 
   Composants(false, false, false);  // one component at least stays
   EXPECT_EQ(NomComposants(f.Circuit()), "r");
+}
+
+// "v(t) ; i(t) en phase" never changes the components: it tunes the pulsation to a resonance the
+// slider reaches, leaves R alone as it is (in phase at every pulsation), and otherwise is disabled
+// with a hint that says why. Off, it is the original's button again.
+TEST_F(CircuitModeTest, InPhaseKeepsTheComponentsAndSaysWhy) {
+  struct Cas {
+    const char* composants;
+    Montage montage;
+    double L, C;
+    bool active;
+    std::string bulle;
+    int pulsation;  // after the click (from 250)
+  };
+  const std::vector<Cas> cas = {
+      {"rlc", Montage::Serie, 4.7, 2.2e-6, true, "Accorde la pulsation sur la résonance du circuit : ω = 311 rad/s.", 311},
+      {"rlc", Montage::Parallele, 4.7, 2.2e-6, true, "Accorde la pulsation sur la résonance du circuit : ω = 311 rad/s.",
+       311},
+      {"rlc", Montage::Serie, 10e-3, 100e-9, false,
+       "Inaccessible avec ces valeurs : la résonance, ω₀ = 31623 rad/s, est hors de la plage de la pulsation (214 à 414 "
+       "rad/s).",
+       250},
+      {"rlc", Montage::Serie, 10, 100e-6, false,
+       "Inaccessible avec ces valeurs : la résonance, ω₀ = 32 rad/s, est hors de la plage de la pulsation (214 à 414 "
+       "rad/s).",
+       250},
+      {"lc", Montage::Serie, 4.7, 2.2e-6, false,
+       "Inaccessible avec L et C seuls : φ = ±90° hors de la résonance, où le courant est illimité (court-circuit).", 250},
+      {"lc", Montage::Parallele, 4.7, 2.2e-6, false,
+       "Inaccessible avec L et C seuls : φ = ±90° hors de la résonance, où le courant est nul (circuit bouchon).", 250},
+      {"rl", Montage::Serie, 4.7, 2.2e-6, false,
+       "Inaccessible avec R et L : i(t) reste en retard sur v(t) à toute pulsation ; il faut aussi C pour une résonance.",
+       250},
+      {"rc", Montage::Parallele, 4.7, 2.2e-6, false,
+       "Inaccessible avec R et C : i(t) reste en avance sur v(t) à toute pulsation ; il faut aussi L pour une résonance.",
+       250},
+      {"l", Montage::Serie, 4.7, 2.2e-6, false, "Inaccessible avec L seul : φ = 90° à toute pulsation.", 250},
+      {"c", Montage::Serie, 4.7, 2.2e-6, false, "Inaccessible avec C seul : φ = -90° à toute pulsation.", 250},
+      {"r", Montage::Serie, 4.7, 2.2e-6, true, "", 250},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.composants) + (c.montage == Montage::Serie ? " serie " : " parallele ") +
+                 std::to_string(c.L) + " " + std::to_string(c.C));
+    EtatCircuit e = f.Circuit();
+    e.ChangerMode(c.montage == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    const std::string nom = c.composants;
+    e.AvecR = nom.find('r') != std::string::npos;
+    e.AvecL = nom.find('l') != std::string::npos;
+    e.AvecC = nom.find('c') != std::string::npos;
+    e.L = c.L;
+    e.C = c.C;
+    f.ChangerCircuit(e);
+    f.ScrollBar8.SetPosition(250);
+    f.ScrollBar4.SetPosition(100);
+    f.CheckBoxCourant.SetChecked(false);
+    EXPECT_EQ(f.ButtonEnPhase.Enabled, c.active);
+    EXPECT_EQ(f.ButtonEnPhase.Hint, c.bulle);
+    const int redessins = f.RedessinsComplets();
+    f.ButtonEnPhase.Click();
+    EXPECT_EQ(f.Circuit(), e);
+    EXPECT_EQ(f.Etat.Pulsation, c.pulsation);
+    if (c.active) {
+      EXPECT_EQ(f.Etat.PositionT, 0);
+      EXPECT_TRUE(f.CheckBoxCourant.Checked());
+      EXPECT_LT(std::fabs(f.Etat.Dephasage), 0.5);
+    } else {
+      EXPECT_EQ(f.RedessinsComplets(), redessins);
+      EXPECT_EQ(f.Etat.PositionT, 100);
+      EXPECT_FALSE(f.CheckBoxCourant.Checked());
+    }
+  }
+  Mode(ModeCircuit::Eteint);
+  EXPECT_TRUE(f.ButtonEnPhase.Enabled);
+  EXPECT_EQ(f.ButtonEnPhase.Hint, "");
 }
 
 // At every instant the chain drawn from the centre ends within a pixel of the tip of v (series)
