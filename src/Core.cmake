@@ -51,6 +51,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp

@@ -67,6 +67,10 @@ public:
   TScrollBarKind Kind = TScrollBarKind::sbHorizontal;
   int Min = 0, Max = 100;
   TNotifyEvent OnChange;
+  // What the slider sets, for screen readers, as the window's layout gives it: a position times
+  // FacteurUnite is its value in the unit its TexteValeur writes.
+  double FacteurUnite = 1;
+  std::function<std::string()> TexteValeur;
 
   int Position() const { return position_; }
   void SetPosition(int valeur);
@@ -142,6 +146,8 @@ public:
   }
   SurfaceDessin Boite;
   TCanvas& Canvas() { return Boite.Canvas; }
+  // What it shows in words, for screen readers, as the window's layout gives it.
+  std::function<std::string()> Description;
   // The window calls this after drawing on the box, so a front-end can show the raster again.
   void SignalerDessin() const { signalerVue(); }
 };

@@ -28,6 +28,7 @@
 #include "PanneauCircuit.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
+#include "VueReduite.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
@@ -49,6 +50,7 @@ QIcon iconeDuProgramme() {
 FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
     : palette_(PaletteDepuis(QApplication::palette())), form_(plateforme, palette_) {
   InstallerAccessibilite();
+  InstallerAccessibiliteReduite();
   horloge_.start();
   setObjectName(QStringLiteral("FenetreDephasage"));
   setWindowTitle(enQString(LegendeFenetre));
@@ -65,7 +67,7 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->setSpacing(0);
   disposition->setMenuBar(menus_);
-  auto* rangee = new QHBoxLayout();
+  auto* rangee = rangee_ = new QHBoxLayout();
   rangee->setContentsMargins(0, 0, 0, 0);
   rangee->setSpacing(0);
   rangee->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -146,6 +148,10 @@ void FenetreDephasage::MontrerCircuit() {
     if (actif == panneauCircuit_->isVisible()) return;
     const int largeurPanneau = panneauCircuit_->width();
     panneauCircuit_->setVisible(actif);
+    if (ajusteALEcran_) {
+      Reajuster();
+      if (reduite_) return;
+    }
     layout()->activate();  // the window's minimum size as it now is
     if (actif) {
       const int largeur = std::max(width(), LargeurClient + largeurPanneau);
@@ -190,6 +196,47 @@ void FenetreDephasage::CentrerSurEcran() {
   const QRect dispo = ecran->availableGeometry();
   const QPoint centre = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), dispo).topLeft();
   move(std::max(centre.x(), dispo.left()), std::max(centre.y(), dispo.top()));
+}
+
+void FenetreDephasage::AjusterALEcran() {
+  ajusteALEcran_ = true;
+  Reajuster();
+}
+
+double FenetreDephasage::Echelle() const { return reduite_ ? reduite_->Echelle() : 1.0; }
+
+// At 1:1 the widgets stay in the window as they always were; the first time the window is larger
+// than its screen, the client area and the panel go into a view that scales them, and stay there
+// (at 1 again where they fit once more, the circuit's panel hidden). The window then takes the
+// view's size and moves wholly onto the screen.
+void FenetreDephasage::Reajuster() {
+  const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  const QRect dispo = ecran->availableGeometry();
+  const int panneau = panneauCircuit_->isVisible() ? std::max(panneauCircuit_->sizeHint().width(), panneauCircuit_->minimumWidth()) : 0;
+  const QSize contenu(LargeurClient + panneau, HauteurClient);
+  const double f = EchelleQuiTient(contenu + QSize(0, menus_->sizeHint().height()), dispo.size());
+  if (f >= 1.0 && !reduite_) return;
+  if (!reduite_) {
+    contenu_ = new QWidget;
+    auto* rangee = new QHBoxLayout(contenu_);
+    rangee->setContentsMargins(0, 0, 0, 0);
+    rangee->setSpacing(0);
+    rangee->setSizeConstraint(QLayout::SetFixedSize);
+    rangee->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
+    reduite_ = new VueReduite(contenu_, this);
+    rangee_->insertWidget(0, reduite_, 0, Qt::AlignLeft | Qt::AlignTop);
+    reduite_->show();  // now, not at the layout's next turn: the window's size below counts it
+  }
+  contenu_->adjustSize();
+  reduite_->MettreALEchelle(f);
+  layout()->activate();
+  resize(minimumSizeHint());
+  const QRect cadre = frameGeometry();
+  const int x = std::clamp(cadre.x(), dispo.left(), std::max(dispo.left(), dispo.right() + 1 - cadre.width()));
+  const int y = std::clamp(cadre.y(), dispo.top(), std::max(dispo.top(), dispo.bottom() + 1 - cadre.height()));
+  move(x, y);
 }
 
 // Parents come before their children whatever the declaration order (the paint boxes are declared

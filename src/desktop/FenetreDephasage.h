@@ -25,6 +25,8 @@ class BarreMenus;
 class Annonce;
 class PoigneeMarqueur;
 class PanneauCircuit;
+class QHBoxLayout;
+class VueReduite;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -44,6 +46,11 @@ public:
   const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.
   void CentrerSurEcran();
+  // From now on the window fits its screen: where it is larger than the screen's free area (with
+  // the circuit's panel or without), the client area and the panel are scaled down as one.
+  void AjusterALEcran();
+  // The factor the client area is shown at: 1 unless the window had to fit a smaller screen.
+  double Echelle() const;
 
 signals:
   // The window system repaints the window (shown, uncovered, restored, resized, new colours): the
@@ -81,6 +88,7 @@ private:
   void LireSeparateurDecimal();
   void RepeindreSysteme();
   bool ClicSurZoneLibre(const QPoint& position) const;
+  void Reajuster();
 
   Palette palette_;
   TForm1 form_;
@@ -88,6 +96,10 @@ private:
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
   PanneauCircuit* panneauCircuit_ = nullptr;
+  QHBoxLayout* rangee_ = nullptr;
+  bool ajusteALEcran_ = false;
+  QWidget* contenu_ = nullptr;        // the client area and the panel, once scaled
+  VueReduite* reduite_ = nullptr;
   std::vector<WidgetDeControle> widgets_;
   std::vector<PoigneeMarqueur*> poignees_;  // v's, then i's
   bool pressionLibre_ = false;

@@ -51,6 +51,26 @@ void dessinerParBandes(QPainter& peintre, const QRect& cible, std::vector<std::u
   }
 }
 
+// The first raster pixel of device pixel `i` of `n`: floor(i × taille / n).
+int bloc(int i, int n, int taille) {
+  return static_cast<int>(static_cast<long long>(i) * taille / static_cast<long long>(n));
+}
+
+// The mean of the raster's pixels in [x0, x1) × [y0, y1), in RGB32.
+std::uint32_t moyenne(const Raster& r, int x0, int x1, int y0, int y1) {
+  std::uint32_t rouge = 0, vert = 0, bleu = 0;
+  for (int y = y0; y < y1; ++y) {
+    const Pixel* ligne = r.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.Width());
+    for (int x = x0; x < x1; ++x) {
+      rouge += ligne[x] & 0xFFu;
+      vert += (ligne[x] >> 8) & 0xFFu;
+      bleu += (ligne[x] >> 16) & 0xFFu;
+    }
+  }
+  const auto n = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+  return 0xFF000000u | ((rouge + n / 2) / n) << 16 | ((vert + n / 2) / n) << 8 | (bleu + n / 2) / n;
+}
+
 bool enPixelsEntiers(const QTransform& versEcran) {
   return versEcran.type() <= QTransform::TxTranslate && versEcran.dx() == std::round(versEcran.dx()) &&
          versEcran.dy() == std::round(versEcran.dy());
@@ -81,8 +101,19 @@ void ZonePeinture::paintEvent(QPaintEvent* event) {
         for (int x = 0; x < zone.width(); ++x) vers[x] = enRgb32(source[x]);
       });
     }
+  } else if (const QRect cible = rectangleSurLEcran(versEcran, QRect(0, 0, r.Width(), r.Height()));
+             cible.width() < r.Width() || cible.height() < r.Height()) {
+    // Smaller than the raster (a window scaled down to fit its screen): each device pixel is the
+    // mean of the raster pixels it covers, so that no one-pixel line vanishes.
+    peintre.setTransform(versEcran.inverted(), true);
+    dessinerParBandes(peintre, cible, bande_, [&](int y, std::uint32_t* vers) {
+      const int y0 = bloc(y, cible.height(), r.Height()), y1 = std::max(y0 + 1, bloc(y + 1, cible.height(), r.Height()));
+      for (int x = 0; x < cible.width(); ++x) {
+        const int x0 = bloc(x, cible.width(), r.Width()), x1 = std::max(x0 + 1, bloc(x + 1, cible.width(), r.Width()));
+        vers[x] = moyenne(r, x0, x1, y0, y1);
+      }
+    });
   } else {
-    const QRect cible = rectangleSurLEcran(versEcran, QRect(0, 0, r.Width(), r.Height()));
     peintre.setTransform(versEcran.inverted(), true);  // from here on, device pixels
     colonnes_.resize(static_cast<std::size_t>(cible.width()));
     for (int x = 0; x < cible.width(); ++x)

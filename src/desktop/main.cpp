@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   plateforme.SetProprietaire(&fenetre);
   if (PremiereImageDemandee()) QuitterApresPremiereImage(fenetre);
 
+  fenetre.AjusterALEcran();
   fenetre.CentrerSurEcran();
   fenetre.show();
   NoterEtapeDemarrage("shown");

@@ -8,6 +8,7 @@
 
 #include "model/Descriptions.h"
 #include "model/EtatSignal.h"
+#include "window/DescriptionsPanneaux.h"
 #include "window/Disposition.h"
 #include "window/TForm1.h"
 
@@ -83,20 +84,32 @@ struct LigneGlissiere {
   int ordreTab;
   std::string_view nomAccessible;  // the label beside it, without its trailing " :"
   TLabel TForm1::*libelle;
+  double facteurUnite;  // a position times this is the value in the unit of its text
+  std::string (*texteValeur)(int position, std::string_view separateur);
 };
+
+// The amplitude slider holds the negated volts; 628 / 100 rad/s make one hertz.
+constexpr auto TexteAmplitude = +[](int position, std::string_view) { return TexteValeurAmplitude(position); };
+constexpr auto TextePhase = +[](int position, std::string_view s) { return TexteValeurPhase(position, s); };
+constexpr auto TexteInstant = +[](int position, std::string_view s) { return TexteValeurInstant(position, s); };
+constexpr auto TextePulsation = +[](int position, std::string_view s) { return TexteValeurPulsation(position, s); };
 
 // A vertical slider has its minimum at the top: on ScrollBar1, −250 (the largest amplitude).
 constexpr LigneGlissiere Glissieres[] = {
     {&TForm1::ScrollBar1, "ScrollBar1", TScrollBarKind::sbVertical, {1176, 128, 25, 249}, PlageAmplitude,
-     "Bouger le curseur pour régler l'amplitude des courbes.", 3, "Amplitude de v(t)", &TForm1::Label3},
+     "Bouger le curseur pour régler l'amplitude des courbes.", 3, "Amplitude de v(t)", &TForm1::Label3, -1,
+     TexteAmplitude},
     {&TForm1::ScrollBar2, "ScrollBar2", TScrollBarKind::sbHorizontal, {62, 616, 409, 25}, PlagePhase,
-     "Bouger le curseur pour changer la phase à l'origine de v(t).", 4, "Phase à l'origine de v(t)", &TForm1::Label1},
+     "Bouger le curseur pour changer la phase à l'origine de v(t).", 4, "Phase à l'origine de v(t)", &TForm1::Label1,
+     1.0 / 100, TextePhase},
     {&TForm1::ScrollBar3, "ScrollBar3", TScrollBarKind::sbHorizontal, {62, 672, 409, 25}, PlagePhase,
-     "Bouger le curseur pour changer la phase à l'origine de i(t).", 7, "Phase à l'origine de i(t)", &TForm1::Label4},
+     "Bouger le curseur pour changer la phase à l'origine de i(t).", 7, "Phase à l'origine de i(t)", &TForm1::Label4,
+     1.0 / 100, TextePhase},
     {&TForm1::ScrollBar4, "ScrollBar4", TScrollBarKind::sbHorizontal, {528, 552, 531, 25}, PlagePositionT,
-     "Bouger le curseur pour se déplacer dans la période T.", 9, "Se déplacer sur la période", &TForm1::Label5},
+     "Bouger le curseur pour se déplacer dans la période T.", 9, "Se déplacer sur la période", &TForm1::Label5,
+     1.0 / 24, TexteInstant},
     {&TForm1::ScrollBar8, "ScrollBar8", TScrollBarKind::sbHorizontal, {896, 616, 161, 25}, PlagePulsation,
-     "", 12, "Changer la fréquence f(Hz)", &TForm1::Label9},
+     "", 12, "Changer la fréquence f(Hz)", &TForm1::Label9, 100.0 / 628, TextePulsation},
 };
 
 struct LigneAffichage {
@@ -160,12 +173,14 @@ struct LignePaintBox {
   std::string_view nom;
   Cadre cadre;
   catalogue::Id nomAccessible;
+  std::string (*description)(const TForm1&);
 };
 
 constexpr LignePaintBox PaintBoxes[] = {
-    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, catalogue::Id::descriptions_NomDiagramme},
-    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, catalogue::Id::descriptions_NomEchelle},
-    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, catalogue::Id::descriptions_NomOscillogramme},
+    {&TForm1::PaintBox2, "PaintBox2", CadrePaintBox2, catalogue::Id::descriptions_NomDiagramme, DescriptionDuDiagramme},
+    {&TForm1::PaintBox3, "PaintBox3", CadrePaintBox3, catalogue::Id::descriptions_NomEchelle, DescriptionDeLEchelle},
+    {&TForm1::PaintBox1, "PaintBox1", CadrePaintBox1, catalogue::Id::descriptions_NomOscillogramme,
+     DescriptionDeLOscillogramme},
 };
 
 constexpr std::string_view NomPanel1 = "Graphiques";
@@ -229,6 +244,8 @@ void placerGlissieres(TForm1& f) {
     c.Hint = std::string(l.bulle);
     c.AccessibleName = std::string(l.nomAccessible);
     c.LibellePar = &(f.*l.libelle);
+    c.FacteurUnite = l.facteurUnite;
+    c.TexteValeur = [&f, &c, texte = l.texteValeur] { return texte(c.Position(), f.SeparateurDecimal()); };
   }
 }
 
@@ -268,6 +285,7 @@ void placerConteneurs(TForm1& f) {
     placer(c, l.nom, &f.Panel1, l.cadre);
     habiller(c, "", PoliceFenetre, -1);
     c.AccessibleName = std::string(catalogue::Texte(l.nomAccessible));
+    c.Description = [&f, decrire = l.description] { return decrire(f); };
   }
 }
 

@@ -5,12 +5,19 @@
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
+OptionsAffichage TForm1::Options() const {
+  return {.Puissances = puissances_, .ContrasteEleve = palette_.ContrasteEleve, .Mesure = mesure_};
+}
+
 // "Contraste élevé" changes the colours of every control too, so each is told to show itself
 // again; the full redraw erases the whole of each panel in the new face.
 void TForm1::ChangerOption(OptionAffichage option, bool active) {
-  if (options_.Active(option) == active) return;
+  OptionsAffichage options = Options();
+  if (options.Active(option) == active) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerOption");
-  options_.Activer(option, active);
+  options.Activer(option, active);
+  puissances_ = options.Puissances;
+  mesure_ = options.Mesure;
   if (option == OptionAffichage::ContrasteEleve) {
     palette_.ContrasteEleve = active;
     for (TControl* c : controles_)
@@ -19,3 +26,5 @@ void TForm1::ChangerOption(OptionAffichage option, bool active) {
   RedessinComplet();
   if (VueOptions) VueOptions();
 }
+
+void TForm1::SetContrasteEleve(bool actif) { ChangerOption(OptionAffichage::ContrasteEleve, actif); }

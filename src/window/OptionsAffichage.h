@@ -1,6 +1,7 @@
 #pragma once
 // The display options beyond the original program. Each is off at start, and while it is off the
-// window draws and shows exactly what it always has. The window owns them (TForm1::Options) and
+// window draws and shows exactly what it always has. The window holds them (TForm1::Options gives
+// them as this value; "Contraste élevé" is kept in the palette alone, which the canvases read) and
 // every front-end changes them the same way, through TForm1::ChangerOption: the desktop's
 // "Affichage" menu, the page's bar, the snapshot tool's action and the page's address.
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "panels/MeasureMarkers.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
@@ -25,7 +24,7 @@ MesureDephasage TForm1::Mesure() const {
 }
 
 bool TForm1::MarqueurAffiche(Courbe courbe) const {
-  if (!options_.Mesure || !marqueursTraces_) return false;
+  if (!mesure_ || !CourbesTracees()) return false;
   return courbe == Courbe::V || CourantMontre();
 }
 
@@ -38,7 +37,7 @@ int TForm1::ColonneMarqueur(Courbe courbe) const {
 void TForm1::PoserMarqueur(Courbe courbe, int colonne) {
   if (!(marqueurs_.cle == CleActuelle())) marqueurs_ = {{}, {}, CleActuelle()};
   (courbe == Courbe::V ? marqueurs_.v : marqueurs_.i) = colonne;
-  const bool curseur = curseurTrace_;
+  const bool curseur = CurseurTrace();
   RedessinComplet();
   if (curseur) TraceCurseurTemps();
 }
@@ -67,12 +66,11 @@ void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
   if (aimantee != ColonneMarqueur(courbe)) PoserMarqueur(courbe, aimantee);
 }
 
-// What drawing the markers changes besides the pixels, before a redraw reads where they stand:
-// hand positions placed against other crossings are dropped here, at the redraw that follows the
-// change, so that they do not come back if the setting does.
+// Before a drawing of the markers reads where they stand: hand positions placed against other
+// crossings are dropped here, at the redraw that follows the change, so that they do not come
+// back if the setting does.
 void TForm1::NoterMesureTracee() {
   if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
-  marqueursTraces_ = true;
 }
 
 // Once a drawing is over, not between its erase and its markers: a handle hidden in between would

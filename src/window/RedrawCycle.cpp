@@ -2,9 +2,7 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
-#include "model/SampleTables.h"
-#include "panels/Oscillogram.h"
-#include "panels/Phasors.h"
+#include "redraw/CurseurTemps.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
@@ -15,10 +13,7 @@ void TForm1::RedessinComplet() {
   ++redessins_;
   if (ReutiliserCalques) {
     SuivreMode();
-    curseurTrace_ = false;
-    courbesTracees_ = true;
-    marqueursTraces_ = false;
-    if (options_.Mesure) NoterMesureTracee();  // before reading where the markers stand
+    if (mesure_) NoterMesureTracee();  // before reading where the markers stand
     Dessiner(EtapesRedessin::Toutes, true);
   } else {
     EffacerEtTracerFonds();
@@ -30,8 +25,6 @@ void TForm1::RedessinComplet() {
 }
 
 void TForm1::EffacerEtTracerFonds() {
-  courbesTracees_ = false;
-  curseurTrace_ = false;
   SuivreMode();
   InitPaintBox3();
   InitPaintBox2();
@@ -39,7 +32,6 @@ void TForm1::EffacerEtTracerFonds() {
 }
 
 void TForm1::TracerCourbes() {
-  courbesTracees_ = true;
   SuivreMode();
   CalculPoints();
   CercleEtVecteur();
@@ -60,27 +52,24 @@ void TForm1::BtnTracer_CourbesClick() {
   TracerCourbes();
   // Backgrounds then curves are the full redraw's two halves; curves over the full picture are
   // the same pixels again.
-  if (image_ == ImagePanneaux::Fonds) image_ = ImagePanneaux::Complete;
+  if (!image_ || image_ == ImagePanneaux::Fonds) image_ = ImagePanneaux::Complete;
   if (image_ == ImagePanneaux::AvecCurseur) image_ = ImagePanneaux::AvecCurseurEtCourbes;
   SignalerMesure();
 }
 
-void TForm1::InitPaintBox1() {
-  marqueursTraces_ = false;
-  Dessiner(EtapesRedessin::InitPaintBox1);
-}
+void TForm1::InitPaintBox1() { Dessiner(EtapesRedessin::InitPaintBox1); }
 
 void TForm1::InitPaintBox2() { Dessiner(EtapesRedessin::InitPaintBox2); }
 
 void TForm1::InitPaintBox3() { Dessiner(EtapesRedessin::InitPaintBox3); }
 
 void TForm1::CalculPoints() {
-  if (options_.Mesure) NoterMesureTracee();
+  if (mesure_) NoterMesureTracee();
   Dessiner(EtapesRedessin::CalculerTables | EtapesRedessin::TraceEcran);
 }
 
 void TForm1::TraceEcran() {
-  if (options_.Mesure) NoterMesureTracee();
+  if (mesure_) NoterMesureTracee();
   Dessiner(EtapesRedessin::TraceEcran);
 }
 
@@ -110,18 +99,15 @@ EntreesRedessin TForm1::Entrees() const {
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
-  if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
-  if (options_.Mesure) e.courbes.mesure = Mesure();
-  if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
+  if (puissances_) e.courbes.puissances = PuissancesAffichees();
+  if (mesure_) e.courbes.mesure = Mesure();
+  if (puissances_ || mesure_) e.courbes.separateur = separateur_;
   e.phaseurs = {diagramme, dessin.chaine};
   return e;
 }
 
 void TForm1::TraceCurseurTemps() {
-  curseurTrace_ = true;
-  const DiagrammePhaseurs diagramme = DessinActuel().diagramme;
-  ::TraceCurseurTemps(PaintBox1.Canvas(), Etat, ScrollBar4.Position(), diagramme.courant, diagramme.projections);
-  PaintBox1.SignalerDessin();
+  TracerCurseurTemps(PaintBox1, Etat, ScrollBar4.Position(), DessinActuel().diagramme);
   image_ = ImagePanneaux::AvecCurseur;
 }
 
@@ -142,7 +128,7 @@ void TForm1::RepeintSysteme() {
 }
 
 // A tick that performs the deferred redraw does nothing else: the cursor waits for the next one.
-void TForm1::OnTimer() {
+void TForm1::Timer1Timer() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "OnTimer");
   if (Etat.RedessinEnAttente == 1) {
     RedessinComplet();

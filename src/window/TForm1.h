@@ -106,8 +106,9 @@ public:
 
   // The display options beyond the original, all off at start. Changing one redraws the panels,
   // as a check box does, then tells VueOptions (the front-ends' menu items and toggles follow
-  // it); setting an option to the value it has does nothing.
-  const OptionsAffichage& Options() const { return options_; }
+  // it); setting an option to the value it has does nothing. "Contraste élevé" is the palette's
+  // own flag, which the canvases read: a front-end that changes the palette's colours keeps it.
+  OptionsAffichage Options() const;
   void ChangerOption(OptionAffichage option, bool active);
   std::function<void()> VueOptions;
   // The circuit R, L, C, off at start; while it is off the window is the original to the pixel.
@@ -161,7 +162,7 @@ public:
   void FormCreate();
   void OnPaint();  // the window's show and paint handler, without the wipe
   void RepeintSysteme();
-  void OnTimer();
+  void Timer1Timer();  // its handler traces itself as "OnTimer"
   void proposde1Click();  // a click on the window's free area
 
   // Handlers of the controls.
@@ -217,7 +218,7 @@ public:
   // leaves. Whoever writes the setting down (the page's address) needs it to give the same
   // pixels back.
   enum class ImagePanneaux { Complete, AvecCurseur, AvecCurseurEtCourbes, Fonds };
-  ImagePanneaux Image() const { return image_; }
+  ImagePanneaux Image() const { return image_.value_or(ImagePanneaux::Complete); }
   // Whether the full redraw puts back what it would draw again identically (redraw/Redessin.h)
   // or draws everything from scratch. Both give the same pixels and canvas states.
   bool ReutiliserCalques = true;
@@ -267,17 +268,21 @@ private:
   TPlateforme& plateforme_;
   Palette& palette_;
   std::string separateur_ = ".";
-  OptionsAffichage options_;
-  bool courbesTracees_ = false;  // the curves and phasors stand on the panels
-  bool curseurTrace_ = false;    // the time cursor's overlay stands on the oscillogram
+  bool puissances_ = false, mesure_ = false;  // the options besides the palette's contrast
   MarqueursALaMain marqueurs_;
-  bool marqueursTraces_ = false;  // the phase measure's markers stand on PaintBox1
   EtatCircuit circuit_;
   ModeOriginal original_;
   ModeRLC rlc_{circuit_};
   std::vector<TControl*> controles_;
   int redessins_ = 0;
-  ImagePanneaux image_ = ImagePanneaux::Complete;
+  // What the panels show, the one record of it: nothing before the first drawing. The curves and
+  // phasors stand on them but after "Nettoyage", the time cursor's overlay in the two images
+  // named so, and the phase measure's markers with the curves while the option is on.
+  std::optional<ImagePanneaux> image_;
+  bool CourbesTracees() const { return image_ && *image_ != ImagePanneaux::Fonds; }
+  bool CurseurTrace() const {
+    return image_ == ImagePanneaux::AvecCurseur || image_ == ImagePanneaux::AvecCurseurEtCourbes;
+  }
   PileGestionnaires pile_;
   Redessin redessin_;
 };

@@ -80,8 +80,12 @@ Bilan Executer(const Sequence& s, bool avecJumeau) {
     const Action& a = s.actions[k];
     modele.Prevoir(a);
     plateforme.ticsPendantLaBoite = plateformeDuJumeau.ticsPendantLaBoite = a.valeur;
-    if (a.geste == Geste::Couleurs)
-      sansAffichage.Couleurs() = jumeauSansAffichage.Couleurs() = Themes[std::size_t(a.valeur)];
+    if (a.geste == Geste::Couleurs) {
+      // As a desktop's new colours do, they leave the window's "Contraste élevé" as it is.
+      Palette theme = Themes[std::size_t(a.valeur)];
+      theme.ContrasteEleve = sansAffichage.Couleurs().ContrasteEleve;
+      sansAffichage.Couleurs() = jumeauSansAffichage.Couleurs() = theme;
+    }
     Appliquer(f, a);
     if (avecJumeau) Appliquer(jumeau, a);
     ++bilan.actions;

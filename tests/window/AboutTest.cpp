@@ -23,10 +23,10 @@ TEST_F(FenetreTest, AnimationRunsOnBehindTheAboutBox) {
   Demarrer();
   f.CheckBoxAuto.Click();
   plateforme.pendantLaBoite = [this] {
-    f.OnTimer();
+    f.Timer1Timer();
     f.RepeintSysteme();
-    f.OnTimer();
-    f.OnTimer();
+    f.Timer1Timer();
+    f.Timer1Timer();
   };
   Enregistrer();
   f.proposde1Click();

@@ -30,6 +30,33 @@ TEST_F(FenetreTest, EachSliderSaysItsValueInItsUnit) {
   EXPECT_EQ(f.TexteValeur(f.ScrollBar8), "50 Hz");
 }
 
+// Each paint box is described by what it is, and each slider's value by what it sets: a box or
+// a slider that the layout adds without its own is caught here, not described as another.
+TEST_F(FenetreTest, EveryPaintBoxAndSliderIsDescribedAsItself) {
+  Demarrer();
+  std::vector<std::string> descriptions;
+  for (const TControl* c : f.Controles()) {
+    if (c->Type == TypeControle::PaintBox) {
+      const auto& boite = static_cast<const TPaintBox&>(*c);
+      EXPECT_TRUE(boite.Description) << c->Name;
+      descriptions.push_back(f.DescriptionPanneau(boite));
+    }
+    if (c->Type == TypeControle::ScrollBar) {
+      EXPECT_TRUE(static_cast<const TScrollBar&>(*c).TexteValeur) << c->Name;
+    }
+  }
+  std::sort(descriptions.begin(), descriptions.end());
+  EXPECT_EQ(std::adjacent_find(descriptions.begin(), descriptions.end()), descriptions.end());
+  EXPECT_EQ(f.FacteurUnite(f.ScrollBar1), -1);
+  EXPECT_EQ(f.FacteurUnite(f.ScrollBar4), 1.0 / 24);
+  EXPECT_EQ(f.FacteurUnite(f.ScrollBar8), 100.0 / 628);
+  EXPECT_EQ(f.FacteurUnite(f.ScrollBar3), 1.0 / 100);
+  // A box the layout does not describe says nothing rather than what another shows.
+  Palette palette;
+  const TPaintBox nouvelle(10, 10, palette);
+  EXPECT_EQ(f.DescriptionPanneau(nouvelle), "");
+}
+
 // The description follows what the panels show: "Nettoyage" leaves the axes alone, a move of the
 // cursor draws its line, and the next full redraw takes both back.
 TEST_F(FenetreTest, DescriptionsFollowWhatThePanelsShow) {
@@ -113,7 +140,7 @@ TEST_F(FenetreTest, HighContrastRepaintsAndComesBackToTheOriginalPixels) {
   EXPECT_GT(compte(RGB(0, 0x60, 0)), 500);
 
   f.SetContrasteEleve(false);
-  f.OnTimer();  // the deferred redraw of the repaint
+  f.Timer1Timer();  // the deferred redraw of the repaint
   EXPECT_EQ(pixels(f.PaintBox1), avant1);
   EXPECT_EQ(pixels(f.PaintBox2), avant2);
   EXPECT_EQ(pixels(f.PaintBox3), avant3);
