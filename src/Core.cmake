@@ -44,6 +44,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp

@@ -11,7 +11,8 @@
 //   outline with the pen (a wide pen's outline lies inside that area), fill with the brush, and
 //   leave the current position alone. An area of no width or height paints nothing.
 // - TextOut writes on an opaque box of the brush colour, 13 pixels high and as wide as the text,
-//   glyphs cut at its edges, and leaves the current position at (x + text width, y). Texts are
+//   glyphs cut at its edges, and leaves the current position at (x + text width, y). With the
+//   brush's style bsClear the box is not filled: the glyphs' ink blends with what lies under it. Texts are
 //   UTF-8; what the built-in face lacks, and malformed bytes, show as '?'.
 // - Everything is clipped to the raster, exactly: what shows is what an unclipped drawing would
 //   paint there, and coordinates far outside it cost no more than near ones.
@@ -24,6 +25,8 @@
 #include "canvas/Raster.h"
 #include "canvas/ZonesModifiees.h"
 
+struct JournalDessin;
+
 struct TPoint {
   int x = 0, y = 0;
   bool operator==(const TPoint&) const = default;
@@ -33,8 +36,10 @@ struct TPen {
   TColor Color = clBlack;
   int Width = 1;
 };
+enum TBrushStyle { bsSolid, bsClear };
 struct TBrush {
   TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
 };
 struct TFont {
   TColor Color = clWindowText;
@@ -49,6 +54,9 @@ public:
   TFont Font;
   // Where the primitives painted since the last mark (see ZonesModifiees).
   ZonesModifiees Modifiees;
+  // For the tests of where things are drawn: when set, every primitive adds what it would paint
+  // on an unbounded raster (TraceDessin.h). Null, it costs a test per primitive.
+  JournalDessin* Journal = nullptr;
 
   void MoveTo(int x, int y) { position_ = {x, y}; }
   void LineTo(int x, int y);
@@ -58,6 +66,18 @@ public:
 
   int TextWidth(std::string_view texteUtf8) const;
   static constexpr int TextHeight = 13;
+  // Brush.Style = bsClear for the duration of a scope, then the style it had.
+  class SansFond {
+  public:
+    explicit SansFond(TCanvas& canvas) : canvas_(canvas), avant_(canvas.Brush.Style) { canvas.Brush.Style = bsClear; }
+    ~SansFond() { canvas_.Brush.Style = avant_; }
+    SansFond(const SansFond&) = delete;
+    SansFond& operator=(const SansFond&) = delete;
+
+  private:
+    TCanvas& canvas_;
+    TBrushStyle avant_;
+  };
 
   TPoint PenPos() const { return position_; }
   Raster& raster() { return *raster_; }

@@ -6,6 +6,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/Clip.h"
 #include "canvas/Font.h"
+#include "canvas/TraceDessin.h"
 #include "canvas/Utf8.h"
 
 namespace {
@@ -71,11 +72,15 @@ void TCanvas::TextOut(int x, int y, std::string_view texteUtf8) {
   const std::int64_t largeur = TextWidth(texteUtf8);
   const Zone boite = Decouper(*raster_, x, y, std::int64_t{x} + largeur, std::int64_t{y} + TextHeight);
   noter(boite);
+  if (Journal && largeur > 0)
+    Journal->traces.push_back({TraceDessin::Sorte::Texte, x, y, std::int64_t{x} + largeur, std::int64_t{y} + TextHeight,
+                               Font.Color, std::string(texteUtf8), Brush.Style == bsClear});
   if (!boite.Vide()) {
     const Pixel fond = PixelDe(palette_->Resoudre(Brush.Color));
     const Pixel encre = PixelDe(palette_->Resoudre(Font.Color));
-    for (int py = boite.y0; py < boite.y1; ++py)
-      std::fill(&raster_->at(boite.x0, py), &raster_->at(boite.x0, py) + (boite.x1 - boite.x0), fond);
+    if (Brush.Style == bsSolid)
+      for (int py = boite.y0; py < boite.y1; ++py)
+        std::fill(&raster_->at(boite.x0, py), &raster_->at(boite.x0, py) + (boite.x1 - boite.x0), fond);
     Melanges melanges(fond, encre);
     std::int64_t plume = x;
     for (std::size_t i = 0; i < texteUtf8.size();) {

@@ -55,6 +55,7 @@ void TraceMesure(TCanvas& canvas, const MesureDephasage& m, bool puissances, std
   const int largeur = LargeurPanneau(canvas);
   const int milieu = (std::clamp(m.colonneV, 0, largeur) + std::clamp(*m.colonneI, 0, largeur)) / 2;
   canvas.Font.Color = clBlack;
+  TCanvas::SansFond sansFond(canvas);
   ecrireCentre(canvas, milieu, HautTexteDt, textes[0]);
   ecrireCentre(canvas, milieu, HautTextePhi, textes[1]);
 }

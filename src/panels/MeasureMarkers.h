@@ -5,7 +5,7 @@
 //   v, red for i, from under the legends of v and i (row 30) to above the title (row 482); under
 //   the lines of "Puissances", while they are shown, from row 77 right of column 360;
 // - with both markers, a double arrow between them at row 466, "Δt = 5,00 ms" above it and
-//   "φ = 360 × Δt / T = 90,0°" under it, both centred on it, in black.
+//   "φ = 360 × Δt / T = 90,0°" under it, both centred on it, in black, without a box.
 
 #include <string_view>
 
@@ -13,7 +13,7 @@
 #include "model/MesureDephasage.h"
 
 inline constexpr int HautMarqueurs = 30;
-inline constexpr int HautMarqueursSousPuissances = 77;
+inline constexpr int HautMarqueursSousPuissances = 92;
 inline constexpr int BasMarqueurs = 483;  // the first row left unpainted
 inline constexpr int LigneFleche = 466;
 inline constexpr int HautTexteDt = 451;

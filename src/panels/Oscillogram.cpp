@@ -1,9 +1,11 @@
 #include "panels/Oscillogram.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "panels/LabelPlacement.h"
 #include "panels/PanelErase.h"
 
 namespace {
@@ -18,6 +20,7 @@ void ecrireLegende(TCanvas& canvas, int x, int y, std::string_view legende, std:
 }
 
 constexpr int LigneAxe = 250;
+constexpr std::string_view Titre = "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :";
 
 // One tick of the graduation: its degree label, and on every third tick its time label, each
 // shifted left by about half its width so that it stands centred on the tick.
@@ -86,7 +89,7 @@ void tracerGraduation(TCanvas& canvas) {
   // was, it would land 12 times on the same opaque box, which nothing in between touches: once
   // leaves the same pixels and the same pen position, for a tenth of a redraw less.
   canvas.Font.Color = clBlack;
-  canvas.TextOut(5, 485, "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :");
+  canvas.TextOut(5, 485, Titre);
 }
 
 // Sample 1 goes to column 0, not 1: the first segment runs from x = 0 straight to x = 2.
@@ -105,6 +108,45 @@ void ecrireNom(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor
   canvas.TextOut(xNom, table[xNom + 10] - 15, nom);
 }
 
+// With the mode's own scales, the names are kept clear of the texts of the background (the
+// legends, whose factors must stay readable, the graduation's labels, the title) and of one
+// another: where the original puts them if that is free, else below the sample, else further
+// along the curve. Each keeps its opaque box, as the original writes it.
+class NomsDegages {
+public:
+  explicit NomsDegages(const TCanvas& canvas) : largeur_(LargeurPanneau(canvas)), hauteur_(HauteurPanneau(canvas)) {
+    o_.AjouterBoite({0, 0, 125, 29});                                  // the legends of v and i
+    o_.AjouterBoite({XLegendePuissance - 80, 0, largeur_, 13});          // the power's, scaled
+    for (int i = 1; i <= 12; ++i) {
+      const Graduation& g = Graduations[static_cast<std::size_t>(i - 1)];
+      const int x = 40 * i;
+      o_.AjouterBoite({x - g.decalageDegres, 230, x - g.decalageDegres + canvas.TextWidth(g.degres), 243});
+      if (i % 3 == 0) o_.AjouterBoite({x - g.decalageTemps, 260, x - g.decalageTemps + canvas.TextWidth(g.temps), 273});
+    }
+    o_.AjouterBoite({largeur_ - 30, 235, largeur_, 265});  // "angle°" and "t (ms)"
+    o_.AjouterBoite({5, 485, 5 + canvas.TextWidth(Titre), 498});
+  }
+  void Ecrire(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur, std::string_view nom) {
+    const int l = canvas.TextWidth(nom);
+    std::array<BoiteTexte, 10> c{};
+    std::size_t n = 0;
+    for (const int decalage : {0, 25, -25, 50, -50}) {
+      const int x = std::clamp(xNom + decalage, 0, largeur_ - l);
+      const int echantillon = table[std::clamp(x + 10, TableEchantillons::Premier, TableEchantillons::Dernier)];
+      c[n++] = {x, echantillon - 15, x + l, echantillon - 2};
+      c[n++] = {x, echantillon + 3, x + l, echantillon + 16};
+    }
+    const BoiteTexte b = MeilleurePlace(o_, c.data(), n, largeur_, hauteur_);
+    canvas.Font.Color = couleur;
+    canvas.TextOut(b.x0, b.y0, nom);
+    o_.AjouterBoite(b);
+  }
+
+private:
+  Obstacles o_;
+  int largeur_, hauteur_;
+};
+
 void tracerProjection(TCanvas& canvas, int ligne, int curseur) {
   canvas.MoveTo(0, ligne);
   canvas.Pen.Color = clSilver;
@@ -120,7 +162,18 @@ void InitPaintBox1(TCanvas& canvas, std::string_view facteurI, std::string_view 
   tracerGraduation(canvas);
 }
 
-void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance) {
+void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages) {
+  if (nomsDegages) {
+    // Every curve before the names, which are placed against one another.
+    NomsDegages noms(canvas);
+    tracerCourbe(canvas, etat.TableV, clBlue);
+    if (courant) tracerCourbe(canvas, etat.TableI, clRed);
+    if (puissance) tracerCourbe(canvas, etat.TableP, clGreen);
+    noms.Ecrire(canvas, etat.TableV, 60, clBlue, "v(t)");
+    if (courant) noms.Ecrire(canvas, etat.TableI, 160, clRed, "i(t)");
+    if (puissance) noms.Ecrire(canvas, etat.TableP, 110, clGreen, "p(t)");
+    return;
+  }
   tracerCourbe(canvas, etat.TableV, clBlue);
   ecrireNom(canvas, etat.TableV, 60, clBlue, "v(t)");
   if (courant) {

@@ -18,7 +18,9 @@ inline constexpr int XLegendePuissance = 360;
 void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {}, std::string_view facteurP = {});
 
 // The curves from the current tables: v always, i and p as their boxes say, each with its name.
-void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance);
+// With `nomsDegages` (a mode with scales of its own), the names keep clear of the background's
+// texts and of one another.
+void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages = false);
 
 // The time-cursor overlay: a black line on column `curseur` over the whole height, and the silver
 // projections of the phasor tips from column 0 up to it (i only while the current is shown).

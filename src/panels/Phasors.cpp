@@ -8,6 +8,7 @@
 #include "model/CircuitReadouts.h"
 #include "model/Extended.h"
 #include "model/Rounding.h"
+#include "panels/LabelPlacement.h"
 #include "panels/PanelErase.h"
 
 namespace {
@@ -92,8 +93,10 @@ Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Eten
   canvas.LineTo(p.x, p.y);
   tracerFleche(canvas, p);
 
-  canvas.Font.Color = couleur;
-  canvas.TextOut(p.x, p.y, lettre);
+  if (!lettre.empty()) {
+    canvas.Font.Color = couleur;
+    canvas.TextOut(p.x, p.y, lettre);
+  }
 
   if (projection && projectionVisible(etat, phase)) {
     canvas.Pen.Color = clSilver;
@@ -160,11 +163,11 @@ void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& c) {
 
 // The i tip keeps its last value while the current is hidden.
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, const DiagrammePhaseurs& d) {
-  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, "V", d.projections);
+  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, d.lettres ? "V" : "", d.projections);
   etat.XPointeV = v.x;
   etat.YPointeV = v.y;
   if (d.courant) {
-    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, "I", d.projections);
+    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, d.lettres ? "I" : "", d.projections);
     etat.XPointeI = i.x;
     etat.YPointeI = i.y;
   }
@@ -229,40 +232,167 @@ DiagrammePhaseurs DiagrammeDuCircuit(const DiagrammeCircuit& d) {
   if (d.courant) p.cercles.i = coinsCercleI(3 * d.longueurI);
   p.facteurV = d.facteurV;
   p.facteurI = d.facteurI;
+  p.lettres = false;
   return p;
 }
 
-// Each component's phasor from the tip of the one before, with its label beside its middle.
-void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& d) {
-  // The segments first, then their labels, so that a segment retracing another (U_C coming back
-  // down U_L near resonance) hides no label: U_R's above its middle, U_L's left of it, U_C's right.
-  struct Segment {
-    Composant composant;
-    Pointe depart, fin;
-  };
+namespace {
+
+struct Segment {
+  Composant composant;
+  double x0, y0, x1, y1;  // panel pixels, y downwards
+};
+
+double longueur(const Segment& s) { return std::hypot(s.x1 - s.x0, s.y1 - s.y0); }
+
+// Two strokes 6 pixels long, 25° either side of the segment, back from its end.
+void tracerPointe(TCanvas& canvas, const Segment& s) {
+  const double l = longueur(s);
+  if (l < 8) return;
+  const double ux = (s.x1 - s.x0) / l, uy = (s.y1 - s.y0) / l;
+  const double c = std::cos(0.44), sn = std::sin(0.44);
+  const std::int32_t fx = ArrondiEntier(s.x1), fy = ArrondiEntier(s.y1);
+  for (const double signe : {1.0, -1.0}) {
+    const double bx = -(ux * c - signe * uy * sn), by = -(uy * c + signe * ux * sn);
+    canvas.MoveTo(ArrondiEntier(s.x1 + 6 * bx), ArrondiEntier(s.y1 + 6 * by));
+    canvas.LineTo(fx, fy);
+  }
+}
+
+BoiteTexte boiteEn(double cx, double cy, int largeur) {
+  const int x = ArrondiEntier(cx - largeur / 2.0), y = ArrondiEntier(cy - TCanvas::TextHeight / 2.0);
+  return {x, y, x + largeur, y + TCanvas::TextHeight};
+}
+
+// The box whose centre stands `air` pixels beyond its edge from (ax, ay) in the direction (nx, ny).
+BoiteTexte boiteAuDela(double ax, double ay, double nx, double ny, int largeur, double air) {
+  const double d = air + std::abs(nx) * largeur / 2.0 + std::abs(ny) * TCanvas::TextHeight / 2.0;
+  return boiteEn(ax + nx * d, ay + ny * d, largeur);
+}
+
+void ecrire(TCanvas& canvas, Obstacles& o, const BoiteTexte& b, TColor couleur, std::string_view texte) {
+  canvas.Font.Color = couleur;
+  canvas.TextOut(b.x0, b.y0, texte);
+  o.AjouterBoite(b);
+}
+
+// A phasor's letter: where the original writes it (from its tip) if that is free, else round the
+// tip, first beyond it along the phasor.
+void placerLettre(TCanvas& canvas, Obstacles& o, double tx, double ty, TColor couleur, std::string_view lettre) {
+  const int l = canvas.TextWidth(lettre);
+  const double dx = tx - Centre, dy = ty - Centre, n = std::max(1.0, std::hypot(dx, dy));
+  const double ux = dx / n, uy = dy / n;
+  std::array<BoiteTexte, 10> c{};
+  c[0] = {ArrondiEntier(tx), ArrondiEntier(ty), ArrondiEntier(tx) + l, ArrondiEntier(ty) + TCanvas::TextHeight};
+  c[1] = boiteAuDela(tx, ty, ux, uy, l, 4);
+  for (int k = 0; k < 8; ++k) {
+    const double a = std::atan2(uy, ux) + (k + 1) / 2 * (k % 2 ? 1 : -1) * 0.785398;
+    c[static_cast<std::size_t>(k + 2)] = boiteAuDela(tx, ty, std::cos(a), std::sin(a), l, 5);
+  }
+  ecrire(canvas, o, MeilleurePlace(o, c.data(), c.size(), LargeurPanneau(canvas), HauteurPanneau(canvas)), couleur,
+         lettre);
+}
+
+// A component's name beside its segment, on the side `cote` first (a unit normal), at its middle,
+// then a third and two thirds along it, then on the other side.
+void placerNom(TCanvas& canvas, Obstacles& o, const Segment& s, double nx, double ny, std::string_view nom) {
+  const int l = canvas.TextWidth(nom);
+  std::array<BoiteTexte, 8> c{};
+  std::size_t n = 0;
+  for (const double cote : {1.0, -1.0})
+    for (const double t : {0.5, 0.3, 0.7, 0.15}) {
+      const double ax = s.x0 + (s.x1 - s.x0) * t, ay = s.y0 + (s.y1 - s.y0) * t;
+      c[n++] = boiteAuDela(ax, ay, cote * nx, cote * ny, l, 3);
+    }
+  TCanvas::SansFond sansFond(canvas);
+  ecrire(canvas, o, MeilleurePlace(o, c.data(), n, LargeurPanneau(canvas), HauteurPanneau(canvas)),
+         CouleurComposant(s.composant), nom);
+}
+
+}  // namespace
+
+void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& d, const EtatSignal& etat) {
   std::array<Segment, 3> segments{};
   std::size_t n = 0;
-  double x = 0, y = 0;
+  double x = Centre, y = Centre;
   for (const VecteurComposant& c : d.chaine) {
     if (c.x == 0 && c.y == 0) continue;
-    const Pointe depart{ArrondiEntier(Centre + x), ArrondiEntier(Centre - y)};
-    x += c.x;
-    y += c.y;
-    segments[n++] = {c.composant, depart, {ArrondiEntier(Centre + x), ArrondiEntier(Centre - y)}};
+    Segment s{c.composant, x, y, x + c.x, y - c.y};
+    x = s.x1;
+    y = s.y1;
+    // Running back along the one before: beside it, away from the centre.
+    if (n > 0) {
+      const Segment& avant = segments[n - 1];
+      const double ax = avant.x1 - avant.x0, ay = avant.y1 - avant.y0;
+      if (std::abs(ax * c.y + ay * c.x) <= 1e-9 * std::max(1.0, longueur(avant) * std::hypot(c.x, c.y)) &&
+          ax * c.x - ay * c.y < 0) {
+        const double l = std::max(1e-9, longueur(avant));
+        double nx = -ay / l, ny = ax / l;
+        const double mx = (avant.x0 + avant.x1) / 2 - Centre, my = (avant.y0 + avant.y1) / 2 - Centre;
+        if (nx * mx + ny * my < 0) {
+          nx = -nx;
+          ny = -ny;
+        }
+        s.x0 += EcartColineaires * nx;
+        s.x1 += EcartColineaires * nx;
+        s.y0 += EcartColineaires * ny;
+        s.y1 += EcartColineaires * ny;
+      }
+    }
+    segments[n++] = s;
   }
   // Thin, so that v and i beneath stay in sight where U_R (or I_R) lies along them.
   canvas.Pen.Width = 1;
   for (std::size_t k = 0; k < n; ++k) {
-    canvas.Pen.Color = CouleurComposant(segments[k].composant);
-    canvas.MoveTo(segments[k].depart.x, segments[k].depart.y);
-    canvas.LineTo(segments[k].fin.x, segments[k].fin.y);
+    const Segment& s = segments[k];
+    canvas.Pen.Color = CouleurComposant(s.composant);
+    canvas.MoveTo(ArrondiEntier(s.x0), ArrondiEntier(s.y0));
+    canvas.LineTo(ArrondiEntier(s.x1), ArrondiEntier(s.y1));
+    tracerPointe(canvas, s);
+  }
+
+  const int largeur = LargeurPanneau(canvas), hauteur = HauteurPanneau(canvas);
+  Obstacles o;
+  // The legends at the top left and the caption at the bottom.
+  o.AjouterBoite({0, 0, 260, 29});
+  o.AjouterBoite({0, 485, canvas.TextWidth("Représentation(s) vectorielle(s) à un instant \"t\" :"), 498});
+  o.AjouterTrait({0, Centre, double(largeur), Centre, 0.5, 1});
+  o.AjouterTrait({Centre, 0, Centre, double(hauteur), 0.5, 1});
+  const bool projections = d.echelle == 1;
+  o.AjouterTrait({Centre, Centre, double(etat.XPointeV), double(etat.YPointeV), 1.5, 2});
+  if (projections) o.AjouterTrait({double(etat.XPointeV), double(etat.YPointeV), double(largeur), double(etat.YPointeV), 0.5, 1});
+  if (d.courant) {
+    o.AjouterTrait({Centre, Centre, double(etat.XPointeI), double(etat.YPointeI), 1.5, 2});
+    if (projections)
+      o.AjouterTrait({double(etat.XPointeI), double(etat.YPointeI), double(largeur), double(etat.YPointeI), 0.5, 1});
   }
   for (std::size_t k = 0; k < n; ++k) {
     const Segment& s = segments[k];
-    const int mx = (s.depart.x + s.fin.x) / 2, my = (s.depart.y + s.fin.y) / 2;
-    const int dx = s.composant == Composant::R ? -8 : s.composant == Composant::L ? -26 : 5;
-    const int dy = s.composant == Composant::R ? -16 : -6;
-    canvas.Font.Color = CouleurComposant(s.composant);
-    canvas.TextOut(mx + dx, my + dy, NomPhaseur(d.montage, s.composant));
+    o.AjouterTrait({s.x0, s.y0, s.x1, s.y1, 0.5, 2});
+  }
+  // The arrows the original draws right of each tip.
+  o.AjouterBoite({etat.XPointeV, etat.YPointeV - 7, etat.XPointeV + 11, etat.YPointeV - 2});
+  if (d.courant) o.AjouterBoite({etat.XPointeI, etat.YPointeI - 7, etat.XPointeI + 11, etat.YPointeI - 2});
+
+  placerLettre(canvas, o, etat.XPointeV, etat.YPointeV, clBlue, "V");
+  if (d.courant) placerLettre(canvas, o, etat.XPointeI, etat.YPointeI, clRed, "I");
+
+  // Each name on the side away from the chain's other segments: the resistive one outside the
+  // triangle it closes with v (or i), the reactive ones each on its own side of their pair.
+  const double rx = x - Centre, ry = y - Centre;  // the chain's end from the centre
+  for (std::size_t k = 0; k < n; ++k) {
+    const Segment& s = segments[k];
+    const double l = std::max(1e-9, longueur(s));
+    double nx = -(s.y1 - s.y0) / l, ny = (s.x1 - s.x0) / l;
+    const double mx = (s.x0 + s.x1) / 2 - Centre, my = (s.y0 + s.y1) / 2 - Centre;
+    // Resistive: away from the chain's end; a reactive one: away from the centre when it was set
+    // aside, towards it otherwise.
+    const bool ecarte = k > 0 && (s.x0 != segments[k - 1].x1 || s.y0 != segments[k - 1].y1);
+    const double vers = s.composant == Composant::R ? -(nx * (rx - mx) + ny * (ry - my)) : (nx * mx + ny * my);
+    if ((s.composant == Composant::R || ecarte) ? vers < 0 : vers > 0) {
+      nx = -nx;
+      ny = -ny;
+    }
+    placerNom(canvas, o, s, nx, ny, NomPhaseur(d.montage, s.composant));
   }
 }

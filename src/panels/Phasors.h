@@ -45,6 +45,7 @@ struct DiagrammePhaseurs {
   bool projections = true;
   CerclesPhaseurs cercles;
   double facteurV = 1, facteurI = 1;
+  bool lettres = true;  // "V" and "I" at their tips; the circuit's chain places them itself
 };
 DiagrammePhaseurs DiagrammeDuSignal(const EtatSignal& etat, bool courant);
 // The phasors of v and (while i is drawn) of i at the cursor's instant, after the circles.
@@ -64,8 +65,13 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& ci
                                    bool courantCoche);
 // Its v and i at its one scale, for the circles and TracerPhaseurs.
 DiagrammePhaseurs DiagrammeDuCircuit(const DiagrammeCircuit& diagramme);
-// The circuit's own drawing step, over the phasors: the chain of the components.
-void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& diagramme);
+// The circuit's own drawing step, over the phasors: the chain of the components, thin, each with
+// an arrowhead; a phasor running back along the one before it (U_C along U_L, I_C along I_L)
+// beside it, 4 pixels aside, away from the centre. Then the letters of v and i (at the tips
+// `etat` holds) and the components' names, each at the first place, round its tip or along its
+// segment, that covers no line and no other text, written without a box.
+void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& diagramme, const EtatSignal& etat);
+inline constexpr int EcartColineaires = 4;
 
 // The colour and the label of a component's phasor.
 TColor CouleurComposant(Composant c);

@@ -17,6 +17,7 @@ void tracerMoyenne(TCanvas& canvas, int ligne) {
   // Above the line at the left edge: 31 pixels wide from column 1, it ends before the first
   // degree label (column 33) whatever the row, and far left of the curves' names (column 60).
   canvas.Font.Color = clGreen;
+  TCanvas::SansFond sansFond(canvas);
   canvas.TextOut(1, ligne - TCanvas::TextHeight - 1, EtiquetteMoyenne);
 }
 
@@ -25,7 +26,9 @@ void tracerMoyenne(TCanvas& canvas, int ligne) {
 void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur) {
   if (puissance) tracerMoyenne(canvas, p.LigneMoyenne);
 
+  // Without a box: the curves under the figures stay whole.
   canvas.Font.Color = clGreen;
+  TCanvas::SansFond sansFond(canvas);
   const int bordDroit = XLegendePuissance + canvas.TextWidth(LegendePuissance);
   int y = HautPuissances;
   for (const std::string& texte : TextesPuissances(p, separateur)) {

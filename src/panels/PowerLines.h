@@ -3,8 +3,10 @@
 // the time-cursor overlay:
 // - with p(t) shown, the mean of p(t) as a green line in dashes (4 pixels drawn, 4 left) over
 //   columns 0 … 511 at its row, labelled "P moy" at its left end;
-// - P, Q, S and cos φ in four green lines under the legend "Puissance instantanée p(t) en (W)",
-//   right-aligned with the unscaled legend's right edge, where a scaled legend (" ÷ 5") ends too.
+// - P, Q, S, cos φ and what a graduation is worth on p(t) in five green lines under the legend
+//   "Puissance instantanée p(t) en (W)", right-aligned with the unscaled legend's right edge,
+//   where a scaled legend (" ÷ 5") ends too.
+// Its texts have no box: what lies under them stays in sight.
 
 #include <string_view>
 

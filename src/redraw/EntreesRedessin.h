@@ -78,6 +78,7 @@ struct EntreesCourbes {
   EntreesFondOscillogramme dessous;
   EntreesTables tables;
   bool courant = false, puissance = false;
+  bool nomsDegages = false;  // the mode's: the curves' names clear of the other texts
   std::optional<Puissances> puissances;
   std::optional<MesureDephasage> mesure;
   std::string separateur;

@@ -95,7 +95,7 @@ struct Courbes {
   using Dessous = FondOscillogramme;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes; }
   static void Dessiner(TCanvas& canvas, const Cle& c, const EtatSignal& tables) {
-    TraceEcran(canvas, tables, c.courant, c.puissance);
+    TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur);
     if (c.mesure) TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur);
   }
@@ -134,7 +134,7 @@ struct Phaseurs {
   static const EntreesPhaseurs& EntreesDe(const EntreesRedessin& e) { return e.phaseurs; }
   static void Dessiner(TCanvas& canvas, const EntreesPhaseurs& p, EtatSignal& etat) {
     TracerPhaseurs(canvas, etat, p.diagramme);
-    if (p.chaine) TracerChaine(canvas, *p.chaine);
+    if (p.chaine) TracerChaine(canvas, *p.chaine, etat);
   }
 };
 

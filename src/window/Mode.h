@@ -30,6 +30,7 @@ struct DessinMode {
   Etendu hauteurCourant = 0;
   double facteurCourant = 1;
   double facteurPuissance = 1, rapportPuissance = 1;
+  bool nomsDegages = false;  // the curves' names kept clear of the legends and graduation
 };
 
 // A special-case button as the mode leaves it: enabled or not, and its hint.

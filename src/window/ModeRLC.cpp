@@ -22,7 +22,8 @@ DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
           .hauteurCourant = g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K),
           .facteurCourant = g.K,
           .facteurPuissance = g.CourtCircuit ? 1 : g.KP,
-          .rapportPuissance = g.CourtCircuit ? 1 : g.K / g.KP};
+          .rapportPuissance = g.CourtCircuit ? 1 : g.K / g.KP,
+          .nomsDegages = true};
 }
 
 Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {

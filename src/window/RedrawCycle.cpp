@@ -99,6 +99,7 @@ EntreesRedessin TForm1::Entrees() const {
                       Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
+  e.courbes.nomsDegages = dessin.nomsDegages;
   if (puissances_) e.courbes.puissances = PuissancesAffichees();
   if (mesure_) e.courbes.mesure = Mesure();
   if (puissances_ || mesure_) e.courbes.separateur = separateur_;

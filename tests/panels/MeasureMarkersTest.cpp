@@ -60,11 +60,15 @@ TEST(TraceMesure, MarkersOnTheCrossingsNearestColumnsAndTheTexts) {
     // The arrow's row from one marker to the other, ends included, and nothing beyond.
     for (int x = 0; x < 530; ++x)
       EXPECT_EQ(estDe(r, x, LigneFleche, clBlack), x >= std::min(xv, xi) && x <= std::max(xv, xi)) << x;
+    // The texts have no box: the markers' dashes stay in sight under them.
     const int milieu = (xv + xi) / 2;
-    EXPECT_TRUE(texteEcrit(r, std::clamp(milieu - largeurTexte(c.dt) / 2, 0, 530 - largeurTexte(c.dt)), HautTexteDt,
-                           c.dt, clBlack, 0));
-    EXPECT_TRUE(texteEcrit(r, std::clamp(milieu - largeurTexte(c.phi) / 2, 0, 530 - largeurTexte(c.phi)), HautTextePhi,
-                           c.phi, clBlack, 0));
+    EXPECT_TRUE(texteSansFond(r, std::clamp(milieu - largeurTexte(c.dt) / 2, 0, 530 - largeurTexte(c.dt)), HautTexteDt,
+                              c.dt, clBlack));
+    EXPECT_TRUE(texteSansFond(r, std::clamp(milieu - largeurTexte(c.phi) / 2, 0, 530 - largeurTexte(c.phi)),
+                              HautTextePhi, c.phi, clBlack));
+    if (xv != xi) {
+      EXPECT_TRUE(estDe(r, xi, HautTexteDt + 3, clRed) || estDe(r, xi, HautTexteDt + 3, clBlack));
+    }
   }
 }
 

@@ -41,6 +41,32 @@ inline int compter(const Raster& r, TColor c, int x1, int y1, int x2, int y2) {
   return n;
 }
 
+// A text written without a box at (x, y): most of its ink (all of it where it lies on the
+// panel's colour) is where the text alone on an erased panel puts it, and where that has no ink,
+// `r` has what `dessous` says lies there (nullptr: not checked).
+inline ::testing::AssertionResult texteSansFond(const Raster& r, int x, int y, std::string_view texte, TColor couleur,
+                                                bool (*dessous)(const Raster&, int, int) = nullptr) {
+  Raster seul(r.Width(), r.Height());
+  seul.fill(pixelDe(clBtnFace));
+  TCanvas canvas(seul, paletteDeTest());
+  canvas.Brush.Color = clBtnFace;
+  canvas.Font.Color = couleur;
+  canvas.TextOut(x, y, texte);
+  int encre = 0, memes = 0;
+  for (int yy = std::max(0, y); yy < std::min(r.Height(), y + TCanvas::TextHeight); ++yy)
+    for (int xx = std::max(0, x); xx < std::min(r.Width(), x + canvas.TextWidth(texte)); ++xx) {
+      if (seul.at(xx, yy) != pixelDe(clBtnFace)) {
+        ++encre;
+        memes += r.at(xx, yy) == seul.at(xx, yy);
+      } else if (dessous && !dessous(r, xx, yy)) {
+        return ::testing::AssertionFailure() << "\"" << texte << "\" covers (" << xx << ", " << yy << ")";
+      }
+    }
+  if (encre == 0 || memes * 4 < encre * 3)
+    return ::testing::AssertionFailure() << "\"" << texte << "\": " << memes << " of " << encre << " ink pixels";
+  return ::testing::AssertionSuccess();
+}
+
 // The text's box, with `marge` pixels around it, looks exactly as the text written alone at
 // (x, y) on an erased panel: the right place, the right colour, an opaque clBtnFace box.
 inline ::testing::AssertionResult texteEcrit(const Raster& r, int x, int y, std::string_view texte, TColor couleur,

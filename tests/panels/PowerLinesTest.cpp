@@ -6,6 +6,7 @@
 
 #include "../model/StartState.h"
 #include "PanelTestSupport.h"
+#include "canvas/Font.h"
 #include "model/Puissances.h"
 #include "model/SampleTables.h"
 #include "panels/Oscillogram.h"
@@ -54,13 +55,13 @@ TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
   EXPECT_TRUE(texteEcrit(l.image(), 526 - largeurTexte("cos φ = 1.0000"), 60, "cos φ = 1.0000", clGreen));
 }
 
-// Four lines under the power's legend, right-aligned with it, each on its opaque box; they stay
-// clear of the legends, which end at row 12 (and those of v and i, at the left, end at column 70).
-TEST(TracePuissances, FourLinesRightAlignedUnderTheLegend) {
+// Five lines under the power's legend, right-aligned with it; they stay clear of the legends,
+// which end at row 12 (and those of v and i, at the left, end at column 70).
+TEST(TracePuissances, FiveLinesRightAlignedUnderTheLegend) {
   const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
   const Lignes l(avecEcart(-230, -157), true, ",");
   const char* textes[] = {"P = U.I.cos φ = 0,00 W", "Q = U.I.sin φ = -17,63 var", "S = U.I = 17,63 VA",
-                          "cos φ = 0,0000"};
+                          "cos φ = 0,0000", "p(t) : graduation 30 = 4,4 W"};
   int y = 15;
   for (const char* t : textes) {
     const int x = bordDroit - largeurTexte(t);
@@ -70,6 +71,30 @@ TEST(TracePuissances, FourLinesRightAlignedUnderTheLegend) {
   }
   EXPECT_EQ(compter(l.image(), clGreen, 0, 0, 530, 15), 0);
   EXPECT_EQ(compter(l.image(), clGreen, bordDroit, 0, 530, 100), 0);
+}
+
+// Its texts have no box: a curve under them (3-pixel bands at columns 10 and 480 here) stays in
+// sight between their glyphs; "≈" has a glyph of its own.
+TEST(TracePuissances, TextsLeaveWhatLiesUnderThem) {
+  PaintBoxDeTest o(530, 501);
+  const EtatSignal e = avecEcart(-230, 0);
+  const int ligne = CalculerPuissances(e).LigneMoyenne;
+  o.canvas().Pen.Color = clBlue;
+  o.canvas().Pen.Width = 3;
+  for (const int x : {10, 480}) {
+    o.canvas().MoveTo(x, 0);
+    o.canvas().LineTo(x, 500);
+  }
+  TracePuissances(o.canvas(), CalculerPuissances(e), true, ".");
+  const auto dessous = [](const Raster& r, int x, int y) {
+    const bool bande = (x >= 9 && x <= 11) || (x >= 479 && x <= 481);
+    return r.at(x, y) == pixelDe(bande ? clBlue : clBtnFace);
+  };
+  const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance);
+  const std::string cosPhi = "cos φ = 1.0000";
+  EXPECT_TRUE(texteSansFond(o.image(), bordDroit - largeurTexte(cosPhi), 60, cosPhi, clGreen, dessous));
+  EXPECT_TRUE(texteSansFond(o.image(), 1, ligne - 14, EtiquetteMoyenne, clGreen, dessous));
+  EXPECT_NE(police::GlypheDe(U'≈').code, U'?');
 }
 
 // With the option drawn over a real redraw, the legends drawn before it are all still there.

@@ -104,10 +104,10 @@ auto propres(EntreesFondOscillogramme& c) {
   return std::tie(palette, brosse, facteurI, facteurP, separateur);
 }
 auto propres(EntreesCourbes& c) {
-  [[maybe_unused]] auto& [dessous, tables, courant, puissance, puissances, mesure, separateur] = c;
+  [[maybe_unused]] auto& [dessous, tables, courant, puissance, nomsDegages, puissances, mesure, separateur] = c;
   auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance] = tables;
   return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, courant, puissance,
-                  puissances, mesure, separateur);
+                  nomsDegages, puissances, mesure, separateur);
 }
 
 // One other value of each kind of input.
