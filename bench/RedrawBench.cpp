@@ -121,10 +121,10 @@ void topAnimation(benchmark::State& state, bool circuit) {
   // The layers of the circuit's pictures are kept by its fourth tick, as the start-up keeps the
   // original's: what follows is the animation as it runs.
   if (circuit)
-    for (int k = 0; k < 4; ++k) fenetre.f.Timer1Timer();
+    for (int k = 0; k < 4; ++k) fenetre.f.OnTimer();
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
-    fenetre.f.Timer1Timer();
+    fenetre.f.OnTimer();
     benchmark::ClobberMemory();
   }
   CompterAllocations(state, mesure);

@@ -60,6 +60,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsPanneaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
@@ -71,6 +72,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})

@@ -97,15 +97,19 @@ const std::vector<LigneCommande>& CommandesCircuit::Lignes() {
   return lignes;
 }
 
-CommandesCircuit::CommandesCircuit(TForm1& fenetre) : fenetre_(fenetre), montre_(fenetre.Circuit()) {
+CommandesCircuit::CommandesCircuit(TForm1& fenetre)
+    : fenetre_(fenetre), montre_(fenetre.Circuit()), separateurMontre_(fenetre.SeparateurDecimal()) {
   reecritures_.fill(1);  // the fields are written once at the start
 }
 
 void CommandesCircuit::Suivre() {
   const EtatCircuit& c = fenetre_.Circuit();
+  const bool separateur = fenetre_.SeparateurDecimal() != separateurMontre_;  // every value written anew
   for (const Libelles& l : Composants)
-    if (c.Valeur(l.composant) != montre_.Valeur(l.composant)) ++reecritures_[static_cast<std::size_t>(l.composant)];
+    if (separateur || c.Valeur(l.composant) != montre_.Valeur(l.composant))
+      ++reecritures_[static_cast<std::size_t>(l.composant)];
   montre_ = c;
+  separateurMontre_ = fenetre_.SeparateurDecimal();
 }
 
 VueCommande CommandesCircuit::Vue(std::size_t i) const {

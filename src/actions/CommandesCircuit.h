@@ -58,9 +58,9 @@ public:
 
   static const std::vector<LigneCommande>& Lignes();
 
-  // Follows the window: a field is to be rewritten only when its component's value changed there
-  // (so that a redraw never takes a text from under the user's fingers), or when the refusal of
-  // the text it holds is no longer shown. Call it before reading the views after any event.
+  // Follows the window: a field is to be rewritten only when its component's value or the
+  // window's decimal separator changed there (so that a redraw never takes a text from under the
+  // user's fingers), or when the refusal of the text it holds is no longer shown. Call it before reading the views after any event.
   void Suivre();
   VueCommande Vue(std::size_t ligne) const;
 
@@ -80,6 +80,7 @@ private:
   std::string message_;
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
+  std::string separateurMontre_;  // and the window's separator then
   std::array<unsigned, 3> reecritures_{};
 };
 

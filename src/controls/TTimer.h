@@ -11,6 +11,7 @@ public:
   bool Enabled = true;
   TNotifyEvent OnTimer;
   void Tick() {
-    if (Enabled && OnTimer) OnTimer();
+    const TNotifyEvent& gestionnaire = OnTimer;  // the handler the window bound to the event
+    if (Enabled && gestionnaire) gestionnaire();
   }
 };

@@ -9,6 +9,7 @@
 #include "BarreDefilement.h"
 #include "EtiquetteQt.h"
 #include "FenetreDephasage.h"
+#include "PoigneeMarqueur.h"
 #include "ZonePeinture.h"
 
 namespace {
@@ -124,6 +125,7 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("ZonePeinture")) return new PanneauAccessible(w);
   if (classe == QLatin1String("BarreDefilement")) return new GlissiereAccessible<BarreDefilement>(w);
   if (classe == QLatin1String("GlissiereCircuit")) return new GlissiereAccessible<GlissiereCircuit>(w);
+  if (classe == QLatin1String("PoigneeMarqueur")) return new GlissiereAccessible<PoigneeMarqueur>(w);
   if (classe == QLatin1String("MessageAlerte")) return new AlerteAccessible(w);
   if (classe == QLatin1String("Annonce")) return new AnnonceAccessible(w);
   if (classe == QLatin1String("EtiquetteQt") && static_cast<EtiquetteQt*>(w)->EstUnLien()) return new LienAccessible(w);

@@ -269,7 +269,7 @@ void FenetreDephasage::ConstruirePoignees() {
   QWidget* oscillogramme = nullptr;
   for (const auto& w : widgets_)
     if (w.controle == &form_.PaintBox1) oscillogramme = w.widget;
-  for (const Courbe c : {Courbe::V, Courbe::I}) poignees_.push_back(new PoigneeMarqueur(form_, c, oscillogramme));
+  for (const Courbe c : {Courbe::V, Courbe::I}) poignees_.push_back(new PoigneeMarqueur(form_, c, oscillogramme, [this](std::string t) { Annoncer(std::move(t)); }));
   form_.VueMesure = [this] {
     for (PoigneeMarqueur* p : poignees_) p->Suivre();
   };

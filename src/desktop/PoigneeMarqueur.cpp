@@ -1,11 +1,14 @@
 #include "PoigneeMarqueur.h"
 
 #include <cmath>
+#include <utility>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "actions/PoigneesMesure.h"
 #include "panels/MeasureMarkers.h"
 
 namespace {
@@ -14,11 +17,12 @@ QString enQString(const std::string& texte) { return QString::fromUtf8(texte.dat
 
 }  // namespace
 
-PoigneeMarqueur::PoigneeMarqueur(TForm1& form, Courbe courbe, QWidget* zone)
-    : QWidget(zone), form_(form), courbe_(courbe) {
+PoigneeMarqueur::PoigneeMarqueur(TForm1& form, Courbe courbe, QWidget* zone, std::function<void(std::string)> annoncer)
+    : QWidget(zone), form_(form), courbe_(courbe), annoncer_(std::move(annoncer)) {
   const bool v = courbe == Courbe::V;
   setObjectName(v ? QStringLiteral("MarqueurV") : QStringLiteral("MarqueurI"));
-  setAccessibleName(v ? QStringLiteral("Repère de v(t)") : QStringLiteral("Repère de i(t)"));
+  setAccessibleName(enQString(NomPoignee(courbe)));
+  TexteValeur = [this] { return enQString(TextePoignee(form_, courbe_)); };
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::SizeHorCursor);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -37,17 +41,21 @@ void PoigneeMarqueur::Suivre() {
     hide();
     return;
   }
-  const MesureDephasage m = form_.Mesure();
-  const std::string& sep = form_.SeparateurDecimal();
-  const auto textes = TextesMesure(m, sep);
-  QString description = QStringLiteral("colonne %1").arg(colonne);
-  if (m.dtMs)
-    description += QStringLiteral(" ; ") + enQString(textes[0]) + QStringLiteral(" ; ") + enQString(textes[1]);
-  setAccessibleDescription(description);
-  setToolTip(accessibleName() + QStringLiteral(" : ") + description);
+  const QString texte = TexteValeur();
+  if (texte != ditAvant_) {
+    ditAvant_ = texte;
+    setToolTip(accessibleName() + QStringLiteral(" : ") + texte);
+    QAccessibleValueChangeEvent changement(this, colonne);
+    QAccessible::updateAccessibility(&changement);
+  }
   show();
   raise();
 }
+
+int PoigneeMarqueur::value() const { return form_.ColonneMarqueur(courbe_); }
+int PoigneeMarqueur::minimum() const { return PremiereColonneMesure; }
+int PoigneeMarqueur::maximum() const { return DerniereColonneMesure; }
+void PoigneeMarqueur::setValue(int colonne) { form_.DeplacerMarqueur(courbe_, colonne); }
 
 void PoigneeMarqueur::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
@@ -113,6 +121,8 @@ void PoigneeMarqueur::mouseReleaseEvent(QMouseEvent* event) {
 void PoigneeMarqueur::keyPressEvent(QKeyEvent* event) {
   const int pas = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
   if (!pas) return QWidget::keyPressEvent(event);
-  form_.DeplacerMarqueur(courbe_, form_.ColonneMarqueur(courbe_) + pas);
+  const int avant = form_.ColonneMarqueur(courbe_);
+  form_.DeplacerMarqueur(courbe_, avant + pas);
+  if (form_.ColonneMarqueur(courbe_) != avant && annoncer_) annoncer_(TextePoignee(form_, courbe_));
   event->accept();
 }

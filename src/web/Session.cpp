@@ -2,6 +2,7 @@
 
 #include "Description.h"
 #include "Json.h"
+#include "actions/PoigneesMesure.h"
 #include "model/MesureDephasage.h"
 #include "panels/MeasureMarkers.h"
 #include "texts/Textes.h"
@@ -122,11 +123,7 @@ void Session::PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant) {
   const int avant = f.ColonneMarqueur(courbe);
   f.DeplacerMarqueur(courbe, colonne);
   if (f.ColonneMarqueur(courbe) == avant) return;
-  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
-  std::string dit = catalogue::annonces::ColonneMarqueur({.colonne = std::to_string(f.ColonneMarqueur(courbe))});
-  for (const std::string& t : textes)
-    if (!t.empty()) dit += " ; " + t;
-  Proposer(std::move(dit), maintenant);
+  Proposer(TextePoignee(f, courbe), maintenant);
 }
 
 void Session::Tic(std::int64_t maintenant) {
@@ -146,16 +143,16 @@ std::string Session::Options() const {
   return tableau(liste);
 }
 
-// The markers of the phase measure, for their handles (empty texts without i).
+// The markers of the phase measure, for their handles: where each stands and what it says.
 std::string Session::Mesure() const {
   const TForm1& f = sansAffichage_.Fenetre();
   const auto marqueur = [&f](Courbe c) {
-    return Objet{}.oui("shown", f.MarqueurAffiche(c)).entier("column", f.ColonneMarqueur(c)).fin();
+    Objet o;
+    o.oui("shown", f.MarqueurAffiche(c)).entier("column", f.ColonneMarqueur(c));
+    if (f.MarqueurAffiche(c)) o.texte("valueText", TextePoignee(f, c));
+    return o.fin();
   };
-  const auto textes = TextesMesure(f.Mesure(), f.SeparateurDecimal());
-  return Objet{}("v", marqueur(Courbe::V))("i", marqueur(Courbe::I))
-      ("texts", tableau({ChaineJson(textes[0]), ChaineJson(textes[1])}))
-      .fin();
+  return Objet{}("v", marqueur(Courbe::V))("i", marqueur(Courbe::I)).fin();
 }
 
 // The circuit's panel: on or off, its wiring (the bar's toggle turns it on so), and while it is
@@ -196,6 +193,8 @@ std::string Session::DispositionJson() {
                                     .entier("bottom", BasMarqueurs)
                                     .entier("firstColumn", PremiereColonneMesure)
                                     .entier("lastColumn", DerniereColonneMesure)
+                                    .texte("nameV", NomPoignee(Courbe::V))
+                                    .texte("nameI", NomPoignee(Courbe::I))
                                     .fin();
   return Objet{}
       .texte("caption", LegendeFenetre)

@@ -2,7 +2,6 @@
 // description and each slider's value, which the controls carry as the layout gave them.
 
 #include "model/Descriptions.h"
-#include "window/DescriptionsPanneaux.h"
 #include "window/TForm1.h"
 
 // The mode adds what it shows of its own (the circuit its current).
@@ -21,16 +20,3 @@ std::string TForm1::TexteValeur(const TScrollBar& glissiere) const {
 }
 
 double TForm1::FacteurUnite(const TScrollBar& glissiere) const { return glissiere.FacteurUnite; }
-
-std::string DescriptionDeLOscillogramme(const TForm1& f) {
-  std::string description = DescriptionOscillogramme(f.Etat, f.Vue(), f.SeparateurDecimal());
-  if (f.MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(f.Mesure(), f.SeparateurDecimal());
-  return description;
-}
-
-std::string DescriptionDuDiagramme(const TForm1& f) {
-  return DescriptionDiagramme(f.Etat, f.Vue(), f.SeparateurDecimal()) +
-         f.ModeActuel().SuiteDescriptionDiagramme(f.Etat, f.SeparateurDecimal());
-}
-
-std::string DescriptionDeLEchelle(const TForm1&) { return DescriptionEchelle(); }

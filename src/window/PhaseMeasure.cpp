@@ -6,13 +6,12 @@
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
-TForm1::CleCroisements TForm1::CleActuelle() const {
+CleCroisements TForm1::CleActuelle() const {
   return {Etat.PhaseV, Etat.PhaseI, Etat.Pulsation, CourantMontre()};
 }
 
 std::optional<int> TForm1::MarqueurALaMain(Courbe courbe) const {
-  if (!(marqueurs_.cle == CleActuelle())) return std::nullopt;
-  return courbe == Courbe::V ? marqueurs_.v : marqueurs_.i;
+  return marqueurs_.Colonne(courbe, CleActuelle());
 }
 
 MesureDephasage TForm1::Mesure() const {
@@ -35,8 +34,7 @@ int TForm1::ColonneMarqueur(Courbe courbe) const {
 
 // The panels are drawn again as they were: the overlay that the time slider drew stays.
 void TForm1::PoserMarqueur(Courbe courbe, int colonne) {
-  if (!(marqueurs_.cle == CleActuelle())) marqueurs_ = {{}, {}, CleActuelle()};
-  (courbe == Courbe::V ? marqueurs_.v : marqueurs_.i) = colonne;
+  marqueurs_.Placer(courbe, colonne, CleActuelle());
   const bool curseur = CurseurTrace();
   RedessinComplet();
   if (curseur) TraceCurseurTemps();
@@ -55,8 +53,7 @@ void TForm1::PlacerMarqueur(Courbe courbe, int colonne) {
     if (colonne != ColonneMarqueur(courbe) || !MarqueurALaMain(courbe)) PoserMarqueur(courbe, colonne);
     return;
   }
-  if (!(marqueurs_.cle == CleActuelle())) marqueurs_ = {{}, {}, CleActuelle()};
-  (courbe == Courbe::V ? marqueurs_.v : marqueurs_.i) = colonne;
+  marqueurs_.Placer(courbe, colonne, CleActuelle());
 }
 
 void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
@@ -70,7 +67,7 @@ void TForm1::LacherMarqueur(Courbe courbe, int colonne) {
 // crossings are dropped here, at the redraw that follows the change, so that they do not come
 // back if the setting does.
 void TForm1::NoterMesureTracee() {
-  if (!(marqueurs_.cle == CleActuelle())) RemettreMarqueurs();
+  marqueurs_.OublierSiAutres(CleActuelle());
 }
 
 // Once a drawing is over, not between its erase and its markers: a handle hidden in between would

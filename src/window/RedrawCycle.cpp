@@ -129,7 +129,7 @@ void TForm1::RepeintSysteme() {
 }
 
 // A tick that performs the deferred redraw does nothing else: the cursor waits for the next one.
-void TForm1::Timer1Timer() {
+void TForm1::OnTimer() {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "OnTimer");
   if (Etat.RedessinEnAttente == 1) {
     RedessinComplet();

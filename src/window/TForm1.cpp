@@ -35,7 +35,7 @@ void TForm1::AttacherGestionnaires() {
   Label12.OnClick = [this] { Label12Click(); };
   Label12.OnMouseEnter = [this] { Label12MouseEnter(); };
   Label12.OnMouseLeave = [this] { Label12MouseLeave(); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer1.OnTimer = [this] { OnTimer(); };
 }
 
 // Fills the state and the five boxes; draws nothing (the show, the first paint and the first

@@ -23,6 +23,7 @@
 #include "panels/Phasors.h"
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
+#include "window/MarqueursALaMain.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
 #include "window/OptionsAffichage.h"
@@ -162,7 +163,7 @@ public:
   void FormCreate();
   void OnPaint();  // the window's show and paint handler, without the wipe
   void RepeintSysteme();
-  void Timer1Timer();  // its handler traces itself as "OnTimer"
+  void OnTimer();
   void proposde1Click();  // a click on the window's free area
 
   // Handlers of the controls.
@@ -201,6 +202,8 @@ public:
 
   // For screen readers: what the panels show besides the state, a paint box's description in
   // words, and a slider's value in the user's units. A paint box's name is its AccessibleName.
+  // Each box and slider carries its own description, value text and unit factor, which the
+  // layout's rows give it; one left without says nothing (a slider its bare position).
   VuePanneaux Vue() const;
   std::string DescriptionPanneau(const TPaintBox& boite) const;
   std::string TexteValeur(const TScrollBar& glissiere) const;
@@ -249,21 +252,11 @@ private:
   bool PuissanceMontree() const { return CheckBoxPuissance.Checked() && ModeActuel().CourantFini(Etat); }
   void CopierGlissieresDansEtat();
   void PoserMarqueur(Courbe courbe, int colonne);
-  void RemettreMarqueurs() { marqueurs_ = {}; }
+  void RemettreMarqueurs() { marqueurs_.Oublier(); }
   void NoterMesureTracee();
   void SignalerMesure();
 
-  // The markers moved by hand, and what the crossings they were placed against depend on.
-  struct CleCroisements {
-    double phaseV = 0, phaseI = 0, pulsation = 0;
-    bool courant = false;
-    bool operator==(const CleCroisements&) const = default;
-  };
-  CleCroisements CleActuelle() const;
-  struct MarqueursALaMain {
-    std::optional<int> v, i;
-    CleCroisements cle;
-  };
+  CleCroisements CleActuelle() const;  // of the curves as they stand
 
   TPlateforme& plateforme_;
   Palette& palette_;

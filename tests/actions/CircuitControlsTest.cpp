@@ -92,4 +92,20 @@ TEST_F(Panneau, ARefusedTextGivesWayWhenItsMessageGoes) {
   EXPECT_EQ(f.Circuit().R, 4700);
 }
 
+// The fields are written with the window's separator: when it changes (the desktop reads the
+// locale's after the panel is built), every field is written again.
+TEST(LignesCircuit, FieldsFollowTheWindowsSeparator) {
+  FenetreSansAffichage sansAffichage{"."};
+  TForm1& f = sansAffichage.Fenetre();
+  CommandesCircuit commandes{f};
+  const unsigned avant = commandes.Vue(ligne("ChampL")).reecriture;
+  f.SetSeparateurDecimal(",");
+  commandes.Suivre();
+  EXPECT_NE(commandes.Vue(ligne("ChampL")).reecriture, avant);
+  EXPECT_EQ(commandes.Vue(ligne("ChampL")).texte, "4,7");
+  const unsigned apres = commandes.Vue(ligne("ChampL")).reecriture;
+  commandes.Suivre();
+  EXPECT_EQ(commandes.Vue(ligne("ChampL")).reecriture, apres);  // nothing changed: left alone
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QWindow>
 
 #include "CouleursQt.h"
+#include "AccessibiliteQt.h"
 #include "BarreDefilement.h"
 #include "EnfantNomme.h"
 #include "FenetreDephasage.h"
@@ -667,9 +669,15 @@ private slots:
     QVERIFY(v.isVisible() && !i.isVisible());  // i(t) hidden: only v's marker
     form().CheckBoxCourant.SetChecked(true);
     QVERIFY(i.isVisible());
-    QCOMPARE(i.accessibleName(), QStringLiteral("Repère de i(t)"));
+    // For a screen reader, a slider: its column as its value, what the measure reads as its text.
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(&i);
+    QCOMPARE(lu->role(), QAccessible::Slider);
+    QCOMPARE(lu->text(QAccessible::Name), QStringLiteral("Repère de i(t)"));
     QCOMPARE(i.geometry().center().x(), 481);
-    QVERIFY(i.accessibleDescription().contains(QStringLiteral("Δt = 5.00 ms")));
+    QCOMPARE(lu->valueInterface()->currentValue().toInt(), 481);
+    QCOMPARE(lu->valueInterface()->minimumValue().toInt(), PremiereColonneMesure);
+    QCOMPARE(lu->valueInterface()->maximumValue().toInt(), DerniereColonneMesure);
+    QVERIFY(lu->text(QAccessible::Value).startsWith(QStringLiteral("colonne 481 ; Δt = 5.00 ms")));
 
     const auto souris = [](QWidget& w, QEvent::Type type, int x, Qt::MouseButtons boutons) {
       const QPointF local(x - w.x(), 100);
@@ -685,7 +693,7 @@ private slots:
     souris(i, QEvent::MouseButtonRelease, 460, Qt::NoButton);
     QCOMPARE(form().ColonneMarqueur(Courbe::I), 460);
     QCOMPARE(TextesMesure(form().Mesure())[0], "Δt = 4.13 ms");
-    QVERIFY(i.accessibleDescription().contains(QStringLiteral("Δt = 4.13 ms")));
+    QVERIFY(lu->text(QAccessible::Value).startsWith(QStringLiteral("colonne 460 ; Δt = 4.13 ms")));
     QVERIFY(i.hasFocus());  // the drag gave it the focus, whose frame it draws over the raster
     i.clearFocus();
     QVERIFY(MontreLeRaster(zoneDe(form().PaintBox1), form().PaintBox1.Boite.raster()));
@@ -707,6 +715,9 @@ private slots:
     QCOMPARE(form().ColonneMarqueur(Courbe::I), 479);
     QTest::keyClick(&i, Qt::Key_Right);
     QCOMPARE(form().ColonneMarqueur(Courbe::I), 480);
+    // Said at once: the column, then what the measure reads there.
+    const auto* annonce = fenetre_->findChild<Annonce*>(QStringLiteral("Annonce"));
+    QVERIFY(annonce->Texte().startsWith(QStringLiteral("colonne 480 ; Δt = ")));
 
     form().BtnTracer_Axes.Click();  // "Nettoyage": no marker to move until the curves come back
     QVERIFY(!v.isVisible() && !i.isVisible());

@@ -177,6 +177,70 @@ if lien is not None:
         touche(t)
     verifier(attendre(lambda: len(ouvertes()) == 2), f"Enter and Space open the page: {ouvertes()}")
 
+# The circuit's panel (Alt+A then R): its sliders say their values in units, its readouts are
+# read as said ("U R", not "U_R"), a step is announced, a refusal is an alert, and once the
+# refusal is gone the field shows the value the circuit uses again.
+def noeud(role, nom):
+    try:
+        return next((n for n in noeuds(app) if n.getRoleName() == role and n.name == nom), None)
+    except Exception:  # a node went away while the tree was read
+        return None
+
+
+phaseV.queryComponent().grabFocus()
+attendre(lambda: phaseV.getState().contains(pyatspi.STATE_FOCUSED))
+touche("alt+a")
+touche("r")
+# The panel's widgets are in the tree while hidden: wait until it shows.
+def montre(n):
+    try:
+        return n is not None and n.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+glissiereR = attendre(lambda: (lambda n: n if montre(n) else None)(noeud("slider", "Résistance R, série E12")), 30)
+verifier(glissiereR is not None, "the circuit's panel shows its sliders")
+if glissiereR is not None:
+    champs = {}
+    for nom, lettre, unite in [("Résistance R", "R", "Ω"), ("Inductance L", "L", "H"), ("Capacité C", "C", "F")]:
+        g = noeud("slider", f"{nom}, série E12")
+        champ = noeud("text", f"{nom} en {unite}")
+        champs[lettre] = champ
+        verifier(g is not None and champ is not None, f"{nom}: a slider and a field")
+        if g is None or champ is None:
+            continue
+        verifier(texte_de(g) == texte_de(champ) + unite, f"{nom}'s slider says {texte_de(g)!r}, its field {texte_de(champ)!r}")
+        verifier(noeud("check box", f"{nom} présente") is not None, f"{nom}'s box is named")
+    lectures = noeud("label", "Grandeurs du circuit")
+    verifier(lectures is not None and "U R" in lectures.description and "_" not in lectures.description,
+             f"the readouts are read as said: {lectures.description if lectures else None!r}")
+
+    del annonces[:]
+    glissiereR.queryComponent().grabFocus()
+    attendre(lambda: glissiereR.getState().contains(pyatspi.STATE_FOCUSED))
+    touche("Right")
+    attendre(lambda: annonces, 20)
+    verifier(len(annonces) == 1 and annonces[0].startswith("Résistance R : " + texte_de(glissiereR)),
+             f"a step of R is announced with its value in ohms: {annonces}")
+
+    # 68 H is out of L's range: refused, then R moved, and L's field says L's value again.
+    champL = champs["L"]
+    valeurL = texte_de(champL)
+    champL.queryComponent().grabFocus()
+    attendre(lambda: champL.getState().contains(pyatspi.STATE_FOCUSED))
+    touche("ctrl+a")
+    subprocess.run(["xdotool", "type", "68"], check=True)
+    touche("Return")
+    alerte = attendre(lambda: next((n for n in noeuds(app) if n.getRoleName() == "alert" and n.name), None), 20)
+    verifier(alerte is not None and alerte.name.startswith("L : "), f"the refusal is an alert: {alerte.name if alerte else None!r}")
+    verifier(texte_de(champL) == "68", "the refused text stays in its field while its message shows")
+    glissiereR.queryComponent().grabFocus()
+    attendre(lambda: glissiereR.getState().contains(pyatspi.STATE_FOCUSED))
+    touche("Left")
+    verifier(attendre(lambda: texte_de(champL) == valeurL, 20),
+             f"once the refusal is gone, the field shows the circuit's value: {texte_de(champL)!r}, not {valeurL!r}")
+
 if echecs:
     sys.exit(f"accessibilite: {len(echecs)} check(s) failed")
 print("accessibilite: all checks passed")

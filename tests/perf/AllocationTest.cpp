@@ -43,7 +43,7 @@ TEST(Allocations, AnimationTickAllocatesNothing) {
   FenetreDemarree fenetre;
   fenetre.f.CheckBoxAuto.Click();
   const Mesure mesure;
-  for (int tick = 0; tick < 200; ++tick) fenetre.f.Timer1Timer();  // past the wrap from 480 to 0
+  for (int tick = 0; tick < 200; ++tick) fenetre.f.OnTimer();  // past the wrap from 480 to 0
   EXPECT_EQ(mesure.Allocations(), 0u);
 }
 

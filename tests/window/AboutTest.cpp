@@ -23,10 +23,10 @@ TEST_F(FenetreTest, AnimationRunsOnBehindTheAboutBox) {
   Demarrer();
   f.CheckBoxAuto.Click();
   plateforme.pendantLaBoite = [this] {
-    f.Timer1Timer();
+    f.OnTimer();
     f.RepeintSysteme();
-    f.Timer1Timer();
-    f.Timer1Timer();
+    f.OnTimer();
+    f.OnTimer();
   };
   Enregistrer();
   f.proposde1Click();

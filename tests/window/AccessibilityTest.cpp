@@ -140,7 +140,7 @@ TEST_F(FenetreTest, HighContrastRepaintsAndComesBackToTheOriginalPixels) {
   EXPECT_GT(compte(RGB(0, 0x60, 0)), 500);
 
   f.SetContrasteEleve(false);
-  f.Timer1Timer();  // the deferred redraw of the repaint
+  f.OnTimer();  // the deferred redraw of the repaint
   EXPECT_EQ(pixels(f.PaintBox1), avant1);
   EXPECT_EQ(pixels(f.PaintBox2), avant2);
   EXPECT_EQ(pixels(f.PaintBox3), avant3);

@@ -55,7 +55,7 @@ TEST_F(OptionsTest, OffAgainDrawsWhatTheWindowAlwaysDrew) {
   temoin.FormCreate();
   temoin.RepeintSysteme();
   temoin.RepeintSysteme();
-  temoin.Timer1Timer();
+  temoin.OnTimer();
   for (TForm1* w : {&f, &temoin}) {
     w->CheckBoxPuissance.SetChecked(true);
     w->ScrollBar2.SetPosition(100);

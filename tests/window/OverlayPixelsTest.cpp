@@ -37,7 +37,7 @@ TEST_F(OverlayTest, NextFullRedrawErasesTheOverlay) {
   EXPECT_LT(NoirsDansLaColonne(), 30);  // what is left is the axis and the graduation's texts
 
   f.ScrollBar4.SetPosition(Curseur + 3);
-  f.Timer1Timer();  // the deferred redraw of that paint
+  f.OnTimer();  // the deferred redraw of that paint
   EXPECT_NE(f.PaintBox1.Boite.raster().at(Curseur + 3, LigneLibre), Noir());
 }
 

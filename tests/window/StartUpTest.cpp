@@ -60,7 +60,7 @@ TEST_F(FenetreTest, StartSequenceRedrawsThreeTimesAndClearsTheFlag) {
   f.RepeintSysteme();
   f.RepeintSysteme();
   EXPECT_EQ(f.Etat.RedessinEnAttente, 1);
-  f.Timer1Timer();
+  f.OnTimer();
 
   EXPECT_THAT(appels, ElementsAre(Appel{"OnPaint", 1, 0}, Appel{"OnPaint", 1, 1}, Appel{"OnTimer", 1, 2}));
   EXPECT_EQ(Redessins(), 3);

@@ -40,11 +40,11 @@ TEST_F(TimerTest, AnimationCheckBoxTogglesTheFlag) {
 TEST_F(TimerTest, DeferredRedrawComesFirstAndTheCursorWaits) {
   PlacerCurseur(30);
   f.RepeintSysteme();
-  f.Timer1Timer();
+  f.OnTimer();
   EXPECT_EQ(f.ScrollBar4.Position(), 30);
   EXPECT_EQ(f.Etat.RedessinEnAttente, 0);
   EXPECT_EQ(Redessins(), 2);
-  f.Timer1Timer();
+  f.OnTimer();
   EXPECT_EQ(f.ScrollBar4.Position(), 33);
   EXPECT_EQ(f.Etat.PositionT, 33);
 }
@@ -59,7 +59,7 @@ class TickTest : public TimerTest, public ::testing::WithParamInterface<CasTick>
 
 TEST_P(TickTest, OneTickStepsByThreeAndWrapsAtTheEnd) {
   PlacerCurseur(GetParam().depart);
-  f.Timer1Timer();
+  f.OnTimer();
   EXPECT_EQ(positionsVues, GetParam().positions);
   EXPECT_EQ(f.ScrollBar4.Position(), GetParam().positions.back());
   EXPECT_EQ(f.Etat.PositionT, GetParam().positions.back());
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, TickTest,
 
 TEST_F(TimerTest, CursorKeepsItsRemainderUntilTheWrap) {
   PlacerCurseur(10);
-  while (positionsVues.empty() || positionsVues.back() != 0) f.Timer1Timer();
-  f.Timer1Timer();
+  while (positionsVues.empty() || positionsVues.back() != 0) f.OnTimer();
+  f.OnTimer();
   ASSERT_GE(positionsVues.size(), 4u);
   const std::vector<int> fin(positionsVues.end() - 3, positionsVues.end());
   EXPECT_EQ(fin, (std::vector<int>{480, 0, 3}));
@@ -87,7 +87,7 @@ TEST_F(TimerTest, CursorKeepsItsRemainderUntilTheWrap) {
 TEST_F(TimerTest, TickDoesNothingWithTheAnimationOffAndNoRedrawOwed) {
   f.CheckBoxAuto.Click();
   PlacerCurseur(42);
-  f.Timer1Timer();
+  f.OnTimer();
   EXPECT_THAT(appels, ElementsAre(Appel{"OnTimer", 1, 0}));
   EXPECT_EQ(Redessins(), 0);
   EXPECT_EQ(f.ScrollBar4.Position(), 42);

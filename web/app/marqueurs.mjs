@@ -6,10 +6,10 @@
 // it by one column, and the window announces what the measure then reads.
 
 const DemiLargeur = 5;
-const Courbes = [{ nom: "v", indice: 0 }, { nom: "i", indice: 1 }];
+const Courbes = [{ nom: "v", indice: 0, champ: "nameV" }, { nom: "i", indice: 1, champ: "nameI" }];
 
-// `canvas` is PaintBox1's; `lignes` the markers' rows and columns on it (the disposition's
-// markers); `evenement` wraps a call to the window so that the page shows its effect.
+// `canvas` is PaintBox1's; `lignes` the markers' rows and columns on it and the handles' names
+// (the disposition's markers); `evenement` wraps a call to the window so that the page shows its effect.
 export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
   const { top: Haut, bottom: Bas } = lignes;
   // The column under the pointer, whatever the scale the page shows the window at.
@@ -17,14 +17,14 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
     const r = canvas.getBoundingClientRect();
     return Math.floor((ev.clientX - r.left) * canvas.width / r.width);
   };
-  const poignees = Courbes.map(({ nom, indice }) => {
+  const poignees = Courbes.map(({ nom, indice, champ }) => {
     const p = document.createElement("div");
     p.className = "poignee-marqueur";
     p.dataset.marqueur = nom;
     p.tabIndex = 0;
     p.hidden = true;
     p.setAttribute("role", "slider");
-    p.setAttribute("aria-label", `Repère de ${nom}(t)`);
+    p.setAttribute("aria-label", lignes[champ]);
     p.setAttribute("aria-orientation", "horizontal");
     p.setAttribute("aria-valuemin", String(lignes.firstColumn));
     p.setAttribute("aria-valuemax", String(lignes.lastColumn));
@@ -60,9 +60,8 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
   // After every event: each handle where its marker stands, or hidden.
   return function montrer() {
     const m = fenetre.mesure();
-    const textes = m.texts.filter((t) => t).join(" ; ");
     Courbes.forEach(({ nom }, k) => {
-      const p = poignees[k], { shown, column } = m[nom];
+      const p = poignees[k], { shown, column, valueText } = m[nom];
       p.hidden = !shown;
       if (!shown) return;
       p.style.left = `${canvas.offsetLeft + column - DemiLargeur}px`;
@@ -70,7 +69,7 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
       p.style.width = `${2 * DemiLargeur + 1}px`;
       p.style.height = `${Bas - Haut}px`;
       p.setAttribute("aria-valuenow", String(column));
-      p.setAttribute("aria-valuetext", textes ? `colonne ${column} ; ${textes}` : `colonne ${column}`);
+      p.setAttribute("aria-valuetext", valueText);
     });
   };
 }

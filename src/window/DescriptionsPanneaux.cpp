@@ -1,0 +1,18 @@
+#include "window/DescriptionsPanneaux.h"
+
+#include "model/Descriptions.h"
+#include "model/MesureDephasage.h"
+#include "window/TForm1.h"
+
+std::string DescriptionDeLOscillogramme(const TForm1& f) {
+  std::string description = DescriptionOscillogramme(f.Etat, f.Vue(), f.SeparateurDecimal());
+  if (f.MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(f.Mesure(), f.SeparateurDecimal());
+  return description;
+}
+
+std::string DescriptionDuDiagramme(const TForm1& f) {
+  return DescriptionDiagramme(f.Etat, f.Vue(), f.SeparateurDecimal()) +
+         f.ModeActuel().SuiteDescriptionDiagramme(f.Etat, f.SeparateurDecimal());
+}
+
+std::string DescriptionDeLEchelle(const TForm1&) { return DescriptionEchelle(); }
