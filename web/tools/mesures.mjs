@@ -2,19 +2,32 @@
 // WebAssembly), the time from navigation to the first frame of the panels in headless Chromium,
 // the cost of one slider step and of one animation tick (the event to the canvases updated), as
 // medians, and the time to ready for the heaviest addresses (the page must be ready within a
-// second whatever it holds).
+// second whatever it holds). The steps are timed at the start values and again with every option
+// on (the circuit, i(t), p(t), "Puissances", the measure, high contrast), the heaviest redraw.
 //
-//   node web/tools/mesures.mjs [SITE_DIR]       (default web/dist; serves it on a free port)
+//   node web/tools/mesures.mjs [SITE_DIR] [--json FILE]   (default web/dist; serves it on a free port)
+//
+// --json writes what was measured, with the date and the load average, for
+// scripts/readme-figures.py, which writes the README's figures from it.
 
 import { spawn } from "node:child_process";
-import { statSync } from "node:fs";
+import { statSync, writeFileSync } from "node:fs";
+import { loadavg } from "node:os";
 import { join } from "node:path";
 import { createServer } from "node:net";
 import { fileURLToPath } from "node:url";
 
 import { lancerNavigateur } from "../tests/support/navigateur.mjs";
 
-const site = process.argv[2] ?? fileURLToPath(new URL("../dist", import.meta.url));
+const args = process.argv.slice(2);
+const iJson = args.indexOf("--json");
+const sortie = iJson >= 0 ? args.splice(iJson, 2)[1] : null;
+if (iJson >= 0 && !sortie) {
+  console.error("mesures: --json needs a file name");
+  process.exit(2);
+}
+const site = args[0] ?? fileURLToPath(new URL("../dist", import.meta.url));
+const mesure = { date: new Date().toISOString(), loadAverage: loadavg()[0], steps: {} };
 const mediane = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const portLibre = () => new Promise((ok) => {
@@ -48,6 +61,9 @@ try {
   }
   const total = Object.values(octets).reduce((a, b) => a + b, 0);
   console.log(`transferred: ${total} bytes in ${chemins.size} files`, octets);
+  const taille = (f) => statSync(join(site, f)).size;
+  Object.assign(mesure, { transferred: { total, files: chemins.size, byType: octets },
+    module: taille("dephasage.wasm"), singleFile: taille("dephasage.html") });
 
   // Navigation to the first frame: the panels are put on the canvases, then the next frame shows them.
   const premieres = [];
@@ -60,28 +76,41 @@ try {
   }
   console.log(`first panels drawn: median ${mediane(premieres.map((x) => x[0])).toFixed(1)} ms after navigation; ` +
     `next frame: median ${mediane(premieres.map((x) => x[1])).toFixed(1)} ms`);
+  mesure.firstPanelsMs = mediane(premieres.map((x) => x[0]));
 
   // One slider step: the key's event runs the window's handler and puts the panels on the canvases.
   // The clock of a page is coarse (a tenth of a millisecond in Chromium), so steps are timed ten
   // at a time and each block gives one time per step; the median is over the blocks.
   const parBloc = 10;
-  for (const nom of ["ScrollBar2", "ScrollBar4", "ScrollBar8", "ScrollBar1"]) {
-    const durees = await page.evaluate(([n, k]) => {
-      const e = document.querySelector(`[data-controle="${n}"]`);
-      const touche = (key) => e.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
-      touche("Home");
-      const d = [];
-      const fin = Number(e.getAttribute("aria-valuemax"));
-      for (let v = Number(e.getAttribute("aria-valuemin")); v + k <= fin; v += k) {
-        const t0 = performance.now();
-        for (let j = 0; j < k; ++j) touche("ArrowRight");
-        d.push((performance.now() - t0) / k);
-      }
-      return d;
-    }, [nom, parBloc]);
-    console.log(`one step of ${nom}: median ${mediane(durees).toFixed(3)} ms, worst block ${Math.max(...durees).toFixed(3)} ms ` +
-      `per step, ${durees.length} blocks of ${parBloc}`);
-  }
+  const pas = async (p, reglage) => {
+    const medianes = {};
+    for (const nom of ["ScrollBar2", "ScrollBar4", "ScrollBar8", "ScrollBar1"]) {
+      const durees = await p.evaluate(([n, k]) => {
+        const e = document.querySelector(`[data-controle="${n}"]`);
+        const touche = (key) => e.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
+        touche("Home");
+        const d = [];
+        const fin = Number(e.getAttribute("aria-valuemax"));
+        for (let v = Number(e.getAttribute("aria-valuemin")); v + k <= fin; v += k) {
+          const t0 = performance.now();
+          for (let j = 0; j < k; ++j) touche("ArrowRight");
+          d.push((performance.now() - t0) / k);
+        }
+        return d;
+      }, [nom, parBloc]);
+      medianes[nom] = mediane(durees);
+      console.log(`${reglage}: one step of ${nom}: median ${mediane(durees).toFixed(3)} ms, worst block ` +
+        `${Math.max(...durees).toFixed(3)} ms per step, ${durees.length} blocks of ${parBloc}`);
+    }
+    return medianes;
+  };
+  const toutes = "circuit=serie&current=on&power=on&mean-power=on&measure=on&high-contrast=on";
+  const chargee = await contexte.newPage();
+  await chargee.goto(`${adresse}?${toutes}`);
+  await chargee.waitForFunction(() => window.dephasage?.pretes);
+  mesure.steps.allOptions = await pas(chargee, "every option on");
+  await chargee.close();
+  mesure.steps.start = await pas(page, "start values");
 
   // One animation tick: the cursor moves by 3, the window redraws and draws the overlay, the page
   // shows what changed.
@@ -97,6 +126,7 @@ try {
   }, parBloc);
   console.log(`one animation tick: median ${mediane(tics).toFixed(3)} ms, worst block ${Math.max(...tics).toFixed(3)} ms ` +
     `per tick, ${tics.length} blocks of ${parBloc}`);
+  mesure.tickMs = mediane(tics);
 
   // The heaviest addresses: the most work one address may ask, and a long address of junk.
   const lourdes = {
@@ -117,6 +147,7 @@ try {
     }
     console.log(`ready with ${nom} (${requete.length} characters): median ${mediane(durees)} ms after navigation`);
   }
+  if (sortie) writeFileSync(sortie, JSON.stringify(mesure, null, 2) + "\n");
 } finally {
   await navigateur.close();
   serveur.kill();
