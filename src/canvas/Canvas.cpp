@@ -24,7 +24,8 @@ TraceDessin empriseTrait(int x0, int y0, int x1, int y1, int largeur, TColor cou
     if (std::abs(dy) >= std::abs(dx)) fy -= dy > 0 ? 1 : -1;
   }
   return {TraceDessin::Sorte::Trait, std::min<std::int64_t>(x0, fx) - marge, std::min<std::int64_t>(y0, fy) - marge,
-          std::max<std::int64_t>(x0, fx) + marge + 1, std::max<std::int64_t>(y0, fy) + marge + 1, couleur};
+          std::max<std::int64_t>(x0, fx) + marge + 1, std::max<std::int64_t>(y0, fy) + marge + 1, couleur, {}, false,
+          largeur};
 }
 
 }  // namespace

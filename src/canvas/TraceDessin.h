@@ -16,6 +16,7 @@ struct TraceDessin {
   TColor couleur;               // the pen's, or the font's for a text
   std::string texte = {};
   bool sansFond = false;  // a text written with bsClear
+  int plume = 1;          // a line's pen width
 };
 
 struct JournalDessin {

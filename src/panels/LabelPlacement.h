@@ -20,7 +20,7 @@ struct TraitObstacle {
 
 class Obstacles {
 public:
-  static constexpr std::size_t CapaciteBoites = 24, CapaciteTraits = 16;
+  static constexpr std::size_t CapaciteBoites = 32, CapaciteTraits = 16;
   void AjouterBoite(const BoiteTexte& b) {
     if (nBoites_ < CapaciteBoites) boites_[nBoites_++] = b;
   }

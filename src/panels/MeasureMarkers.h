@@ -9,7 +9,10 @@
 
 #include <string_view>
 
+#include <span>
+
 #include "canvas/Canvas.h"
+#include "panels/LabelPlacement.h"
 #include "model/MesureDephasage.h"
 
 inline constexpr int HautMarqueurs = 30;
@@ -19,4 +22,7 @@ inline constexpr int LigneFleche = 466;
 inline constexpr int HautTexteDt = 451;
 inline constexpr int HautTextePhi = 470;
 
-void TraceMesure(TCanvas& canvas, const MesureDephasage& mesure, bool puissances, std::string_view separateur);
+// `eviter`: texts already written that Δt and φ keep clear of (the curves' names), moving along
+// their row if centred they would cover one.
+void TraceMesure(TCanvas& canvas, const MesureDephasage& mesure, bool puissances, std::string_view separateur,
+                 std::span<const BoiteTexte> eviter = {});

@@ -125,17 +125,20 @@ public:
     }
     o_.AjouterBoite({largeur_ - 30, 235, largeur_, 265});  // "angle°" and "t (ms)"
     o_.AjouterBoite({5, 485, 5 + canvas.TextWidth(Titre), 498});
+    o_.AjouterBoite({0, 449, largeur_, 483});  // the measure's Δt and φ, wherever they stand
   }
   void Ecrire(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur, std::string_view nom) {
     const int l = canvas.TextWidth(nom);
-    std::array<BoiteTexte, 10> c{};
+    std::array<BoiteTexte, 20> c{};
     std::size_t n = 0;
-    for (const int decalage : {0, 25, -25, 50, -50}) {
-      const int x = std::clamp(xNom + decalage, 0, largeur_ - l);
-      const int echantillon = table[std::clamp(x + 10, TableEchantillons::Premier, TableEchantillons::Dernier)];
-      c[n++] = {x, echantillon - 15, x + l, echantillon - 2};
-      c[n++] = {x, echantillon + 3, x + l, echantillon + 16};
-    }
+    // Near the axis, the nearer places fall on the graduation's labels: the further ones clear them.
+    for (const int hauteur : {-15, 3, -36, 26})
+      for (const int decalage : {0, 25, -25, 50, -50}) {
+        // Right of the column where "P moy" stands.
+        const int x = std::clamp(xNom + decalage, 33, largeur_ - l);
+        const int echantillon = table[std::clamp(x + 10, TableEchantillons::Premier, TableEchantillons::Dernier)];
+        c[n++] = {x, echantillon + hauteur, x + l, echantillon + hauteur + TCanvas::TextHeight};
+      }
     const BoiteTexte b = MeilleurePlace(o_, c.data(), n, largeur_, hauteur_);
     canvas.Font.Color = couleur;
     canvas.TextOut(b.x0, b.y0, nom);
@@ -185,6 +188,14 @@ void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puis
     tracerCourbe(canvas, etat.TableP, clGreen);
     ecrireNom(canvas, etat.TableP, 110, clGreen, "p(t)");
   }
+}
+
+std::array<BoiteTexte, 3> BoitesDesNoms(const TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance) {
+  const auto boite = [&](const TableEchantillons& t, int x, std::string_view nom) {
+    return BoiteTexte{x, t[x + 10] - 15, x + canvas.TextWidth(nom), t[x + 10] - 2};
+  };
+  return {boite(etat.TableV, 60, "v(t)"), courant ? boite(etat.TableI, 160, "i(t)") : BoiteTexte{},
+          puissance ? boite(etat.TableP, 110, "p(t)") : BoiteTexte{}};
 }
 
 // The projections end one pixel short of the cursor (LineTo leaves its end pixel), so the cursor

@@ -3,9 +3,11 @@
 // Time axis and zero line of every curve: row 250. Sample k is drawn at x = k (k = 2 … 512),
 // sample 1 at x = 0. Ticks every 40 pixels: 30° each, 5 ms every third.
 
+#include <array>
 #include <string_view>
 
 #include "canvas/Canvas.h"
+#include "panels/LabelPlacement.h"
 #include "model/EtatSignal.h"
 
 // The power's legend, at the top right; the option "Puissances" aligns its lines with it.
@@ -21,6 +23,8 @@ void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {}, std::string_
 // With `nomsDegages` (a mode with scales of its own), the names keep clear of the background's
 // texts and of one another.
 void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages = false);
+// Where TraceEcran writes the names without `nomsDegages` (an empty box for a curve not drawn).
+std::array<BoiteTexte, 3> BoitesDesNoms(const TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance);
 
 // The time-cursor overlay: a black line on column `curseur` over the whole height, and the silver
 // projections of the phasor tips from column 0 up to it (i only while the current is shown).

@@ -84,7 +84,7 @@ bool projectionVisible(const EtatSignal& etat, double phase) {
 // From the centre: the vector, its arrow, its letter and then, from the end of the letter, the
 // projection line to the right edge.
 Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Etendu longueur, TColor couleur,
-                     std::string_view lettre, bool projection = true) {
+                     std::string_view lettre, std::string_view lettreSeule, bool projection = true) {
   canvas.MoveTo(Centre, Centre);
   const Pointe p = pointePhaseur(anglePhaseur(etat, phase), longueur);
 
@@ -93,7 +93,10 @@ Pointe tracerPhaseur(TCanvas& canvas, const EtatSignal& etat, double phase, Eten
   canvas.LineTo(p.x, p.y);
   tracerFleche(canvas, p);
 
-  if (!lettre.empty()) {
+  // Without its letter (the chain places it), the projection still starts where the letter ends.
+  if (lettre.empty()) {
+    canvas.MoveTo(p.x + canvas.TextWidth(lettreSeule), p.y);
+  } else {
     canvas.Font.Color = couleur;
     canvas.TextOut(p.x, p.y, lettre);
   }
@@ -163,11 +166,11 @@ void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& c) {
 
 // The i tip keeps its last value while the current is hidden.
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, const DiagrammePhaseurs& d) {
-  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, d.lettres ? "V" : "", d.projections);
+  const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, d.lettres ? "V" : "", "V", d.projections);
   etat.XPointeV = v.x;
   etat.YPointeV = v.y;
   if (d.courant) {
-    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, d.lettres ? "I" : "", d.projections);
+    const Pointe i = tracerPhaseur(canvas, etat, etat.PhaseI, d.longueurI, clRed, d.lettres ? "I" : "", "I", d.projections);
     etat.XPointeI = i.x;
     etat.YPointeI = i.y;
   }
@@ -193,7 +196,8 @@ std::string_view NomPhaseur(Montage montage, Composant c) {
 }
 
 // One scale for the whole diagram: the original's (1 pixel per V, per mA ÷ k) while every circle
-// and every tip of the chain stays within the panel's half-width, else divided by a 1-2-5 factor.
+// and every tip of the chain stays within the panel's half-width (v's and i's with their arrows),
+// else divided by a 1-2-5 factor.
 DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c, const GrandeursCircuit& g,
                                    bool courantCoche) {
   DiagrammeCircuit d;
@@ -202,7 +206,12 @@ DiagrammeCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c,
   const double parPixel = serie ? 1 : g.K;  // V or mA per pixel at the original's scale
   const double i = g.I / g.K;
   const auto a = serie ? std::array{g.UR, g.UL, g.UC} : std::array{g.IR, g.IL, g.IC};
-  const double etendue = std::max({u, i, a[0] / parPixel, std::hypot(a[0], a[1]) / parPixel});
+  // v and i carry the original's arrow, 10 pixels right of their tips: they stop 11 short of the edge.
+  const double pointes = double(Centre) / (Centre - 11);
+  // The chain's tips stay on the panel's last column and row, one pixel short of the half-width.
+  const double bords = double(Centre) / (Centre - 1);
+  const double etendue = std::max({u * pointes, i * pointes, a[0] / parPixel * bords,
+                                   std::hypot(a[0], a[1]) / parPixel * bords});
   d.echelle = etendue <= Centre ? 1 : FacteurUnDeuxCinq(etendue, Centre);
   d.longueurV = static_cast<Etendu>(etat.Amplitude) / d.echelle;
   d.longueurI = static_cast<Etendu>(-i) / d.echelle;
@@ -282,12 +291,12 @@ void placerLettre(TCanvas& canvas, Obstacles& o, double tx, double ty, TColor co
   const int l = canvas.TextWidth(lettre);
   const double dx = tx - Centre, dy = ty - Centre, n = std::max(1.0, std::hypot(dx, dy));
   const double ux = dx / n, uy = dy / n;
-  std::array<BoiteTexte, 10> c{};
+  std::array<BoiteTexte, 26> c{};
   c[0] = {ArrondiEntier(tx), ArrondiEntier(ty), ArrondiEntier(tx) + l, ArrondiEntier(ty) + TCanvas::TextHeight};
   c[1] = boiteAuDela(tx, ty, ux, uy, l, 4);
-  for (int k = 0; k < 8; ++k) {
-    const double a = std::atan2(uy, ux) + (k + 1) / 2 * (k % 2 ? 1 : -1) * 0.785398;
-    c[static_cast<std::size_t>(k + 2)] = boiteAuDela(tx, ty, std::cos(a), std::sin(a), l, 5);
+  for (int k = 0; k < 24; ++k) {
+    const double a = std::atan2(uy, ux) + (k % 8 + 1) / 2 * (k % 2 ? 1 : -1) * 0.785398;
+    c[static_cast<std::size_t>(k + 2)] = boiteAuDela(tx, ty, std::cos(a), std::sin(a), l, k < 8 ? 5 : k < 16 ? 16 : 32);
   }
   ecrire(canvas, o, MeilleurePlace(o, c.data(), c.size(), LargeurPanneau(canvas), HauteurPanneau(canvas)), couleur,
          lettre);
@@ -297,13 +306,21 @@ void placerLettre(TCanvas& canvas, Obstacles& o, double tx, double ty, TColor co
 // then a third and two thirds along it, then on the other side.
 void placerNom(TCanvas& canvas, Obstacles& o, const Segment& s, double nx, double ny, std::string_view nom) {
   const int l = canvas.TextWidth(nom);
-  std::array<BoiteTexte, 8> c{};
+  std::array<BoiteTexte, 50> c{};
   std::size_t n = 0;
-  for (const double cote : {1.0, -1.0})
-    for (const double t : {0.5, 0.3, 0.7, 0.15}) {
-      const double ax = s.x0 + (s.x1 - s.x0) * t, ay = s.y0 + (s.y1 - s.y0) * t;
-      c[n++] = boiteAuDela(ax, ay, cote * nx, cote * ny, l, 3);
+  // Then beyond its ends, for a short one among other texts.
+  const double ux = ny, uy = -nx;
+  for (const double air : {3.0, 14.0, 28.0, 45.0, 65.0}) {
+    for (const double cote : {1.0, -1.0})
+      for (const double t : {0.5, 0.3, 0.7, 0.15}) {
+        const double ax = s.x0 + (s.x1 - s.x0) * t, ay = s.y0 + (s.y1 - s.y0) * t;
+        c[n++] = boiteAuDela(ax, ay, cote * nx, cote * ny, l, air);
+      }
+    for (const double sens : {1.0, -1.0}) {
+      const bool fin = (s.x1 - s.x0) * ux + (s.y1 - s.y0) * uy >= 0 ? sens > 0 : sens < 0;
+      c[n++] = boiteAuDela(fin ? s.x1 : s.x0, fin ? s.y1 : s.y0, sens * ux, sens * uy, l, air);
     }
+  }
   TCanvas::SansFond sansFond(canvas);
   ecrire(canvas, o, MeilleurePlace(o, c.data(), n, LargeurPanneau(canvas), HauteurPanneau(canvas)),
          CouleurComposant(s.composant), nom);

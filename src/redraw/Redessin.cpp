@@ -97,7 +97,13 @@ struct Courbes {
   static void Dessiner(TCanvas& canvas, const Cle& c, const EtatSignal& tables) {
     TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur);
-    if (c.mesure) TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur);
+    // The names the mode places keep clear of the measure's texts; the original's stand where
+    // they always have, and the measure's texts keep clear of them.
+    if (c.mesure) {
+      const auto noms = BoitesDesNoms(canvas, tables, c.courant, c.puissance);
+      TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur,
+                  c.nomsDegages ? std::span<const BoiteTexte>{} : std::span<const BoiteTexte>(noms));
+    }
   }
 };
 

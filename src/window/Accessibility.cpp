@@ -6,7 +6,7 @@
 
 // The mode adds what it shows of its own (the circuit its current).
 VuePanneaux TForm1::Vue() const {
-  VuePanneaux vue{CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), CourbesTracees(), CurseurTrace(), puissances_};
+  VuePanneaux vue{CheckBoxCourant.Checked(), CheckBoxPuissance.Checked(), CourbesTracees(), CurseurTrace(), options_.Puissances};
   ModeActuel().CompleterVue(vue, Etat);
   return vue;
 }

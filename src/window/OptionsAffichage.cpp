@@ -6,22 +6,22 @@
 #include "window/TForm1.h"
 
 OptionsAffichage TForm1::Options() const {
-  return {.Puissances = puissances_, .ContrasteEleve = palette_.ContrasteEleve, .Mesure = mesure_};
+  OptionsAffichage options = options_;
+  options.ContrasteEleve = palette_.ContrasteEleve;
+  return options;
 }
 
 // "Contraste élevé" changes the colours of every control too, so each is told to show itself
 // again; the full redraw erases the whole of each panel in the new face.
 void TForm1::ChangerOption(OptionAffichage option, bool active) {
-  OptionsAffichage options = Options();
-  if (options.Active(option) == active) return;
+  if (Options().Active(option) == active) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerOption");
-  options.Activer(option, active);
-  puissances_ = options.Puissances;
-  mesure_ = options.Mesure;
   if (option == OptionAffichage::ContrasteEleve) {
     palette_.ContrasteEleve = active;
     for (TControl* c : controles_)
       if (c->Vue) c->Vue();
+  } else {
+    options_.Activer(option, active);
   }
   RedessinComplet();
   if (VueOptions) VueOptions();

@@ -23,7 +23,7 @@ MesureDephasage TForm1::Mesure() const {
 }
 
 bool TForm1::MarqueurAffiche(Courbe courbe) const {
-  if (!mesure_ || !CourbesTracees()) return false;
+  if (!options_.Mesure || !CourbesTracees()) return false;
   return courbe == Courbe::V || CourantMontre();
 }
 

@@ -13,7 +13,7 @@ void TForm1::RedessinComplet() {
   ++redessins_;
   if (ReutiliserCalques) {
     SuivreMode();
-    if (mesure_) NoterMesureTracee();  // before reading where the markers stand
+    if (options_.Mesure) NoterMesureTracee();  // before reading where the markers stand
     Dessiner(EtapesRedessin::Toutes, true);
   } else {
     EffacerEtTracerFonds();
@@ -64,12 +64,12 @@ void TForm1::InitPaintBox2() { Dessiner(EtapesRedessin::InitPaintBox2); }
 void TForm1::InitPaintBox3() { Dessiner(EtapesRedessin::InitPaintBox3); }
 
 void TForm1::CalculPoints() {
-  if (mesure_) NoterMesureTracee();
+  if (options_.Mesure) NoterMesureTracee();
   Dessiner(EtapesRedessin::CalculerTables | EtapesRedessin::TraceEcran);
 }
 
 void TForm1::TraceEcran() {
-  if (mesure_) NoterMesureTracee();
+  if (options_.Mesure) NoterMesureTracee();
   Dessiner(EtapesRedessin::TraceEcran);
 }
 
@@ -100,9 +100,9 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
   e.courbes.nomsDegages = dessin.nomsDegages;
-  if (puissances_) e.courbes.puissances = PuissancesAffichees();
-  if (mesure_) e.courbes.mesure = Mesure();
-  if (puissances_ || mesure_) e.courbes.separateur = separateur_;
+  if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
+  if (options_.Mesure) e.courbes.mesure = Mesure();
+  if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
   e.phaseurs = {diagramme, dessin.chaine};
   return e;
 }

@@ -20,7 +20,6 @@
 #include "model/GrandeursCircuit.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
-#include "panels/Phasors.h"
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
 #include "window/MarqueursALaMain.h"
@@ -261,7 +260,7 @@ private:
   TPlateforme& plateforme_;
   Palette& palette_;
   std::string separateur_ = ".";
-  bool puissances_ = false, mesure_ = false;  // the options besides the palette's contrast
+  OptionsAffichage options_;  // all but "Contraste élevé", which the palette alone holds
   MarqueursALaMain marqueurs_;
   EtatCircuit circuit_;
   ModeOriginal original_;

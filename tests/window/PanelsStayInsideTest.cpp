@@ -1,0 +1,151 @@
+// Over random settings of every mode and option: every curve, line, marker and text each panel
+// draws stays inside it, and no text of ours overlaps another text.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "actions/ApplyAction.h"
+#include "canvas/TraceDessin.h"
+#include "model/EtatCircuit.h"
+
+namespace {
+
+// What the original draws as it always has, and which is not ours to move: its own texts against
+// one another in the original's mode (a name over "90°" at small amplitudes); its backgrounds,
+// whose scale marks and legend marks run past the edges on purpose (only their texts are
+// checked, against the others); and its 3-pixel pen centred on the edge rows at full amplitude
+// (v reaches rows −1 and 501 at 250 V).
+bool texteDeLOriginal(const TraceDessin& t) { return !t.sansFond; }
+// In the original's mode, what the options add to the oscillogram: thin lines (their markers, the
+// mean line; the cursor and the projections, which stay inside anyway) and texts without a box.
+bool deLOption(const TraceDessin& t, std::size_t panneau) {
+  if (panneau != 0) return false;
+  return t.sorte == TraceDessin::Sorte::Texte ? t.sansFond : t.sorte == TraceDessin::Sorte::Trait && t.plume == 1;
+}
+
+struct Reglage {
+  std::vector<Action> actions;
+  std::string texte;
+};
+
+Reglage tirer(std::mt19937& alea) {
+  auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  auto pile = [&] { return entre(0, 1) == 1; };
+  Reglage r;
+  std::ostringstream o;
+  const ModeCircuit mode = static_cast<ModeCircuit>(entre(0, 2));
+  r.actions.push_back(ChoisirCircuit{mode});
+  o << NomMode(mode);
+  if (mode != ModeCircuit::Eteint) {
+    bool avec[3] = {pile(), pile(), pile()};
+    if (!avec[0] && !avec[1] && !avec[2]) avec[entre(0, 2)] = true;
+    r.actions.push_back(ChoisirComposants{avec[0], avec[1], avec[2]});
+    const PlageComposant plages[3] = {PlageResistance, PlageInductance, PlageCapacite};
+    for (int k = 0; k < 3; ++k) {
+      const double t = std::uniform_real_distribution<double>(0, 1)(alea);
+      const double v = plages[k].Min * std::pow(plages[k].Max / plages[k].Min, t);
+      r.actions.push_back(ReglerComposant{static_cast<Composant>(k), v});
+      o << " " << "RLC"[k] << (avec[k] ? "=" : "(off)=") << v;
+    }
+  }
+  const int amplitude = entre(0, 250), phaseV = entre(-629, 629), phaseI = entre(-629, 629), temps = entre(0, 480),
+            pulsation = entre(214, 414);
+  r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar1, -amplitude});
+  r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar2, phaseV});
+  r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar3, phaseI});
+  r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar8, pulsation});
+  const bool courant = pile(), puissance = pile(), puissances = pile(), mesure = pile();
+  r.actions.push_back(Cocher{Case::Courant, courant});
+  r.actions.push_back(Cocher{Case::Puissance, puissance});
+  r.actions.push_back(ChoisirOption{OptionAffichage::Puissances, puissances});
+  r.actions.push_back(ChoisirOption{OptionAffichage::Mesure, mesure});
+  r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar4, temps});
+  o << ", amplitude " << amplitude << ", phases " << phaseV << " " << phaseI << ", ω " << pulsation << ", t " << temps
+    << ", courant " << courant << ", p " << puissance << ", Puissances " << puissances << ", Mesure " << mesure;
+  r.texte = o.str();
+  return r;
+}
+
+struct Panneau {
+  const char* nom;
+  TPaintBox TForm1::*boite;
+};
+constexpr Panneau Panneaux[] = {{"PaintBox1", &TForm1::PaintBox1}, {"PaintBox2", &TForm1::PaintBox2},
+                                {"PaintBox3", &TForm1::PaintBox3}};
+
+std::string decrire(const TraceDessin& t) {
+  std::ostringstream o;
+  static const char* sortes[] = {"line", "rectangle", "ellipse", "text"};
+  o << sortes[static_cast<int>(t.sorte)] << (t.texte.empty() ? "" : " \"" + t.texte + "\"") << " [" << t.x0 << ", "
+    << t.x1 << ") × [" << t.y0 << ", " << t.y1 << "), colour " << std::hex << t.couleur << std::dec << ", pen "
+    << t.plume;
+  return o.str();
+}
+
+bool chevauchent(const TraceDessin& a, const TraceDessin& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool dansLePanneau(const TraceDessin& t, int largeur, int hauteur) {
+  const int marge = t.sorte == TraceDessin::Sorte::Trait && t.plume == 3 ? 1 : 0;
+  return t.x0 >= -marge && t.y0 >= -marge && t.x1 <= largeur + marge && t.y1 <= hauteur + marge;
+}
+
+class PanneauxTest : public FenetreTest {};
+
+}  // namespace
+
+TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnother) {
+  Demarrer();
+  f.ReutiliserCalques = false;
+  // A fixed seed, or DEPHASAGE_RANDOM_SEED's, as the other random runs.
+  const char* graine = std::getenv("DEPHASAGE_RANDOM_SEED");
+  std::mt19937 alea(graine ? static_cast<unsigned>(std::strtoul(graine, nullptr, 10)) : 20261230u);
+  int echecs = 0;
+  for (int n = 0; n < 600 && echecs < 5; ++n) {
+    const Reglage r = tirer(alea);
+    for (const Action& a : r.actions) AppliquerAction(f, a);
+    const bool circuit = f.Vue().circuit;
+    // The backgrounds, then what is drawn over them, as the full redraw does.
+    std::vector<JournalDessin> fonds(3), journaux(3);
+    for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = &fonds[k];
+    f.BtnTracer_AxesClick();
+    for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = &journaux[k];
+    f.BtnTracer_CourbesClick();
+    f.TraceCurseurTemps();
+    for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = nullptr;
+
+    for (std::size_t k = 0; k < 3; ++k) {
+      const TPaintBox& boite = f.*Panneaux[k].boite;
+      const int largeur = boite.Boite.Canvas.raster().Width(), hauteur = boite.Boite.Canvas.raster().Height();
+      std::vector<const TraceDessin*> textes;
+      for (const TraceDessin& t : fonds[k].traces)
+        if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
+      for (const TraceDessin& t : journaux[k].traces) {
+        if (!dansLePanneau(t, largeur, hauteur) && (circuit || deLOption(t, k))) {
+          ADD_FAILURE() << Panneaux[k].nom << ": " << decrire(t) << " leaves the panel, " << r.texte;
+          ++echecs;
+        }
+        if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
+      }
+      for (std::size_t a = 0; a < textes.size(); ++a)
+        for (std::size_t b = a + 1; b < textes.size(); ++b) {
+          if (!circuit && texteDeLOriginal(*textes[a]) && texteDeLOriginal(*textes[b])) continue;
+          if (textes[a]->texte == textes[b]->texte && textes[a]->x0 == textes[b]->x0 && textes[a]->y0 == textes[b]->y0)
+            continue;  // the same text written again where it stands
+          if (chevauchent(*textes[a], *textes[b])) {
+            ADD_FAILURE() << Panneaux[k].nom << ": " << decrire(*textes[a]) << " overlaps " << decrire(*textes[b])
+                          << ", " << r.texte;
+            ++echecs;
+          }
+        }
+    }
+  }
+}
