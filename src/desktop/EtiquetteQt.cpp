@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CadreFocus.h"
+
 EtiquetteQt::EtiquetteQt(QWidget* parent, bool lien) : QLabel(parent), lien_(lien) {
   if (lien_) setFocusPolicy(Qt::StrongFocus);
+  setProperty(CadreFocus::Propre, true);  // its frame, inside its caption's box
   setTextFormat(Qt::PlainText);  // "=> … <=" is a caption, not markup
 }
 
@@ -46,6 +49,5 @@ void EtiquetteQt::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!lien_ || !hasFocus()) return;
   QPainter peintre(this);
-  peintre.setPen(couleurFocus_);
-  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  PeindreCadre(peintre, rect(), couleurFocus_, 2);
 }

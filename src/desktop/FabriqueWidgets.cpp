@@ -179,6 +179,7 @@ void ColorerWidget(const TControl& c, QWidget& w, const Palette& palette) {
     // A push button draws its caption in the desktop's button text; the paint boxes show their raster.
     case TypeControle::ScrollBar:
       static_cast<BarreDefilement&>(w).SetCouleurFocus(CouleurRgbQt(palette.Focus()));
+      static_cast<BarreDefilement&>(w).SetContraste(palette.ContrasteEleve);
       break;
     case TypeControle::Button:
     case TypeControle::PaintBox: break;

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -22,6 +23,7 @@
 
 #include "AccessibiliteQt.h"
 #include "BarreMenus.h"
+#include "CadreFocus.h"
 #include "CouleursQt.h"
 #include "FabriqueWidgets.h"
 #include "ImageNonEnregistree.h"
@@ -81,6 +83,12 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   annonce_ = new Annonce(this);
   // After the window's controls, so that Tab goes from them into the panel while it is shown.
   ConstruirePanneauCircuit();
+  // The menu bar keeps the style's own mark.
+  cadreFocus_ = new CadreFocus([this](const QWidget* w) {
+    return !qobject_cast<const QMenuBar*>(w) && (w->window() == this || (contenu_ && w->window() == contenu_));
+  });
+  cadreFocus_->setParent(this);
+  cadreFocus_->hide();
   rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
   rangee->addStretch(1);
   AppliquerPaletteDuBureau();
@@ -310,6 +318,7 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   p.setColor(QPalette::WindowText, CouleurQt(clWindowText, palette_));
   setPalette(p);
   for (const auto& w : widgets_) ColorerWidget(*w.controle, *w.widget, palette_);
+  if (cadreFocus_) cadreFocus_->SetCouleur(CouleurRgbQt(palette_.Focus()));
   appliquePalette_ = false;
   // A change of the system colours repaints every window on the screen: the panels are wiped to
   // the new face and drawn again at once. Before the show, the show's repaint does it.

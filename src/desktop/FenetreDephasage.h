@@ -27,6 +27,7 @@ class PoigneeMarqueur;
 class PanneauCircuit;
 class QHBoxLayout;
 class VueReduite;
+class CadreFocus;
 
 class FenetreDephasage : public QWidget {
   Q_OBJECT
@@ -100,6 +101,7 @@ private:
   bool ajusteALEcran_ = false;
   QWidget* contenu_ = nullptr;        // the client area and the panel, once scaled
   VueReduite* reduite_ = nullptr;
+  CadreFocus* cadreFocus_ = nullptr;  // the focused control's ring
   std::vector<WidgetDeControle> widgets_;
   std::vector<PoigneeMarqueur*> poignees_;  // v's, then i's
   bool pressionLibre_ = false;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CadreFocus.h"
 #include "actions/PoigneesMesure.h"
 #include "panels/MeasureMarkers.h"
 
@@ -24,6 +25,7 @@ PoigneeMarqueur::PoigneeMarqueur(TForm1& form, Courbe courbe, QWidget* zone, std
   setAccessibleName(enQString(NomPoignee(courbe)));
   TexteValeur = [this] { return enQString(TextePoignee(form_, courbe_)); };
   setFocusPolicy(Qt::StrongFocus);
+  setProperty(CadreFocus::Propre, true);
   setCursor(Qt::SizeHorCursor);
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -59,10 +61,9 @@ void PoigneeMarqueur::setValue(int colonne) { form_.DeplacerMarqueur(courbe_, co
 
 void PoigneeMarqueur::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
+  // In its curve's colour, so that the focused one of two markers side by side is told at once.
   QPainter peintre(this);
-  QPen trait(Qt::black, 1, Qt::DotLine);
-  peintre.setPen(trait);
-  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  PeindreCadre(peintre, rect(), courbe_ == Courbe::V ? QColor(0, 0, 255) : QColor(255, 0, 0), 2);
 }
 
 int PoigneeMarqueur::ColonneSousLePointeur(const QPointerEvent* event) const {

@@ -83,6 +83,8 @@ public:
   // cannot (then it is disabled).
   virtual bool PhaseIReglable() const = 0;
   virtual std::string_view BulleOpposition() const = 0;
+  // The phase of i's hint while the mode sets it; empty where its slider keeps its own.
+  virtual std::string_view BullePhaseI() const = 0;
   virtual CommandeCas CommandeEnPhase() const = 0;
   virtual EffetCas Cas(CasParticulier cas, int phaseI) const = 0;
   // Whether each full redraw tells the front-ends' panel of the mode (its readouts follow it).

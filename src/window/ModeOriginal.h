@@ -18,6 +18,7 @@ public:
   std::string SuiteDescriptionDiagramme(const EtatSignal&, std::string_view) const override { return {}; }
   bool PhaseIReglable() const override { return true; }
   std::string_view BulleOpposition() const override { return {}; }
+  std::string_view BullePhaseI() const override { return {}; }
   CommandeCas CommandeEnPhase() const override { return {}; }
   EffetCas Cas(CasParticulier cas, int phaseI) const override;
   bool VueApresRedessin() const override { return false; }

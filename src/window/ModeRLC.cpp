@@ -68,6 +68,7 @@ std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::stri
 }
 
 std::string_view ModeRLC::BulleOpposition() const { return catalogue::circuit::BulleOpposition(); }
+std::string_view ModeRLC::BullePhaseI() const { return catalogue::circuit::BullePhaseI(); }
 
 namespace {
 

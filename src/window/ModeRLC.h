@@ -26,6 +26,7 @@ public:
   std::string SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const override;
   bool PhaseIReglable() const override { return false; }
   std::string_view BulleOpposition() const override;
+  std::string_view BullePhaseI() const override;
   CommandeCas CommandeEnPhase() const override;
   EffetCas Cas(CasParticulier cas, int phaseI) const override;
   bool VueApresRedessin() const override { return true; }  // its readouts follow ω and the amplitude

@@ -42,6 +42,10 @@ void TForm1::SuivreMode() {
 void TForm1::MontrerCommandesMode() {
   const Mode& mode = ModeActuel();
   ScrollBar3.SetEnabled(mode.PhaseIReglable());
+  // Disabled, the slider says who sets the phase of i instead of inviting a move. Its own hint is
+  // the layout's, the same for every window, kept from the first call (no mode has changed it yet).
+  static const std::string bulleReglable = ScrollBar3.Hint;
+  ScrollBar3.SetHint(mode.BullePhaseI().empty() ? bulleReglable : std::string(mode.BullePhaseI()));
   ButtonEnOppo.SetEnabled(mode.BulleOpposition().empty());
   ButtonEnOppo.SetHint(std::string(mode.BulleOpposition()));
   const CommandeCas enPhase = mode.CommandeEnPhase();

@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
@@ -855,6 +857,57 @@ private slots:
     form().ChangerOption(OptionAffichage::ContrasteEleve, false);
     QCOMPARE(widget<QLabel>("Label4").palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(echelle.at(0, echelle.Height() - 1), fond);
+  }
+
+  // The focused button, check box or field is ringed by two pixels just outside it, in the focus
+  // colour (navy, black with "Contraste élevé"), at 3 : 1 and more against the face; the control's
+  // own pixels stay as they are.
+  void le_focus_est_un_anneau_de_deux_pixels_autour_du_controle() {
+    fenetre_->activateWindow();
+    for (const char* nom : {"BtnTracer_Axes", "CheckBoxCourant", "ButtonQuadratureAV"}) {
+      auto& c = widget<QWidget>(nom);
+      c.setFocus();
+      QTRY_VERIFY(c.hasFocus());
+      auto& anneau = widget<QWidget>("CadreFocus");
+      QTRY_VERIFY(anneau.isVisible());
+      QCOMPARE(anneau.parentWidget(), c.parentWidget());
+      QCOMPARE(anneau.geometry(), c.geometry().adjusted(-2, -2, 2, 2));
+      QCOMPARE(anneau.mask(), QRegion(anneau.rect()).subtracted(QRegion(anneau.rect().adjusted(2, 2, -2, -2))));
+      const QImage image = anneau.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(QColor(image.pixel(0, 0)), QColor(0, 0, 0x80));
+      QCOMPARE(QColor(image.pixel(1, image.height() / 2)), QColor(0, 0, 0x80));
+    }
+    form().ChangerOption(OptionAffichage::ContrasteEleve, true);
+    const QImage noir = widget<QWidget>("CadreFocus").grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(noir.pixel(0, 0)), QColor(0, 0, 0));
+    // A scroll bar marks its focus itself, inside its own edges.
+    widget<QWidget>("ScrollBar2").setFocus();
+    QTRY_VERIFY(!widget<QWidget>("CadreFocus").isVisible());
+  }
+
+  // With "Contraste élevé" a scroll bar's thumb is black on a white track (21 : 1); off, the
+  // style's bar comes back pixel for pixel.
+  void le_contraste_eleve_montre_le_pouce_sur_sa_piste() {
+    auto& barre = widget<QScrollBar>("ScrollBar2");
+    const QImage avant = barre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    form().ChangerOption(OptionAffichage::ContrasteEleve, true);
+    const QImage image = barre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStyleOptionSlider option;
+    option.initFrom(&barre);
+    option.orientation = barre.orientation();
+    option.minimum = barre.minimum();
+    option.maximum = barre.maximum();
+    option.sliderPosition = option.sliderValue = barre.value();
+    option.pageStep = barre.pageStep();
+    option.singleStep = barre.singleStep();
+    const QRect pouce = barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &barre);
+    const QRect piste = barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &barre);
+    const int y = image.height() / 2;
+    QCOMPARE(QColor(image.pixel(pouce.center().x(), y)), QColor(0, 0, 0));
+    const int xPiste = pouce.left() > piste.left() + 8 ? piste.left() + 4 : piste.right() - 4;
+    QCOMPARE(QColor(image.pixel(xPiste, y)), QColor(255, 255, 255));
+    form().ChangerOption(OptionAffichage::ContrasteEleve, false);
+    QCOMPARE(barre.grab().toImage().convertToFormat(QImage::Format_RGB32), avant);
   }
 };
 

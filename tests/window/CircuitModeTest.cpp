@@ -41,12 +41,14 @@ protected:
 
 TEST_F(CircuitModeTest, PhaseOfIAndControlsFollowTheCircuit) {
   Enregistrer();
+  const std::string bulleI = f.ScrollBar3.Hint;
   Mode(ModeCircuit::Serie);
   EXPECT_EQ(Redessins(), 1);
   EXPECT_NEAR(f.Etat.Dephasage, 1.615485266, 1e-8);  // φ in the window's degrees
   EXPECT_DOUBLE_EQ(f.Etat.PhaseI, -1.615485266487456 * 314 / 180);
   EXPECT_EQ(f.ScrollBar3.Position(), -3);  // the nearest whole position, shown only
   EXPECT_FALSE(f.ScrollBar3.Enabled);
+  EXPECT_NE(f.ScrollBar3.Hint.find("Inaccessible avec le circuit R, L, C"), std::string::npos);  // not "Bouger le curseur"
   EXPECT_FALSE(f.ButtonEnOppo.Enabled);
   EXPECT_NE(f.ButtonEnOppo.Hint.find("|φ| ≤ 90°"), std::string::npos);
   EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 229.9.Rac(2).sin(314.t-0.028)");
@@ -66,6 +68,7 @@ TEST_F(CircuitModeTest, PhaseOfIAndControlsFollowTheCircuit) {
 
   Mode(ModeCircuit::Eteint);
   EXPECT_TRUE(f.ScrollBar3.Enabled);
+  EXPECT_EQ(f.ScrollBar3.Hint, bulleI);
   EXPECT_TRUE(f.ButtonEnOppo.Enabled);
   EXPECT_EQ(f.ButtonEnOppo.Hint, "");
   EXPECT_EQ(f.Etat.PhaseI, f.ScrollBar3.Position());
