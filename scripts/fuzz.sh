@@ -2,6 +2,8 @@
 # Coverage-guided fuzz runs with libFuzzer, clang 14, AddressSanitizer and UndefinedBehaviorSanitizer:
 #   arguments_fuzz  the snapshot tool's command line (tests/fuzz/ArgumentsFuzz.cpp)
 #   reglages_fuzz   the page's address (tests/fuzz/ReglagesFuzz.cpp)
+#   valeur_si_fuzz  the values with an SI prefix, against a second reading of their grammar
+#                   (tests/fuzz/ValeurSIFuzz.cpp)
 # The harnesses are CMake targets of a build configured with DEPHASAGE_FUZZ, so they link the core
 # from its one source list (src/Core.cmake) like the programs.
 #   scripts/fuzz.sh [SECONDS [TARGET ...]]    (default 300 seconds for each target, every target)
@@ -16,7 +18,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(arguments_fuzz reglages_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(arguments_fuzz reglages_fuzz valeur_si_fuzz)
 out=build/fuzz
 cxx=${FUZZ_CXX:-clang++-14}
 
@@ -44,6 +46,13 @@ seed reglages_fuzz 1 "amplitude=230&phase-i=-157&time=120&power=on&mean-power=on
 seed reglages_fuzz 2 "measure=on&marker-v=300&click=quadrature-av&animation=on&ticks=5"
 seed reglages_fuzz 3 "decimal-separator=%2C&circuit=serie&resistance=4.7k&capacitance=123.45678n&components=rc"
 seed reglages_fuzz 4 "time=1&time=0&click=nettoyage&click=tracer&ticks=100000&ticks=100000"
+# The first byte picks the separator and the unit: 0 none and none, 8 "," and "Ω", 21 "٫" and "F".
+seed_valeur() { mkdir -p "$out/corpus/valeur_si_fuzz"; printf "\\$(printf %o "$2")%s" "$3" >"$out/corpus/valeur_si_fuzz/seed-$1"; }
+seed_valeur 1 0 "93555.515555555000p"
+seed_valeur 2 8 "4,7 kΩ"
+seed_valeur 3 21 "2٫2µF"
+seed_valeur 4 0 "10 000e-3m"
+seed_valeur 5 8 "1.000000000000000000k"
 
 for cible in "${targets[@]}"; do
   echo "fuzz: $cible for $seconds s; rerun a finding with: $out/tests/fuzz/$cible $out/$cible-<finding>"

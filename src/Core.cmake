@@ -70,6 +70,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp

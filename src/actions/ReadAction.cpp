@@ -4,6 +4,7 @@
 #include <charconv>
 #include <type_traits>
 
+#include "actions/CaracteresTrompeurs.h"
 #include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
 #include "window/OptionsAffichage.h"
@@ -125,14 +126,6 @@ std::optional<Action> lireComposants(string_view texte) {
   return c;
 }
 
-// The window's separator is not known here: a point or a comma, whatever the readouts use.
-std::optional<Action> lireComposant(const ActionConnue& a, string_view texte) {
-  const auto composant = static_cast<Composant>(a.cible);
-  const auto valeur = LireValeurComposant(composant, texte, {});
-  if (const double* v = std::get_if<double>(&valeur)) return ReglerComposant{composant, *v};
-  return std::nullopt;
-}
-
 std::optional<Action> lire(const ActionConnue& a, string_view texte) {
   switch (a.genre) {
     case Genre::Glissiere:
@@ -159,7 +152,7 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
       for (const ModeCircuit m : {ModeCircuit::Eteint, ModeCircuit::Serie, ModeCircuit::Parallele})
         if (NomMode(m) == texte) return ChoisirCircuit{m};
       return std::nullopt;
-    case Genre::Composant: return lireComposant(a, texte);
+    case Genre::Composant: return std::nullopt;  // read by LireValeurComposant
     case Genre::Composants: return lireComposants(texte);
   }
   return std::nullopt;
@@ -193,28 +186,38 @@ std::optional<ValeurAttendue> AttenduPour(string_view nom) {
   return attendu(*a);
 }
 
-std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte) {
+std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte, string_view separateur) {
+  for (const string_view mot : {nom, texte})
+    if (mot.size() > LongueurMotMax) return RefusAction{RefusAction::Motif::TropLong, std::string(mot), {}};
   const ActionConnue* a = chercherAction(nom);
   if (!a) return RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}};
+  if (a->genre == Genre::Composant) {
+    const auto composant = static_cast<Composant>(a->cible);
+    auto lu = LireValeurComposant(composant, texte, separateur);
+    if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
+    return ReglerComposant{composant, std::get<double>(lu)};
+  }
   if (auto action = lire(*a, texte)) return *action;
   return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
 }
 
 std::variant<double, RefusAction> LireValeurComposant(Composant composant, string_view texte, string_view separateur) {
+  if (texte.size() > LongueurMotMax) return RefusAction{RefusAction::Motif::TropLong, std::string(texte), {}};
   const PlageComposant& p = PlageDe(composant);
   const auto valeur = LireValeurSI(texte, separateur, UniteDe(composant));
   if (valeur && *valeur >= p.Min && *valeur <= p.Max) return *valeur;
-  return RefusAction{
-      RefusAction::Motif::ValeurRefusee, std::string(texte), {ValeurAttendue::Genre::ValeurComposant, 0, 0, composant}};
+  return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte),
+                     {ValeurAttendue::Genre::ValeurComposant, 0, 0, composant, std::string(separateur)}};
 }
 
 // The decoder stands U+FFFD for a malformed sequence, so that one code point counts only when it
-// is written as itself.
+// is written as itself. A separator the readouts would show as part of a number ("5", "e", a
+// space) would make them read as another number.
 std::optional<RefusAction> LireSeparateur(string_view texte) {
   std::size_t fin = 0;
-  const bool valide =
-      texte.empty() || LireUtf8(texte, fin) == CodeInvalide ? texte == "\xEF\xBF\xBD" : fin == texte.size();
-  if (valide) return std::nullopt;
+  const char32_t c = texte.empty() ? CodeInvalide : LireUtf8(texte, fin);
+  const bool unCaractere = c == CodeInvalide ? texte == "\xEF\xBF\xBD" : fin == texte.size();
+  if (unCaractere && !SeLitDansUnNombre(c)) return std::nullopt;
   return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), {ValeurAttendue::Genre::UnCaractere}};
 }
 

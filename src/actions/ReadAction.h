@@ -15,6 +15,7 @@
 //   resistance R, inductance L, capacitance C   a value as LireValeurSI reads it: 1k, 4.7, 2,2u,
 //                 1kΩ, 4.7e-6, 10 000
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,18 @@ struct ValeurAttendue {
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix
+  std::string separateur = {};         // for ValeurComposant: the window's, which its example uses
 };
 
-// A word refused, and why: the action's name is unknown, or its value is not what it takes.
+// The longest word (a name, a value, a field's text) read from outside, in bytes: far beyond any
+// value, and small enough that a front-end can hand it on without risk (the page copies each word
+// onto its module's stack).
+inline constexpr std::size_t LongueurMotMax = 65536;
+
+// A word refused, and why: the action's name is unknown, or its value is not what it takes, or
+// the word is longer than LongueurMotMax.
 struct RefusAction {
-  enum class Motif { ActionInconnue, ValeurRefusee };
+  enum class Motif { ActionInconnue, ValeurRefusee, TropLong };
   Motif motif;
   std::string mot;         // the name or the value, whole: the wording quotes an excerpt of it
   ValeurAttendue attendu;  // for ValeurRefusee
@@ -52,8 +60,10 @@ std::string ListeDesBoutons();
 std::optional<ValeurAttendue> AttenduPour(std::string_view nom);
 
 // Reads `texte` as the value of the action `nom`, strictly (the whole text, no trailing garbage,
-// no overflow; a whole number takes a leading + and no exponent).
-std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_view texte);
+// no overflow; a whole number takes a leading + and no exponent). A component's value takes the
+// window's `separateur` besides a point and a comma, when it is known.
+std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_view texte,
+                                             std::string_view separateur = {});
 
 // A component's value as a field of the circuit's panel, the address and the tool take it: a
 // point, a comma or `separateur` (the window's), an SI prefix or none, an exponent, its unit,
@@ -62,7 +72,8 @@ std::variant<double, RefusAction> LireValeurComposant(Composant composant, std::
                                                       std::string_view separateur);
 
 // The decimal separator, which is not an action but is read the same way on both front-ends:
-// exactly one well-formed UTF-8 character.
+// exactly one well-formed UTF-8 character that cannot be read as part of a number (no digit,
+// sign, space, e, prefix or unit, nothing that shows as nothing).
 std::optional<RefusAction> LireSeparateur(std::string_view texte);
 
 // The action under its name with its value as text: what LireAction reads back into the same

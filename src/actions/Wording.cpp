@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
+#include "actions/CaracteresTrompeurs.h"
 #include "canvas/Utf8.h"
 #include "model/SiPrefixes.h"
-#include "texts/Textes.h"
 
 namespace {
-
-bool estUnControle(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 std::string echappement(char32_t c) {
   char texte[8];
@@ -16,13 +14,16 @@ std::string echappement(char32_t c) {
   return texte;
 }
 
-// "a value from 10 to 100k ohms, with an SI prefix or none (e.g. 1k)".
-std::string direValeurComposant(Composant composant, bool fr) {
+// "a value from 10 to 100k ohms, with an SI prefix or none (e.g. 1k)", the numbers written with
+// the window's separator, as its field opens.
+std::string direValeurComposant(Composant composant, std::string_view separateur, bool fr) {
   static constexpr std::string_view Unites[] = {"ohms", "henrys", "farads"};
   const PlageComposant& p = PlageDe(composant);
   const std::string unite(Unites[static_cast<std::size_t>(composant)]);
-  const std::string de = ValeurSIEnTexte(p.Min), a = ValeurSIEnTexte(p.Max), ex = ValeurSIEnTexte(p.Depart);
-  if (fr) return catalogue::reglages::ValeurComposant({.min = de, .max = a, .unite = unite, .exemple = ex});
+  const std::string_view sep = separateur.empty() ? "." : separateur;
+  const std::string de = ValeurSIEnTexte(p.Min, sep), a = ValeurSIEnTexte(p.Max, sep),
+                    ex = ValeurSIEnTexte(p.Depart, sep);
+  if (fr) return "une valeur de " + de + " à " + a + " " + unite + ", avec ou sans préfixe SI (par ex. " + ex + ")";
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }
 
@@ -32,16 +33,19 @@ std::string DireAttendu(const ValeurAttendue& attendu, Langue langue) {
   const bool fr = langue == Langue::Francais;
   switch (attendu.genre) {
     case ValeurAttendue::Genre::Entier:
-      if (fr)
-        return catalogue::reglages::Entier({.min = std::to_string(attendu.min), .max = std::to_string(attendu.max)});
-      return "a whole number from " + std::to_string(attendu.min) + " to " + std::to_string(attendu.max);
-    case ValeurAttendue::Genre::OnOff: return fr ? std::string(catalogue::reglages::OnOff()) : "on or off";
-    case ValeurAttendue::Genre::NomDeBouton: return fr ? catalogue::reglages::NomDeBouton({.noms = ListeDesBoutons()}) : "one of " + ListeDesBoutons();
-    case ValeurAttendue::Genre::UnCaractere: return fr ? std::string(catalogue::reglages::UnCaractere()) : "one character";
-    case ValeurAttendue::Genre::ModeCircuit: return fr ? std::string(catalogue::reglages::ModeCircuit()) : "off, serie or parallele";
-    case ValeurAttendue::Genre::ValeurComposant: return direValeurComposant(attendu.composant, fr);
+      return (fr ? "un nombre entier de " : "a whole number from ") + std::to_string(attendu.min) +
+             (fr ? " à " : " to ") + std::to_string(attendu.max);
+    case ValeurAttendue::Genre::OnOff: return fr ? "on ou off" : "on or off";
+    case ValeurAttendue::Genre::NomDeBouton: return (fr ? "l'un des noms " : "one of ") + ListeDesBoutons();
+    case ValeurAttendue::Genre::UnCaractere:
+      return fr ? "un seul caractère qui ne se lise pas dans un nombre (ni chiffre, ni signe, ni espace, ni e, ni "
+                  "préfixe, ni unité)"
+                : "one character that cannot be read as part of a number (no digit, sign, space, e, prefix or "
+                  "unit)";
+    case ValeurAttendue::Genre::ModeCircuit: return fr ? "off, serie ou parallele" : "off, serie or parallele";
+    case ValeurAttendue::Genre::ValeurComposant: return direValeurComposant(attendu.composant, attendu.separateur, fr);
     case ValeurAttendue::Genre::Composants:
-      return fr ? std::string(catalogue::reglages::Composants())
+      return fr ? "une ou plusieurs des lettres r, l et c, chacune une fois (par ex. rlc, rl, c)"
                 : "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
   }
   return {};
@@ -51,15 +55,18 @@ std::string DireRefus(const RefusAction& refus, Langue langue) {
   const bool fr = langue == Langue::Francais;
   const std::string mot = Citer(refus.mot, langue);
   if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return fr ? catalogue::reglages::Inconnu({.mot = mot}) : mot + " is not an action";
-  const std::string attendu = DireAttendu(refus.attendu, langue);
-  return fr ? catalogue::reglages::Refus({.mot = mot, .attendu = attendu}) : mot + " is not " + attendu;
+    return mot + (fr ? " n'est pas un réglage connu" : " is not an action");
+  if (refus.motif == RefusAction::Motif::TropLong)
+    return mot + (fr ? " dépasse " : " is longer than ") + std::to_string(LongueurMotMax) + (fr ? " octets" : " bytes");
+  return mot + (fr ? " n'est pas " : " is not ") + DireAttendu(refus.attendu, langue);
 }
 
 namespace {
 
 // Steps one code point at a time, so the cut never splits a character; a malformed byte is kept
-// as it is, as the word had it.
+// as it is, as the word had it. An ordinary space at either end would not show against the
+// quotes: it is written as the symbol for a space ("230␠"), which a code would not leave
+// readable before digits.
 std::string citer(std::string_view mot, Langue langue, std::size_t max) {
   const bool fr = langue == Langue::Francais;
   std::string s = fr ? "« " : "\"";
@@ -67,7 +74,9 @@ std::string citer(std::string_view mot, Langue langue, std::size_t max) {
   for (std::size_t caracteres = 0; i < mot.size() && caracteres < max; ++caracteres) {
     const std::size_t debut = i;
     const char32_t c = LireUtf8(mot, i);
-    if (estUnControle(c)) {
+    if (c == ' ' && (debut == 0 || i == mot.size())) {
+      s += "\xE2\x90\xA0";
+    } else if (ACiterParSonCode(c)) {
       s += echappement(c);
     } else {
       if (!fr && (c == '"' || c == '\\')) s += '\\';
@@ -86,6 +95,6 @@ std::string CiterChemin(std::string_view chemin) { return citer(chemin, Langue::
 
 bool ContientUnControle(std::string_view texte) {
   for (std::size_t i = 0; i < texte.size();)
-    if (estUnControle(LireUtf8(texte, i))) return true;
+    if (EstUnControle(LireUtf8(texte, i))) return true;
   return false;
 }

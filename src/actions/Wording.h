@@ -19,7 +19,10 @@ std::string DireRefus(const RefusAction& refus, Langue langue);
 
 // A word quoted for a message, "…" in English and « … » in French: at most ExtraitMax whole
 // characters of it, then "…" when it goes on; control characters are escaped (\x0A, \u0085) and,
-// in English, quotes and backslashes too, so the message stays one line.
+// in English, quotes and backslashes too, so the message stays one line. What would not show as
+// itself is written by its code as well: a space other than the ordinary one ("1\u00A0k"), a
+// zero-width character, a combining mark, a letter of another script that looks Latin
+// ("\u043En" for a Cyrillic о); an ordinary space at either end is written "␠" ("230␠").
 inline constexpr std::size_t ExtraitMax = 32;
 std::string Citer(std::string_view mot, Langue langue = Langue::Anglais);
 // A path quoted whole for the snapshot tool's messages, escaped as Citer escapes: a name holding a

@@ -11,6 +11,7 @@
 
 #include "Binding.h"
 #include "Reglages.h"
+#include "actions/ReadAction.h"
 
 namespace {
 
@@ -175,6 +176,20 @@ EMSCRIPTEN_KEEPALIVE void dph_circuit_commande(int ligne, int nombre, const char
 
 // How many settings one address may hold; the page reads no more of it.
 EMSCRIPTEN_KEEPALIVE int dph_reglages_max() { return ReglagesMax; }
+
+// The longest word the module reads, in bytes: the page hands on no more than this of a word
+// (one more character, so that the module refuses it), however long the address's is.
+EMSCRIPTEN_KEEPALIVE int dph_longueur_mot_max() { return static_cast<int>(LongueurMotMax); }
+
+// An empty text, or the message for a key or a value holding a control character. Both come as
+// bytes with their length, since the NUL they may hold would end a C string.
+EMSCRIPTEN_KEEPALIVE const char* dph_refus_controle(const char* nom, int longueurNom, const char* valeur,
+                                                    int longueurValeur) {
+  const auto mot = [](const char* texte, int longueur) {
+    return texte && longueur > 0 ? std::string_view(texte, static_cast<std::size_t>(longueur)) : std::string_view();
+  };
+  return repondre(RefusControle(mot(nom, longueurNom), mot(valeur, longueurValeur)));
+}
 
 EMSCRIPTEN_KEEPALIVE const char* dph_adresse() {
   return repondre(session ? ReglageEnAdresse(session->Fenetre(), separateurAdresse) : "");

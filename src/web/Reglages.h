@@ -26,6 +26,10 @@ struct TravailAdresse {
   int tics = 0;      // run
 };
 
+// The message for a key or a value holding a control character, quoted visibly; empty when
+// neither does. The page's address reader asks it of each pair before anything else.
+std::string RefusControle(std::string_view nom, std::string_view valeur);
+
 // Applies one setting; returns an empty text when it was applied, else the message to show. A
 // refused setting changes nothing.
 std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur, TravailAdresse& fait);

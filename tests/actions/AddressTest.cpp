@@ -90,15 +90,19 @@ TEST(Adresse, BadSettingsAreRefusedInFrench) {
       {"components", "rr",
        "Réglage « components » ignoré : « rr » n'est pas une ou plusieurs des lettres r, l et c, chacune une fois "
        "(par ex. rlc, rl, c)."},
-      {"phase-v", " 157", "Réglage « phase-v » ignoré : «  157 » n'est pas un nombre entier de -629 à 629."},
+      {"phase-v", " 157", "Réglage « phase-v » ignoré : « ␠157 » n'est pas un nombre entier de -629 à 629."},
+      {"amplitude", "230 ", "Réglage « amplitude » ignoré : « 230␠ » n'est pas un nombre entier de 0 à 250."},
       {"amplitude", std::string("100\0abc", 7),
        "Réglage ignoré : « amplitude=100\\x00abc » contient un caractère de contrôle."},
       {"power", std::string("on\0", 3), "Réglage ignoré : « power=on\\x00 » contient un caractère de contrôle."},
       {std::string("amplitude\0junk", 14), "100",
        "Réglage ignoré : « amplitude\\x00junk=100 » contient un caractère de contrôle."},
       {"click", "tracer\u0085", "Réglage ignoré : « click=tracer\\u0085 » contient un caractère de contrôle."},
-      {"phase-i", std::string(100000, '9'),
+      {"phase-i", std::string(60000, '9'),
        "Réglage « phase-i » ignoré : « " + std::string(32, '9') + "… » n'est pas un nombre entier de -629 à 629."},
+      // beyond what the page hands on to its module, whatever the word
+      {"phase-i", std::string(100000, '9'), "Réglage « phase-i » ignoré : « " + std::string(32, '9') + "… » dépasse 65536 octets."},
+      {std::string(65537, 'x'), "1", "Réglage ignoré : « " + std::string(32, 'x') + "… » dépasse 65536 octets."},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom.substr(0, 20) + "=" + c.valeur.substr(0, 20));
@@ -108,12 +112,32 @@ TEST(Adresse, BadSettingsAreRefusedInFrench) {
     EXPECT_EQ(appliquer(fenetre.Fenetre(), c.nom, c.valeur), c.message);
     EXPECT_TRUE(ApercuDe(fenetre.Fenetre()) == avant);
   }
-  EXPECT_EQ(RefusSeparateur(",,", false), "Réglage « decimal-separator » ignoré : « ,, » n'est pas un seul caractère.");
+  EXPECT_EQ(RefusSeparateur("1", false),
+            "Réglage « decimal-separator » ignoré : « 1 » n'est pas un seul caractère qui ne se lise pas dans un "
+            "nombre (ni chiffre, ni signe, ni espace, ni e, ni préfixe, ni unité).");
   EXPECT_EQ(RefusSeparateur(",", true),
             "Réglage « decimal-separator » ignoré : donné deux fois (une seule fois suffit).");
   EXPECT_EQ(RefusSeparateur("\t", false),
             "Réglage ignoré : « decimal-separator=\\x09 » contient un caractère de contrôle.");
   EXPECT_EQ(RefusSeparateur("٫", false), "");
+}
+
+// A component's value takes the window's separator, and its message writes the example with it,
+// as the field opens: a French page says "2,2µ".
+TEST(Adresse, AComponentsValueFollowsTheWindowsSeparator) {
+  for (const char* separateur : {",", "\xD9\xAB"}) {
+    SCOPED_TRACE(separateur);
+    FenetreSansAffichage fenetre(separateur);
+    fenetre.DemarrerCommeLaBoucle();
+    const std::string s = separateur;
+    EXPECT_EQ(appliquer(fenetre.Fenetre(), "capacitance", "0"),
+              "Réglage « capacitance » ignoré : « 0 » n'est pas une valeur de 10n à 100µ farads, avec ou sans "
+              "préfixe SI (par ex. 2" + s + "2µ).");
+    EXPECT_EQ(appliquer(fenetre.Fenetre(), "inductance", "0" + s + "47"), "");
+    EXPECT_EQ(fenetre.Fenetre().Circuit().L, 0.47);
+    EXPECT_EQ(appliquer(fenetre.Fenetre(), "capacitance", "4.7u"), "");
+    EXPECT_EQ(fenetre.Fenetre().Circuit().C, 4.7e-6);
+  }
 }
 
 TEST(Adresse, APlusSignIsANumbersSign) {

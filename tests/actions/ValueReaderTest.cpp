@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "actions/ReadAction.h"
+#include "web/Reglages.h"
 #include "model/EtatCircuit.h"
 #include "model/SiPrefixes.h"
 
@@ -148,6 +149,27 @@ TEST(ValueReader, WrittenExactlyReadsBackAsTheSameDouble) {
       ASSERT_EQ(action(c, ecrit), v) << ecrit;
       ASSERT_EQ(champ(c, ecrit, ","), v) << ecrit;
     }
+  }
+}
+
+// The decimal separator, one rule for the address and the tool: one character that no number
+// holds, so that the readouts it writes read as the numbers they are.
+TEST(ValueReader, TheSeparatorIsNoPartOfANumber) {
+  const struct {
+    const char* separateur;
+    bool pris;
+  } cas[] = {
+      {".", true},   {",", true},   {"٫", true},   {"'", true},   {"·", true},   {"/", true},   {"\U0001F538", true},
+      {"", false},   {",,", false}, {"0", false},  {"5", false},  {"9", false},  {"+", false},  {"-", false},
+      {"−", false},  {"e", false},  {"E", false},  {"p", false},  {"n", false},  {"u", false},  {"\u00B5", false},
+      {"\u03BC", false},  {"m", false},  {"k", false},  {"M", false},  {"G", false},  {"\u03A9", false}, {"\u2126", false},
+      {"H", false},  {"F", false},  {" ", false},  {"\u00A0", false}, {"\u202F", false}, {"\u200B", false},
+      {"\u0301", false}, {"\u043E", false}, {"\u0663", false}, {"²", false}, {"\uFF11", false}, {"\n", false},
+      {"\t", false}, {"\x7F", false}, {"\xC3", false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(!LireSeparateur(c.separateur), c.pris) << c.separateur;
+    EXPECT_EQ(RefusSeparateur(c.separateur, false).empty(), c.pris) << c.separateur;
   }
 }
 

@@ -58,7 +58,9 @@ TEST(Actions, ARefusalIsSaidInEachLanguage) {
   }
   const auto separateur = LireSeparateur(",,");
   ASSERT_TRUE(separateur);
-  EXPECT_EQ(DireRefus(*separateur, Langue::Francais), "« ,, » n'est pas un seul caractère");
+  EXPECT_EQ(DireRefus(*separateur, Langue::Francais),
+            "« ,, » n'est pas un seul caractère qui ne se lise pas dans un nombre (ni chiffre, ni signe, ni espace, "
+            "ni e, ni préfixe, ni unité)");
   EXPECT_FALSE(LireSeparateur("٫"));
 }
 
@@ -78,6 +80,38 @@ TEST(Actions, AQuoteIsAShortExcerptOfWholeCharacters) {
   EXPECT_TRUE(ContientUnControle("on\t"));
   EXPECT_TRUE(ContientUnControle("\u0085"));
   EXPECT_FALSE(ContientUnControle("é€٫\xC3"));
+}
+
+// What would not show as itself in a quote is written by its code, in both languages; what shows
+// as itself stays so, the micro sign, the Greek mu and omega of the values among them.
+TEST(Actions, AQuoteShowsWhatWouldNotShow) {
+  const struct {
+    const char* mot;
+    const char* cite;
+  } cas[] = {
+      {"1\u00A0k", "1\\u00A0k"},                 // no-break space
+      {"1\u202Fk", "1\\u202Fk"},                 // narrow no-break space
+      {"1\u200Bk", "1\\u200Bk"},                 // zero-width space
+      {"\uFEFF230", "\\uFEFF230"},               // byte order mark
+      {"230\u2060", "230\\u2060"},               // word joiner
+      {"e\u0301", "e\\u0301"},                   // a combining accent
+      {"\u043En", "\\u043En"},                   // Cyrillic о
+      {"\u0421\u0435rie", "\\u0421\\u0435rie"},  // Cyrillic С, е
+      {"\u039Fn", "\\u039Fn"},                   // Greek Ο
+      {"\uFF11k", "\\uFF11k"},                   // fullwidth 1
+      {"230 ", "230␠"},
+      {" 230", "␠230"},
+      {"1 k", "1 k"},
+      {"4,7µ", "4,7µ"},
+      {"4,7\u03BC", "4,7\u03BC"},
+      {"1k\u03A9", "1k\u03A9"},
+      {"série", "série"},
+      {"٫", "٫"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Citer(c.mot, Langue::Anglais), std::string("\"") + c.cite + "\"") << c.mot;
+    EXPECT_EQ(Citer(c.mot, Langue::Francais), std::string("« ") + c.cite + " »") << c.mot;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ using Paires = std::vector<std::pair<std::string, std::string>>;
   std::abort();
 }
 
+// A message shows on one line whatever the address held: no control character, no line or
+// paragraph separator, no next-line character.
+bool surUneLigne(std::string_view message) {
+  for (const std::string_view saut : {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+    if (message.find(saut) != std::string_view::npos) return false;
+  return std::none_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 int chiffreHexa(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -72,7 +80,7 @@ std::string separateurDe(const Paires& paires, std::string_view requete) {
   for (const auto& [nom, valeur] : paires) {
     if (nom != NomSeparateur) continue;
     const std::string message = RefusSeparateur(valeur, donne);
-    if (message.find('\n') != std::string::npos) faute("a message of more than one line", requete);
+    if (!surUneLigne(message)) faute("a message of more than one line", requete);
     if (message.empty()) separateur = valeur;
     donne = true;
   }
@@ -122,8 +130,7 @@ int ouvrir(FenetreSansAffichage& fenetre, const Paires& paires, std::string_view
   for (const auto& [nom, valeur] : paires) {
     const Commandes avant = commandesDe(f);
     const std::string message = AppliquerReglage(f, nom, valeur, fait);
-    if (message.find('\n') != std::string::npos || message.find('\r') != std::string::npos)
-      faute("a message of more than one line", requete);
+    if (!surUneLigne(message)) faute("a message of more than one line", requete);
     if (!message.empty() && !message.starts_with("Réglage")) faute("a message that does not name the setting", requete);
     if (!message.empty() && !(commandesDe(f) == avant)) faute("a refused setting changed the window", requete);
     if (toutAccepter && !message.empty()) faute("the written address has a setting refused", requete);

@@ -77,7 +77,7 @@ TEST(Arguments, OutputOptions) {
 
   EXPECT_EQ(planDe({"--decimal-separator", ","}).separateur, ",");
   EXPECT_EQ(planDe({"--decimal-separator", "€"}).separateur, "€");                    // three bytes
-  EXPECT_EQ(planDe({"--decimal-separator", "\U0001D7CE"}).separateur, "\U0001D7CE");  // four bytes
+  EXPECT_EQ(planDe({"--decimal-separator", "\U0001F538"}).separateur, "\U0001F538");  // four bytes
   EXPECT_TRUE(planDe({"--help", "--phase-v", "3"}).aide);
   EXPECT_TRUE(planDe({"--version"}).version);
   // /dev/null takes both outputs
@@ -111,6 +111,8 @@ struct CasRefuse {
 
 TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
   const std::string phase = " is not a whole number from -629 to 629";
+  const std::string separateur =
+      "is not one character that cannot be read as part of a number (no digit, sign, space, e, prefix or unit)";
   const std::vector<CasRefuse> cas = {
       {{"--bogus"}, "\"--bogus\": unknown option (see --help)"},
       {{"-h"}, "\"-h\": unknown option (see --help)"},
@@ -139,7 +141,7 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--amplitude", "1e2"}, "--amplitude: \"1e2\" is not a whole number from 0 to 250"},
       {{"--amplitude", ""}, "--amplitude: \"\" is not a whole number from 0 to 250"},
       {{"--phase-i", "12x"}, "--phase-i: \"12x\"" + phase},
-      {{"--phase-i", " 12"}, "--phase-i: \" 12\"" + phase},
+      {{"--phase-i", " 12"}, "--phase-i: \"␠12\"" + phase},
       {{"--phase-i", "+-12"}, "--phase-i: \"+-12\"" + phase},
       {{"--phase-i", "0x10"}, "--phase-i: \"0x10\"" + phase},
       {{"--pulsation", "99999999999"}, "--pulsation: \"99999999999\" is not a whole number from 214 to 414"},
@@ -166,13 +168,19 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--click", "Nettoyage"},
        "--click: \"Nettoyage\" is not one of nettoyage, initialisation, tracer, "
        "en-phase, quadrature-av, quadrature-ar, opposition"},
-      // the separator: one well-formed UTF-8 character
-      {{"--decimal-separator", ""}, "--decimal-separator: \"\" is not one character"},
-      {{"--decimal-separator", ",,"}, "--decimal-separator: \",,\" is not one character"},
-      {{"--decimal-separator", "\xC3"}, "--decimal-separator: \"\xC3\" is not one character"},
-      {{"--decimal-separator", "\xC0\xAC"}, "--decimal-separator: \"\xC0\xAC\" is not one character"},
-      {{"--decimal-separator", "\xED\xA0\x80"}, "--decimal-separator: \"\xED\xA0\x80\" is not one character"},
-      {{"--decimal-separator", "\xF4\x90\x80\x80"}, "--decimal-separator: \"\xF4\x90\x80\x80\" is not one character"},
+      // the separator: one well-formed UTF-8 character that no number holds
+      {{"--decimal-separator", ""}, "--decimal-separator: \"\" " + separateur},
+      {{"--decimal-separator", ",,"}, "--decimal-separator: \",,\" " + separateur},
+      {{"--decimal-separator", "\xC3"}, "--decimal-separator: \"\xC3\" " + separateur},
+      {{"--decimal-separator", "\xC0\xAC"}, "--decimal-separator: \"\xC0\xAC\" " + separateur},
+      {{"--decimal-separator", "\xED\xA0\x80"}, "--decimal-separator: \"\xED\xA0\x80\" " + separateur},
+      {{"--decimal-separator", "\xF4\x90\x80\x80"}, "--decimal-separator: \"\xF4\x90\x80\x80\" " + separateur},
+      {{"--decimal-separator", "5"}, "--decimal-separator: \"5\" " + separateur},
+      {{"--decimal-separator", "e"}, "--decimal-separator: \"e\" " + separateur},
+      {{"--decimal-separator", "-"}, "--decimal-separator: \"-\" " + separateur},
+      {{"--decimal-separator", " "}, "--decimal-separator: \"␠\" " + separateur},
+      {{"--decimal-separator", "\xC2\xA0"}, "--decimal-separator: \"\\u00A0\" " + separateur},
+      {{"--decimal-separator", "\n"}, "--decimal-separator: \"\\x0A\" " + separateur},
       // outputs
       {{"--json", "a", "--json", "b"}, "--json: given twice (give it once)"},
       {{"--png", "a", "--png", "a"}, "--png: given twice (give it once)"},

@@ -1,31 +1,15 @@
 // The setting in the page's address. The query is outside input: it is decoded here, and a key or
-// value holding a control character is refused before it reaches the window. The decimal
+// value holding a control character is refused before it reaches the window; the module's face
+// hands on no more of a word than the window reads (module.mjs). The decimal
 // separator is taken before the window starts; then the other settings are applied in their
 // order, each by the window (which reads it with the snapshot tool's grammar and ranges and
 // bounds what one address may ask); a bad one is reported and skipped. Afterwards the address
 // follows the window's setting and picture, so copying it shares them.
 
-import { AutreMessage, AutresMessages, Citation, ReglageControle, TropDeReglages } from "./textes.mjs";
-
 export const NomSeparateur = "decimal-separator";
 
-// At most this many characters of a word in a message, as the window quotes it.
-const ExtraitMax = 32;
 // Messages shown at once; the rest are counted.
 export const MessagesMontres = 20;
-
-const controle = /\p{Cc}/u;
-
-// A word quoted as the window quotes it: a short excerpt of whole characters, controls escaped.
-function citer(mot) {
-  const caracteres = [...mot];
-  const extrait = caracteres.slice(0, ExtraitMax).map((c) => {
-    if (!controle.test(c)) return c;
-    const code = c.codePointAt(0).toString(16).toUpperCase();
-    return c.codePointAt(0) < 0x80 ? `\\x${code.padStart(2, "0")}` : `\\u${code.padStart(4, "0")}`;
-  }).join("");
-  return Citation({ extrait: `${extrait}${caracteres.length > ExtraitMax ? "…" : ""}` });
-}
 
 // A %-escape that is not UTF-8 is kept as written, rather than replaced or thrown.
 function decoder(texte) {
@@ -36,21 +20,22 @@ function decoder(texte) {
   }
 }
 
-// The query's pairs in their order, the first `maximum` of them. A "+" stays a plus sign
-// ("phase-v=+157"): the settings never hold a space, and form decoding would make it one.
-export function lireRequete(recherche, maximum) {
+// The query's pairs in their order, the first the window reads of them. A "+" stays a plus sign
+// ("phase-v=+157"): the settings never hold a space, and form decoding would make it one. The
+// window words the refusal of a control character, as it quotes every word.
+export function lireRequete(recherche, fenetre) {
+  const maximum = fenetre.reglagesMax();
   const paires = [], messages = [];
   const morceaux = recherche.replace(/^\?/, "").split("&").filter((m) => m !== "");
   if (morceaux.length > maximum)
-    messages.push(TropDeReglages({ donnes: morceaux.length, maximum }));
+    messages.push(`Réglages ignorés : l'adresse en porte ${morceaux.length}, la page en lit ${maximum} au plus.`);
   for (const morceau of morceaux.slice(0, maximum)) {
     const egal = morceau.indexOf("=");
     const nom = decoder(egal < 0 ? morceau : morceau.slice(0, egal));
     const valeur = decoder(egal < 0 ? "" : morceau.slice(egal + 1));
-    if (controle.test(nom) || controle.test(valeur))
-      messages.push(ReglageControle({ reglage: citer(`${nom}=${valeur}`) }));
-    else
-      paires.push([nom, valeur]);
+    const refus = fenetre.refusControle(nom, valeur);
+    if (refus) messages.push(refus);
+    else paires.push([nom, valeur]);
   }
   return { paires, messages };
 }
@@ -83,8 +68,8 @@ export function appliquerRequete(fenetre, requete) {
 export function lignesDesMessages(messages) {
   const lignes = messages.slice(0, MessagesMontres);
   const reste = messages.length - lignes.length;
-  if (reste === 1) lignes.push(AutreMessage);
-  else if (reste > 1) lignes.push(AutresMessages({ reste }));
+  if (reste === 1) lignes.push("… et 1 autre message.");
+  else if (reste > 1) lignes.push(`… et ${reste} autres messages.`);
   return lignes;
 }
 

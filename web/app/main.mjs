@@ -17,7 +17,7 @@ import { separateurDecimal } from "./separateur.mjs";
 import { montrerMessages } from "./bandeau.mjs";
 
 const fenetre = await chargerFenetre();
-const requete = lireRequete(location.search, fenetre.reglagesMax());
+const requete = lireRequete(location.search, fenetre);
 fenetre.demarrer(separateurDecimal(), separateurDeLaRequete(fenetre, requete));
 const disposition = fenetre.disposition();
 

@@ -57,6 +57,11 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
     return p;
   });
 
+  // The canvas's place in its panel never changes: read once, since reading it after the event's
+  // other changes to the page would make the browser lay the page out again within every step
+  // (half of a step's time with the measure on).
+  let origine = null;
+
   // After every event: each handle where its marker stands, or hidden.
   return function montrer() {
     const m = fenetre.mesure();
@@ -64,8 +69,9 @@ export function construireMarqueurs(canvas, lignes, fenetre, evenement) {
       const p = poignees[k], { shown, column, valueText } = m[nom];
       p.hidden = !shown;
       if (!shown) return;
-      p.style.left = `${canvas.offsetLeft + column - DemiLargeur}px`;
-      p.style.top = `${canvas.offsetTop + Haut}px`;
+      origine ??= { x: canvas.offsetLeft, y: canvas.offsetTop };
+      p.style.left = `${origine.x + column - DemiLargeur}px`;
+      p.style.top = `${origine.y + Haut}px`;
       p.style.width = `${2 * DemiLargeur + 1}px`;
       p.style.height = `${Bas - Haut}px`;
       p.setAttribute("aria-valuenow", String(column));

@@ -12,11 +12,23 @@ const Geste = { tire: 0, lache: 1, touche: 2 };
 export async function chargerFenetre() {
   const M = await creerModuleDephasage();
   const texte = (pointeur) => M.UTF8ToString(pointeur);
-  const demarrer = M.cwrap("dph_demarrer", null, ["string", "string"]);
-  const refusSeparateur = M.cwrap("dph_refus_separateur", "string", ["string", "number"]);
-  const separateur = M.cwrap("dph_separateur", null, ["string"]);
-  const reglage = M.cwrap("dph_reglage", "string", ["string", "string"]);
-  const commandeCircuit = M.cwrap("dph_circuit_commande", null, ["number", "number", "string"]);
+  // A word from outside (the address, a field) is copied onto the module's stack: no more of it
+  // than the module reads, and one character more, so that the module refuses it as too long.
+  const motMax = M._dph_longueur_mot_max();
+  const borne = (mot) => (mot.length > motMax ? mot.slice(0, motMax + 1) : mot);
+  const bornee = (fonction) => (...mots) => fonction(...mots.map((m) => (typeof m === "string" ? borne(m) : m)));
+  const demarrer = bornee(M.cwrap("dph_demarrer", null, ["string", "string"]));
+  const refusSeparateur = bornee(M.cwrap("dph_refus_separateur", "string", ["string", "number"]));
+  const separateur = bornee(M.cwrap("dph_separateur", null, ["string"]));
+  const reglage = bornee(M.cwrap("dph_reglage", "string", ["string", "string"]));
+  // The control check gets each word's bytes and their length: a NUL would end a C string.
+  const refusControleOctets = M.cwrap("dph_refus_controle", "string", ["array", "number", "array", "number"]);
+  const octets = (mot) => new TextEncoder().encode(borne(mot));
+  const refusControle = (nom, valeur) => {
+    const n = octets(nom), v = octets(valeur);
+    return refusControleOctets(n, n.length, v, v.length);
+  };
+  const commandeCircuit = bornee(M.cwrap("dph_circuit_commande", null, ["number", "number", "string"]));
   const images = new Map();
   let etat = {};  // options, measure, circuit, highContrast: as last told
   const retenir = (record) => {
@@ -40,6 +52,7 @@ export async function chargerFenetre() {
     contrasteActif: () => etat.highContrast,
     reglage,
     reglagesMax: () => M._dph_reglages_max(),
+    refusControle,
     refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),
     adresse: () => texte(M._dph_adresse()),
     options: () => etat.options,

@@ -113,12 +113,38 @@ test("a control character in a key or a value is refused, and a message quotes a
     "Réglage ignoré : « amplitude=100\\x00abc » contient un caractère de contrôle.",
     "Réglage ignoré : « power=on\\x00 » contient un caractère de contrôle.",
     "Réglage ignoré : « amplitude\\x00junk=100 » contient un caractère de contrôle.",
-    "Réglage ignoré : « phase-v=\u2028\\u0085 » contient un caractère de contrôle.",
+    "Réglage ignoré : « phase-v=\\u2028\\u0085 » contient un caractère de contrôle.",
     `Réglage « phase-i » ignoré : « ${"9".repeat(32)}… » n'est pas un nombre entier de -629 à 629.`,
   ]);
   const etat = await etatDesControles(page);
   assert.deepEqual([etat.ScrollBar1, etat.CheckBoxPuissance, etat.ScrollBar4], ["-230", false, "7"]);
   await page.context().close();
+});
+
+// The test server takes request lines up to 64 KiB: the page's own document answers the long
+// address instead, which the page then reads from its location as it would from any server.
+test("a key or a value of a million characters is refused with a message, and the module goes on", async () => {
+  // Under the browser's 2 MB for a whole address.
+  const long = "1".repeat(1_300_000), nom = "x".repeat(600_000);
+  const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });
+  await contexte.route((url) => url.search.length > 60_000, async (route) =>
+    route.fulfill({ response: await route.fetch({ url: adresseDuSite }) }));
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on("pageerror", (e) => erreurs.push(e.message));
+  await page.goto(new URL(`?capacitance=${long}&amplitude=100&${nom}=1&phase-v=20`, adresseDuSite).href);
+  await attendreFenetre(page);
+  assert.deepEqual(await page.getByRole("alert").locator("p").allTextContents(), [
+    `Réglage « capacitance » ignoré : « ${"1".repeat(32)}… » dépasse 65536 octets.`,
+    `Réglage ignoré : « ${"x".repeat(32)}… » dépasse 65536 octets.`,
+  ]);
+  assert.deepEqual(erreurs, []);
+  assert.deepEqual([await valeur(page, "ScrollBar1"), await valeur(page, "ScrollBar2")], ["-100", "20"]);
+  // The module still answers: a step of the phase of v redraws and moves the address on.
+  await controle(page, "ScrollBar2").focus();
+  await page.keyboard.press("ArrowRight");
+  await page.waitForFunction(() => location.search === "?amplitude=100&phase-v=21");
+  await contexte.close();
 });
 
 test("what one address may ask is bounded: long runs of ticks are cut, and refused beyond", async () => {
