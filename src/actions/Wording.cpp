@@ -5,6 +5,7 @@
 #include "actions/CaracteresTrompeurs.h"
 #include "canvas/Utf8.h"
 #include "model/SiPrefixes.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -23,42 +24,62 @@ std::string direValeurComposant(Composant composant, std::string_view separateur
   const std::string_view sep = separateur.empty() ? "." : separateur;
   const std::string de = ValeurSIEnTexte(p.Min, sep), a = ValeurSIEnTexte(p.Max, sep),
                     ex = ValeurSIEnTexte(p.Depart, sep);
-  if (fr) return "une valeur de " + de + " à " + a + " " + unite + ", avec ou sans préfixe SI (par ex. " + ex + ")";
+  if (fr) return catalogue::reglages::ValeurComposant({.min = de, .max = a, .unite = unite, .exemple = ex});
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
+}
+
+// The window's words come from the catalogue; the snapshot tool's are English, as its command line.
+std::string direAttenduFr(const ValeurAttendue& attendu) {
+  using namespace catalogue::reglages;
+  switch (attendu.genre) {
+    case ValeurAttendue::Genre::Entier:
+      return Entier({.min = std::to_string(attendu.min), .max = std::to_string(attendu.max)});
+    case ValeurAttendue::Genre::OnOff: return std::string(OnOff());
+    case ValeurAttendue::Genre::NomDeBouton: return NomDeBouton({.noms = ListeDesBoutons()});
+    case ValeurAttendue::Genre::UnCaractere: return std::string(UnCaractere());
+    case ValeurAttendue::Genre::ModeCircuit: return std::string(catalogue::reglages::ModeCircuit());
+    case ValeurAttendue::Genre::ValeurComposant:
+      return direValeurComposant(attendu.composant, attendu.separateur, true);
+    case ValeurAttendue::Genre::Composants: return std::string(Composants());
+  }
+  return {};
+}
+
+std::string direAttenduEn(const ValeurAttendue& attendu) {
+  switch (attendu.genre) {
+    case ValeurAttendue::Genre::Entier:
+      return "a whole number from " + std::to_string(attendu.min) + " to " + std::to_string(attendu.max);
+    case ValeurAttendue::Genre::OnOff: return "on or off";
+    case ValeurAttendue::Genre::NomDeBouton: return "one of " + ListeDesBoutons();
+    case ValeurAttendue::Genre::UnCaractere:
+      return "one character that cannot be read as part of a number (no digit, sign, space, e, prefix or unit)";
+    case ValeurAttendue::Genre::ModeCircuit: return "off, serie or parallele";
+    case ValeurAttendue::Genre::ValeurComposant:
+      return direValeurComposant(attendu.composant, attendu.separateur, false);
+    case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string DireAttendu(const ValeurAttendue& attendu, Langue langue) {
-  const bool fr = langue == Langue::Francais;
-  switch (attendu.genre) {
-    case ValeurAttendue::Genre::Entier:
-      return (fr ? "un nombre entier de " : "a whole number from ") + std::to_string(attendu.min) +
-             (fr ? " à " : " to ") + std::to_string(attendu.max);
-    case ValeurAttendue::Genre::OnOff: return fr ? "on ou off" : "on or off";
-    case ValeurAttendue::Genre::NomDeBouton: return (fr ? "l'un des noms " : "one of ") + ListeDesBoutons();
-    case ValeurAttendue::Genre::UnCaractere:
-      return fr ? "un seul caractère qui ne se lise pas dans un nombre (ni chiffre, ni signe, ni espace, ni e, ni "
-                  "préfixe, ni unité)"
-                : "one character that cannot be read as part of a number (no digit, sign, space, e, prefix or "
-                  "unit)";
-    case ValeurAttendue::Genre::ModeCircuit: return fr ? "off, serie ou parallele" : "off, serie or parallele";
-    case ValeurAttendue::Genre::ValeurComposant: return direValeurComposant(attendu.composant, attendu.separateur, fr);
-    case ValeurAttendue::Genre::Composants:
-      return fr ? "une ou plusieurs des lettres r, l et c, chacune une fois (par ex. rlc, rl, c)"
-                : "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
-  }
-  return {};
+  return langue == Langue::Francais ? direAttenduFr(attendu) : direAttenduEn(attendu);
 }
 
 std::string DireRefus(const RefusAction& refus, Langue langue) {
-  const bool fr = langue == Langue::Francais;
   const std::string mot = Citer(refus.mot, langue);
-  if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return mot + (fr ? " n'est pas un réglage connu" : " is not an action");
+  if (langue == Langue::Francais) {
+    using namespace catalogue::reglages;
+    if (refus.motif == RefusAction::Motif::ActionInconnue) return Inconnu({.mot = mot});
+    if (refus.motif == RefusAction::Motif::TropLong)
+      return TropLong({.mot = mot, .maximum = std::to_string(LongueurMotMax)});
+    return Refus({.mot = mot, .attendu = DireAttendu(refus.attendu, langue)});
+  }
+  if (refus.motif == RefusAction::Motif::ActionInconnue) return mot + " is not an action";
   if (refus.motif == RefusAction::Motif::TropLong)
-    return mot + (fr ? " dépasse " : " is longer than ") + std::to_string(LongueurMotMax) + (fr ? " octets" : " bytes");
-  return mot + (fr ? " n'est pas " : " is not ") + DireAttendu(refus.attendu, langue);
+    return mot + " is longer than " + std::to_string(LongueurMotMax) + " bytes";
+  return mot + " is not " + DireAttendu(refus.attendu, langue);
 }
 
 namespace {
@@ -69,7 +90,7 @@ namespace {
 // readable before digits.
 std::string citer(std::string_view mot, Langue langue, std::size_t max) {
   const bool fr = langue == Langue::Francais;
-  std::string s = fr ? "« " : "\"";
+  std::string s;
   std::size_t i = 0;
   for (std::size_t caracteres = 0; i < mot.size() && caracteres < max; ++caracteres) {
     const std::size_t debut = i;
@@ -84,7 +105,7 @@ std::string citer(std::string_view mot, Langue langue, std::size_t max) {
     }
   }
   if (i < mot.size()) s += "…";
-  return s + (fr ? " »" : "\"");
+  return fr ? catalogue::reglages::Citation({.extrait = s}) : "\"" + s + "\"";
 }
 
 }  // namespace

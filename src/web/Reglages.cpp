@@ -7,21 +7,23 @@
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
 #include "model/EtatSignal.h"
+#include "texts/Textes.h"
 
 namespace {
 
 constexpr Langue Fr = Langue::Francais;
 
-std::string ignore(std::string_view nom, const std::string& raison) {
-  return "Réglage " + Citer(nom, Fr) + " ignoré : " + raison + ".";
+std::string ignore(std::string_view nom, std::string_view raison) {
+  return catalogue::adresse::Ignore({.nom = Citer(nom, Fr), .raison = raison});
 }
 
+// A name too long to read is not quoted twice: the refusal quotes its excerpt already.
 std::string texteRefus(std::string_view nom, const RefusAction& refus) {
   if (refus.motif == RefusAction::Motif::TropLong && nom.size() > LongueurMotMax)
-    return "Réglage ignoré : " + DireRefus(refus, Fr) + ".";
+    return catalogue::adresse::NomTropLong({.refus = DireRefus(refus, Fr)});
   if (refus.motif == RefusAction::Motif::ActionInconnue)
-    return "Réglage ignoré : " + DireRefus(refus, Fr) + " (" + ListeDesActions() + ", " + std::string(NomSeparateur) +
-           ").";
+    return catalogue::adresse::Inconnu(
+        {.refus = DireRefus(refus, Fr), .actions = ListeDesActions(), .separateur = NomSeparateur});
   return ignore(nom, DireRefus(refus, Fr));
 }
 
@@ -120,23 +122,21 @@ void ajouterTempsEtImage(const TForm1& f, std::vector<Action>& actions) {
 
 std::string RefusControle(std::string_view nom, std::string_view valeur) {
   if (!ContientUnControle(nom) && !ContientUnControle(valeur)) return {};
-  return "Réglage ignoré : " + Citer(std::string(nom) + "=" + std::string(valeur), Fr) +
-         " contient un caractère de contrôle.";
+  return catalogue::adresse::Controle({.reglage = Citer(std::string(nom) + "=" + std::string(valeur), Fr)});
 }
 
 std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_view valeur, TravailAdresse& fait) {
   if (auto refus = RefusControle(nom, valeur); !refus.empty()) return refus;
   if (nom == NomSeparateur) return {};  // read before the start
   if (++fait.reglages > ReglagesMax)
-    return ignore(nom, "l'adresse porte plus de " + std::to_string(ReglagesMax) + " réglages");
+    return ignore(nom, catalogue::adresse::TropDeReglages({.maximum = std::to_string(ReglagesMax)}));
   const auto lu = LireAction(nom, valeur, fenetre.SeparateurDecimal());
   if (const auto* refus = std::get_if<RefusAction>(&lu)) return texteRefus(nom, *refus);
   const Action& action = std::get<Action>(lu);
   int tics = 0;
   if (const auto* t = std::get_if<Tics>(&action)) tics = TicsUtiles(fenetre, t->nombre);
   if (fait.tics + tics > TicsAdresseMax)
-    return ignore(nom, "l'adresse demande plus de " + std::to_string(TicsAdresseMax) +
-                           " tics de l'horloge en tout, l'animation comprise");
+    return ignore(nom, catalogue::adresse::TropDeTics({.maximum = std::to_string(TicsAdresseMax)}));
   fait.tics += tics;
   AppliquerAction(fenetre, action);
   return {};
@@ -144,7 +144,7 @@ std::string AppliquerReglage(TForm1& fenetre, std::string_view nom, std::string_
 
 std::string RefusSeparateur(std::string_view valeur, bool dejaDonne) {
   if (auto refus = RefusControle(NomSeparateur, valeur); !refus.empty()) return refus;
-  if (dejaDonne) return ignore(NomSeparateur, "donné deux fois (une seule fois suffit)");
+  if (dejaDonne) return ignore(NomSeparateur, catalogue::adresse::DonneDeuxFois());
   if (const auto refus = LireSeparateur(valeur)) return ignore(NomSeparateur, DireRefus(*refus, Fr));
   return {};
 }

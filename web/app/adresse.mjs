@@ -6,6 +6,8 @@
 // bounds what one address may ask); a bad one is reported and skipped. Afterwards the address
 // follows the window's setting and picture, so copying it shares them.
 
+import { AutreMessage, AutresMessages, TropDeReglages } from "./textes.mjs";
+
 export const NomSeparateur = "decimal-separator";
 
 // Messages shown at once; the rest are counted.
@@ -28,7 +30,7 @@ export function lireRequete(recherche, fenetre) {
   const paires = [], messages = [];
   const morceaux = recherche.replace(/^\?/, "").split("&").filter((m) => m !== "");
   if (morceaux.length > maximum)
-    messages.push(`Réglages ignorés : l'adresse en porte ${morceaux.length}, la page en lit ${maximum} au plus.`);
+    messages.push(TropDeReglages({ donnes: morceaux.length, maximum }));
   for (const morceau of morceaux.slice(0, maximum)) {
     const egal = morceau.indexOf("=");
     const nom = decoder(egal < 0 ? morceau : morceau.slice(0, egal));
@@ -68,8 +70,8 @@ export function appliquerRequete(fenetre, requete) {
 export function lignesDesMessages(messages) {
   const lignes = messages.slice(0, MessagesMontres);
   const reste = messages.length - lignes.length;
-  if (reste === 1) lignes.push("… et 1 autre message.");
-  else if (reste > 1) lignes.push(`… et ${reste} autres messages.`);
+  if (reste === 1) lignes.push(AutreMessage);
+  else if (reste > 1) lignes.push(AutresMessages({ reste }));
   return lignes;
 }
 
