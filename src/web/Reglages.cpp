@@ -73,9 +73,9 @@ std::vector<Action> actionsDuReglage(const TForm1& f) {
   glissiere(Glissiere::ScrollBar8, f.ScrollBar8, PlagePulsation);
   ajouterCircuit(f.Circuit(), actions);
   // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)". With
-  // the circuit on, the phase of i is the circuit's, its slider disabled.
+  // the circuit on, the phase of i is the mode's, its slider disabled.
   bool courant = false;
-  if (!f.Circuit().Actif && f.ScrollBar3.Position() != PlagePhase.Depart) {
+  if (f.ModeActuel().PhaseIReglable() && f.ScrollBar3.Position() != PlagePhase.Depart) {
     actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar3, f.ScrollBar3.Position()});
     courant = true;
   }
