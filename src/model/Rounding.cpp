@@ -3,10 +3,14 @@
 #include <cmath>
 
 std::int32_t ArrondiEntier(Etendu x) {
-  // nearbyint follows the rounding mode, which nothing in the program changes from
-  // round-to-nearest-even.
-  return static_cast<std::int32_t>(std::nearbyint(x));
+  // lrint follows the rounding mode, which nothing in the program changes from
+  // round-to-nearest-even. Unlike nearbyint it does not save and restore the floating-point
+  // environment, which made the extended type's rounding the costliest call of a redraw that
+  // places labels.
+  return static_cast<std::int32_t>(std::lrint(x));
 }
+
+std::int32_t ArrondiPixel(double x) { return static_cast<std::int32_t>(std::lrint(x)); }
 
 double ArrondiDecimal(double x, int n) {
   Etendu puissance = 1;

@@ -248,11 +248,6 @@ DiagrammePhaseurs DiagrammeDuCircuit(const DiagrammeCircuit& d) {
 
 namespace {
 
-// The chain and its names are placed in doubles, rounded as everywhere else (to nearest, halves
-// to even: lrint in the rounding mode nothing changes) but without the extended type's slow
-// rounding, which dominated a step: a name tries up to fifty places at every redraw.
-std::int32_t pixel(double v) { return static_cast<std::int32_t>(std::lrint(v)); }
-
 struct Segment {
   Composant composant;
   double x0, y0, x1, y1;  // panel pixels, y downwards
@@ -266,16 +261,16 @@ void tracerPointe(TCanvas& canvas, const Segment& s) {
   if (l < 8) return;
   const double ux = (s.x1 - s.x0) / l, uy = (s.y1 - s.y0) / l;
   const double c = std::cos(0.44), sn = std::sin(0.44);
-  const std::int32_t fx = pixel(s.x1), fy = pixel(s.y1);
+  const std::int32_t fx = ArrondiPixel(s.x1), fy = ArrondiPixel(s.y1);
   for (const double signe : {1.0, -1.0}) {
     const double bx = -(ux * c - signe * uy * sn), by = -(uy * c + signe * ux * sn);
-    canvas.MoveTo(pixel(s.x1 + 6 * bx), pixel(s.y1 + 6 * by));
+    canvas.MoveTo(ArrondiPixel(s.x1 + 6 * bx), ArrondiPixel(s.y1 + 6 * by));
     canvas.LineTo(fx, fy);
   }
 }
 
 BoiteTexte boiteEn(double cx, double cy, int largeur) {
-  const int x = pixel(cx - largeur / 2.0), y = pixel(cy - TCanvas::TextHeight / 2.0);
+  const int x = ArrondiPixel(cx - largeur / 2.0), y = ArrondiPixel(cy - TCanvas::TextHeight / 2.0);
   return {x, y, x + largeur, y + TCanvas::TextHeight};
 }
 
@@ -298,7 +293,7 @@ void placerLettre(TCanvas& canvas, Obstacles& o, double tx, double ty, TColor co
   const double dx = tx - Centre, dy = ty - Centre, n = std::max(1.0, std::hypot(dx, dy));
   const double ux = dx / n, uy = dy / n;
   std::array<BoiteTexte, 26> c{};
-  c[0] = {pixel(tx), pixel(ty), pixel(tx) + l, pixel(ty) + TCanvas::TextHeight};
+  c[0] = {ArrondiPixel(tx), ArrondiPixel(ty), ArrondiPixel(tx) + l, ArrondiPixel(ty) + TCanvas::TextHeight};
   c[1] = boiteAuDela(tx, ty, ux, uy, l, 4);
   // Round the tip by eighths of a turn (cosine, sine), alternately either side of the phasor and
   // ending opposite it, written once: the letter is placed at every step of the animation.
@@ -377,8 +372,8 @@ void TracerChaine(TCanvas& canvas, const DiagrammeCircuit& d, const EtatSignal& 
   for (std::size_t k = 0; k < n; ++k) {
     const Segment& s = segments[k];
     canvas.Pen.Color = CouleurComposant(s.composant);
-    canvas.MoveTo(pixel(s.x0), pixel(s.y0));
-    canvas.LineTo(pixel(s.x1), pixel(s.y1));
+    canvas.MoveTo(ArrondiPixel(s.x0), ArrondiPixel(s.y0));
+    canvas.LineTo(ArrondiPixel(s.x1), ArrondiPixel(s.y1));
     tracerPointe(canvas, s);
   }
 
