@@ -12,8 +12,8 @@
 //   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
 //   ticks N       0 to 100000
 //   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
-//   resistance R, inductance L, capacitance C   a value as LireValeurSI reads it: 1k, 4.7, 2,2u,
-//                 1kΩ, 4.7e-6, 10 000
+//   resistance R, inductance L, capacitance C, coil-resistance r   a value as LireValeurSI reads
+//                 it: 1k, 4.7, 2,2u, 1kΩ, 4.7e-6, 10 000 (r from 0)
 
 #include <cstddef>
 #include <optional>

@@ -57,7 +57,7 @@ struct DiagrammeCircuit {
   Etendu longueurV = 0, longueurI = 0;       // pixels, negative like Amplitude
   bool courant = false;                      // i is drawn: its box is checked and its current finite
   double echelle = 1;                        // every length is divided by it; projections only at 1
-  std::array<VecteurComposant, 3> chaine{};  // pixels, y upwards
+  std::array<VecteurComposant, 4> chaine{};  // pixels, y upwards
   double facteurV = 1, facteurI = 1;         // the legends' factors (1: none written)
   Montage montage = Montage::Serie;
 };

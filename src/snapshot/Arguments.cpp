@@ -121,9 +121,10 @@ constexpr std::array aidesActions{
     AideAction{"ticks", "N", "N ticks of the 200 ms timer, 0 to 100000", "", "160"},
     AideAction{"circuit", "MODE", "the circuit R, L, C: off, serie or parallele; on, the phase",
                "of i and the current follow from it", "serie"},
-    AideAction{"resistance", "R", "ohms, 10 to 100k (start 1k), with an SI prefix", "(p n u µ m k M G)", "470"},
-    AideAction{"inductance", "L", "henrys, 10m to 10 (start 4.7), point or comma", "", "470m"},
-    AideAction{"capacitance", "C", "farads, 10n to 100u (start 2.2u)", "", "4.7u"},
+    AideAction{"resistance", "R", "ohms, 10 to 100k (start 68), with an SI prefix", "(p n u µ m k M G)", "470"},
+    AideAction{"inductance", "L", "henrys, 10m to 10 (start 1), point or comma", "", "470m"},
+    AideAction{"capacitance", "C", "farads, 10n to 100u (start 10u)", "", "4.7u"},
+    AideAction{"coil-resistance", "r", "the coil's own resistance in series with L, ohms,", "0 to 1k (start 0, ideal)", "22"},
     AideAction{"components", "SET", "the components in the circuit, r, l and c", "", "rl"},
 };
 

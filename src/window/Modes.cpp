@@ -18,6 +18,7 @@ void TForm1::ChangerCircuit(EtatCircuit nouveau) {
   nouveau.R = borner(nouveau.R, PlageResistance);
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
+  nouveau.RBobine = borner(nouveau.RBobine, PlageResistanceBobine);
   if (nouveau == circuit_) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();
