@@ -136,12 +136,10 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       break;
     }
     case GenreCommande::Glissiere:
-      v.actif = l->rang != RangRBobine || c.AvecL;  // the coil's resistance is there with the coil
       v.position = PositionE12(PlageDe(libelles(l->rang).composant), c.Valeur(libelles(l->rang).composant));
       v.texteValeur = valeurEnTexte(fenetre_, l->rang) + std::string(libelles(l->rang).unite);
       break;
     case GenreCommande::Champ:
-      v.actif = l->rang != RangRBobine || c.AvecL;
       v.texte = valeurEnTexte(fenetre_, l->rang);
       v.texteValeur = v.texte + std::string(libelles(l->rang).unite);
       v.reecriture = reecritures_[rang];

@@ -58,7 +58,7 @@ TEST_F(Panneau, SlidersSayTheirValueInUnitsAndEachChangeIsAnnounced) {
 }
 
 // The coil's resistance: its caption where the others have a box, 0 then the E12 series from 1 Ω
-// to 1 kΩ, there with the coil only, and U_r in the readouts once it is above 0.
+// to 1 kΩ, in the circuit with the coil only, and U_r in the readouts once it is above 0.
 TEST_F(Panneau, TheCoilsResistance) {
   const auto& lignes = CommandesCircuit::Lignes();
   EXPECT_EQ(lignes[ligne("LegendeRBobine")].legende, "r (bobine)");
@@ -76,9 +76,9 @@ TEST_F(Panneau, TheCoilsResistance) {
   EXPECT_EQ(commandes.Saisir(ligne("ChampRBobine"), "1,5k").rfind("r : « 1,5k »", 0), 0u);
   commandes.Glisser(ligne("GlissiereRBobine"), 37);
   EXPECT_EQ(f.Circuit().RBobine, 1000);
+  // Without the coil its resistance is kept for its return, and out of the circuit.
   commandes.Cocher(ligne("CircuitL"), false);
-  EXPECT_FALSE(vue("GlissiereRBobine").actif);
-  EXPECT_FALSE(vue("ChampRBobine").actif);
+  EXPECT_EQ(f.Circuit().RBobine, 1000);
   EXPECT_EQ(vue("LecturesCircuit").texte.find("U_r"), std::string::npos);
 }
 
