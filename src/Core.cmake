@@ -37,6 +37,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
