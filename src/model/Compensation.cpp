@@ -33,3 +33,10 @@ BilanCompensation CalculerCompensation(const EtatCircuit& c, const GrandeursCirc
   }
   return b;
 }
+
+std::optional<double> CapaciteAPoser(const EtatCircuit& c, const GrandeursCircuit& g) {
+  if (c.Mode() != ModeCircuit::Compensation) return std::nullopt;
+  const std::optional<double> capacite = CalculerCompensation(c, g).CNecessaire;
+  if (!capacite || *capacite < PlageCapacite.Min || *capacite > PlageCapacite.Max) return std::nullopt;
+  return capacite;
+}

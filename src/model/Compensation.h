@@ -26,3 +26,7 @@ struct BilanCompensation {
 
 // The circuit `g` (its compensation wiring) at its pulsation and RMS voltage.
 BilanCompensation CalculerCompensation(const EtatCircuit& circuit, const GrandeursCircuit& g);
+
+// The capacitor the button puts in, while the compensation is on: the one the target needs, if
+// there is one within C's range.
+std::optional<double> CapaciteAPoser(const EtatCircuit& circuit, const GrandeursCircuit& g);
