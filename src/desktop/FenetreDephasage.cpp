@@ -30,6 +30,7 @@
 #include "PanneauLateralQt.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
+#include "actions/PoigneesMesure.h"
 #include "VueReduite.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
@@ -305,7 +306,7 @@ void FenetreDephasage::ConstruireWidgets() {
 void FenetreDephasage::ConstruirePoignees() {
   QWidget* oscillogramme = nullptr;
   for (const auto& w : widgets_)
-    if (w.controle == &form_.PaintBox1) oscillogramme = w.widget;
+    if (w.controle == &BoitePoignees(form_)) oscillogramme = w.widget;
   for (const Courbe c : {Courbe::V, Courbe::I}) poignees_.push_back(new PoigneeMarqueur(form_, c, oscillogramme, [this](std::string t) { Annoncer(std::move(t)); }));
   form_.VueMesure = [this] {
     for (PoigneeMarqueur* p : poignees_) p->Suivre();

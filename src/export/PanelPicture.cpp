@@ -29,9 +29,13 @@ void ComposerPanel1(Raster& panel, const Raster& paintBox2, const Raster& paintB
   copier(panel, paintBox1, CadrePaintBox1);
 }
 
+// The layout's paint boxes that are shown (Panel1 holds them all), each at its place there.
 Raster ImagePanel1(const TForm1& f, const Palette& palette) {
   Raster panel(Panel1Largeur, Panel1Hauteur);
-  ComposerPanel1(panel, f.PaintBox2.Boite.raster(), f.PaintBox3.Boite.raster(), f.PaintBox1.Boite.raster(), palette);
+  panel.fill(PixelDe(palette.Resoudre(clBtnFace)));
+  for (const TControl* c : f.Controles())
+    if (c->Type == TypeControle::PaintBox && c->Visible)
+      copier(panel, static_cast<const TPaintBox*>(c)->Boite.raster(), c->Left, c->Top);
   return panel;
 }
 

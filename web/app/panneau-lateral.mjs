@@ -1,14 +1,15 @@
-// The circuit R, L, C's panel, outside the window like the page's bar, shown while the circuit is
-// on (the window is fitted to what the page leaves it). Its elements are built from the core's
-// rows (the disposition's side panel), one per row, by kind: radio buttons in the wiring's group,
-// then per component a check box, a slider, a field and its unit, then the readouts and the
-// message. Every change goes to the row in the window; the panel shows the rows' views the window
-// tells after each event (module.mjs keeps the last).
+// A side panel, outside the window like the page's bar, shown while the window says so (the
+// window is fitted to what the page leaves it). Its elements are built from the core's rows (the
+// disposition's sidePanels[k]), one per row, by kind: radio buttons in the panel's group, then
+// each line of its grid (a component's check box, slider, field and unit), then the rows on
+// lines of their own (readouts, message, buttons, drawing areas). Every change goes to the row in
+// the window; the panel shows the rows' views the window tells after each event (module.mjs keeps
+// the last), a drawing area the pixels the window drew.
 
 const cree = (balise, proprietes = {}) => Object.assign(document.createElement(balise), proprietes);
 
-function etiquette(texte, controle) {
-  const l = cree("label", { className: "circuit-case" });
+function etiquette(texte, controle, classe) {
+  const l = cree("label", { className: `${classe}-case` });
   l.append(controle, texte);
   return l;
 }
@@ -22,18 +23,18 @@ function pourLecteur(texte) {
 }
 
 // The element of one row and its handler: `agir(ligne, valeur)` hands a change to the window.
-function construireLigne(ligne, i, agir) {
+function construireLigne(ligne, i, agir, classe) {
   switch (ligne.kind) {
     case "choice": {
-      const r = cree("input", { type: "radio", name: "montage-circuit", value: ligne.name });
+      const r = cree("input", { type: "radio", name: `groupe-${classe}`, value: ligne.name });
       r.addEventListener("change", () => agir(i, { nombre: 1 }));
-      return { controle: r, element: etiquette(ligne.caption, r) };
+      return { controle: r, element: etiquette(ligne.caption, r, classe) };
     }
     case "box": {
       const c = cree("input", { type: "checkbox" });
       c.setAttribute("aria-label", ligne.accessibleName);
       c.addEventListener("change", () => agir(i, { nombre: c.checked ? 1 : 0 }));
-      return { controle: c, element: etiquette(ligne.caption, c) };
+      return { controle: c, element: etiquette(ligne.caption, c, classe) };
     }
     case "slider": {
       const g = cree("input", { type: "range", min: "0", step: "1", max: String(ligne.positions - 1) });
@@ -54,20 +55,36 @@ function construireLigne(ligne, i, agir) {
       return { element: u };
     }
     case "readouts": {
-      const o = cree("output", { className: "circuit-lectures" });
+      const o = cree("output", { className: `${classe}-lectures` });
       o.setAttribute("aria-label", ligne.accessibleName);
       return { element: o };
     }
     case "message": {
-      const m = cree("span", { className: "circuit-message" });
+      const m = cree("span", { className: `${classe}-message` });
       m.setAttribute("role", "alert");
       return { element: m };
+    }
+    case "label": return { element: cree("span", { textContent: ligne.caption }) };
+    case "button": {
+      const b = cree("button", { type: "button", textContent: ligne.caption });
+      b.addEventListener("click", () => agir(i, {}));
+      return { controle: b, element: b };
+    }
+    case "drawing": {
+      // One canvas pixel per raster pixel, as the window's paint boxes; its description beside it.
+      const t = cree("canvas", { width: ligne.width, height: ligne.height, className: `${classe}-dessin` });
+      t.setAttribute("role", "img");
+      t.setAttribute("aria-label", ligne.accessibleName);
+      return { controle: t, element: t, contexte: t.getContext("2d", { alpha: false }) };
     }
   }
   return { element: cree("span") };
 }
 
 function montrerLigne(ligne, l, vue) {
+  // Hidden, a row is neither shown nor focusable nor read out.
+  const cache = vue.visible === false;
+  if (l.element.hidden !== cache) l.element.hidden = cache;
   switch (ligne.kind) {
     case "choice": if (vue.checked) l.controle.checked = true; break;
     case "box":
@@ -96,38 +113,47 @@ function montrerLigne(ligne, l, vue) {
       }));
       break;
     case "message": if (l.element.textContent !== vue.text) l.element.textContent = vue.text; break;
+    case "button": l.controle.disabled = !vue.enabled; break;
+    case "drawing":
+      if (l.controle.getAttribute("aria-description") !== vue.valueText) l.controle.setAttribute("aria-description", vue.valueText);
+      break;
   }
 }
 
-// `panneau` is the disposition's side panel; `apres` shows what a change did (the panels, the
+// `panneau` is the disposition's sidePanels[k]; `apres` shows what a change did (the panels, the
 // readouts, the bar's toggle).
-export function construireCircuit(section, panneau, fenetre, { apres }) {
+export function construirePanneauLateral(section, panneau, k, fenetre, { apres }) {
+  const classe = panneau.class;
   section.setAttribute("aria-label", panneau.accessibleName);
-  const montage = cree("div", { className: "circuit-montage" });
-  montage.setAttribute("role", "radiogroup");
-  montage.setAttribute("aria-label", panneau.groupName);
-  section.append(montage);
-  const blocs = [];  // one per component
+  let groupe = null;
+  if (panneau.groupTitle) {
+    groupe = cree("div", { className: `${classe}-montage` });
+    groupe.setAttribute("role", "radiogroup");
+    groupe.setAttribute("aria-label", panneau.groupName);
+    section.append(groupe);
+  }
+  const blocs = [];  // one per line of the grid
   const agir = (ligne, valeur) => {
-    fenetre.commandeCircuit(ligne, valeur);
+    fenetre.commandePanneau(k, ligne, valeur);
     apres();
   };
   const lignes = panneau.rows.map((ligne, i) => {
-    const l = construireLigne(ligne, i, agir);
-    if (ligne.place === "wiring") montage.append(l.element);
-    else if (ligne.place === "component") {
-      if (!blocs[ligne.rank]) section.append(blocs[ligne.rank] = cree("span", { className: "circuit-composant" }));
+    const l = construireLigne(ligne, i, agir, classe);
+    if (ligne.place === "group" && groupe) groupe.append(l.element);
+    else if (ligne.place === "line") {
+      if (!blocs[ligne.rank]) section.append(blocs[ligne.rank] = cree("span", { className: `${classe}-composant` }));
       blocs[ligne.rank].append(l.element);
     } else section.append(l.element);
     return l;
   });
 
-  function montrer() {
-    const etat = fenetre.circuit();
-    if (section.hidden === etat.on) section.hidden = !etat.on;
-    if (!etat.on) return;
+  // `dessins`: the rows whose drawing the window drew again.
+  function montrer(dessins) {
+    const etat = fenetre.panneaux()[k];
+    if (section.hidden === etat.shown) section.hidden = !etat.shown;
+    if (!etat.shown) return;
     panneau.rows.forEach((ligne, i) => montrerLigne(ligne, lignes[i], etat.rows[i]));
+    for (const i of dessins) lignes[i].contexte.putImageData(fenetre.imagePanneau(k, i, panneau.rows[i]), 0, 0);
   }
-  montrer();
   return { montrer };
 }
