@@ -6,6 +6,9 @@ template <class... F>
 struct Selon : F... {
   using F::operator()...;
 };
+// The browser build's compiler deduces no aggregate's arguments by itself.
+template <class... F>
+Selon(F...) -> Selon<F...>;
 
 }  // namespace
 
