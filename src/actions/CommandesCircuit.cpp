@@ -87,7 +87,7 @@ std::string LectureParlee(std::string_view ligne) {
   return s;
 }
 
-DescriptionPanneauLateral CommandesCircuit::Description() const {
+DescriptionPanneauLateral CommandesCircuit::Description() {
   const std::string_view titre = catalogue::panneau::Titre();
   return {"PanneauCircuit", titre, titre, catalogue::panneau::NomMontage(), 260, "circuit", "GroupeCircuit"};
 }

@@ -16,26 +16,28 @@
 #include "actions/PanneauLateral.h"
 #include "window/TForm1.h"
 
-class CommandesCircuit : public PanneauLateral {
+// The rows' views and changes, called directly where the circuit's panel is the only one built
+// (the page); PanneauCircuit below is the same as a side panel among others.
+class CommandesCircuit {
 public:
   explicit CommandesCircuit(TForm1& fenetre);
 
   static const std::vector<LigneCommande>& LignesCircuit();
-  DescriptionPanneauLateral Description() const override;
-  const std::vector<LigneCommande>& Lignes() const override { return LignesCircuit(); }
+  static DescriptionPanneauLateral Description();
   // While the circuit is on.
-  bool Montre() const override;
+  bool Montre() const;
 
   // Follows the window: a field is to be rewritten only when its component's value or the
   // window's decimal separator changed there (so that a redraw never takes a text from under the
   // user's fingers), or when the refusal of the text it holds is no longer shown. Call it before reading the views after any event.
-  void Suivre() override;
-  VueCommande Vue(std::size_t ligne) const override;
+  void Suivre();
+  VueCommande Vue(std::size_t ligne) const;
 
-  // The control's new value and the readouts that changed, or the message of a value refused.
-  std::string Cocher(std::size_t ligne, bool coche) override;
-  std::string Glisser(std::size_t ligne, int position) override;
-  std::string Saisir(std::size_t ligne, std::string_view texte) override;
+  // As PanneauLateral's: the control's new value and the readouts that changed, or the message of
+  // a value refused.
+  std::string Cocher(std::size_t ligne, bool coche);
+  std::string Glisser(std::size_t ligne, int position);
+  std::string Saisir(std::size_t ligne, std::string_view texte);
 
 private:
   std::string Changer(const EtatCircuit& circuit, std::string dit);
@@ -47,6 +49,23 @@ private:
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
   std::array<unsigned, 3> reecritures_{};
+};
+
+// The circuit's panel as one of the window's side panels.
+class PanneauCircuit final : public PanneauLateral {
+public:
+  explicit PanneauCircuit(TForm1& fenetre) : commandes_(fenetre) {}
+  DescriptionPanneauLateral Description() const override { return CommandesCircuit::Description(); }
+  const std::vector<LigneCommande>& Lignes() const override { return CommandesCircuit::LignesCircuit(); }
+  bool Montre() const override { return commandes_.Montre(); }
+  void Suivre() override { commandes_.Suivre(); }
+  VueCommande Vue(std::size_t ligne) const override { return commandes_.Vue(ligne); }
+  std::string Cocher(std::size_t ligne, bool coche) override { return commandes_.Cocher(ligne, coche); }
+  std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
+  std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
+
+private:
+  CommandesCircuit commandes_;
 };
 
 // A readout as a screen reader says it: "X_L" as "X L", "U_R" as "U R".

@@ -4,6 +4,6 @@
 
 PanneauxLateraux PanneauxDeLaFenetre(TForm1& fenetre) {
   PanneauxLateraux panneaux;
-  panneaux.push_back(std::make_unique<CommandesCircuit>(fenetre));
+  panneaux.push_back(std::make_unique<PanneauCircuit>(fenetre));
   return panneaux;
 }
