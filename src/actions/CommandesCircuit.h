@@ -5,6 +5,7 @@
 //   per component: a check box ("R", "L", "C"; the last one checked cannot be unchecked), a slider
 //   stepping along the E12 series over the component's range, a field that takes any value in
 //   that range with an SI prefix, and its unit
+//   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
 //   the circuit's readouts, one line each, and the message of a value refused
 
 #include <array>
@@ -48,7 +49,7 @@ private:
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
-  std::array<unsigned, 3> reecritures_{};
+  std::array<unsigned, 4> reecritures_{};  // per line: R, L, C, r
 };
 
 // The circuit's panel as one of the window's side panels.
