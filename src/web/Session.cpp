@@ -41,6 +41,8 @@ const char* nomGenre(GenreCommande g) {
     case GenreCommande::Unite: return "unit";
     case GenreCommande::Lectures: return "readouts";
     case GenreCommande::Message: return "message";
+    case GenreCommande::Libelle: return "label";
+    case GenreCommande::Bouton: return "button";
     default: return "";
   }
 }
@@ -112,6 +114,7 @@ void Session::CommandeCircuit(std::size_t ligne, int nombre, std::string_view te
     case GenreCommande::Case: dit = circuit_.Cocher(ligne, nombre != 0); break;
     case GenreCommande::Glissiere: dit = circuit_.Glisser(ligne, nombre); break;
     case GenreCommande::Champ: dit = circuit_.Saisir(ligne, texte); break;
+    case GenreCommande::Bouton: dit = circuit_.Presser(ligne); break;
     default: return;
   }
   Proposer(std::move(dit), maintenant);
@@ -159,7 +162,7 @@ std::string Session::Mesure() const {
 std::string Session::Circuit() {
   const EtatCircuit& c = Fenetre().Circuit();
   Objet j;
-  j.oui("on", c.Actif).texte("wiring", c.Branchement == Montage::Serie ? "serie" : "parallele");
+  j.oui("on", c.Actif).texte("wiring", NomMontage(c.Branchement));
   if (!c.Actif) return j.fin();
   circuit_.Suivre();
   std::vector<std::string> vues;
@@ -168,6 +171,7 @@ std::string Session::Circuit() {
     vues.push_back(Objet{}
                        .oui("checked", v.coche)
                        .oui("enabled", v.actif)
+                       .oui("visible", v.visible)
                        .entier("position", v.position)
                        .texte("text", v.texte)
                        .texte("valueText", v.texteValeur)

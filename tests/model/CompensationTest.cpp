@@ -65,10 +65,10 @@ TEST(Compensation, TheWorkedExercise) {
 
   // The readouts as the panel writes them, with a comma.
   const std::vector<std::string> l = LecturesCircuit(sans, CalculerCircuit(sans, W, U), ",");
-  const std::vector<std::string> attendues{"cos φ₁ = 0,600", "I₁ = 7,246 A", "cos φ₂ = 0,600", "I = 7,246 A",
-                                           "P = 1000,0 W", "Q₁ = 1333,3 var", "Q = 1333,3 var",
-                                           "S₁ = 1666,7 VA", "S = 1666,7 VA", "C pour cos φ₂ = 0,93 : 56,48 µF",
-                                           "circuit inductif"};
+  const std::vector<std::string> attendues{
+      "cos φ₁ = 0,600",  "I₁ = 7,246 A",   "cos φ₂ = 0,600", "I = 7,246 A",   "P = 1000,0 W",
+      "Q₁ = 1333,3 var", "Q = 1333,3 var", "S₁ = 1666,7 VA", "S = 1666,7 VA", "C pour cos φ₂ = 0,93 : 56,48 µF",
+      "circuit inductif"};
   EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), attendues);
   // Typed as a student rounds them, 19 Ω and 80,9 mH give the same capacitor to two tenths of a µF.
   EtatCircuit arrondie = sans;

@@ -95,7 +95,7 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
     case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
     case Geste::Circuit:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
-      a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
     default: break;
   }

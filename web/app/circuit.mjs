@@ -42,6 +42,12 @@ function construireLigne(ligne, i, agir) {
       e.addEventListener("change", () => agir(i, { texte: e.value.trim() }));
       return { controle: e, element: e, ecrit: null };
     }
+    case "label": return { element: cree("span", { textContent: ligne.caption }) };
+    case "button": {
+      const b = cree("button", { type: "button", textContent: ligne.caption });
+      b.addEventListener("click", () => agir(i, {}));
+      return { controle: b, element: b };
+    }
     case "unit": {
       // The field's name says its unit already.
       const u = cree("span", { textContent: ligne.caption });
@@ -63,7 +69,10 @@ function construireLigne(ligne, i, agir) {
 }
 
 function montrerLigne(ligne, l, vue) {
+  // A hidden row is not shown, takes no focus and is not read out.
+  if (l.element.hidden === vue.visible) l.element.hidden = !vue.visible;
   switch (ligne.kind) {
+    case "button": l.controle.disabled = !vue.enabled; break;
     case "choice": if (vue.checked) l.controle.checked = true; break;
     case "box":
       l.controle.checked = vue.checked;
