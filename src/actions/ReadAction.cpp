@@ -287,7 +287,10 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
         } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
           return {actionDe(Genre::Secteur, 0).nom, std::string(ValeursDe(a.secteur).nom)};
         } else if constexpr (std::is_same_v<A, ReglerFacteurCible>) {
-          return {actionDe(Genre::Facteur, 0).nom, ValeurSIExacte(a.facteur)};
+          // The shortest decimal that reads back to it, without a prefix: "0.95", not "950m".
+          char texte[32];
+          const auto fin = std::to_chars(texte, texte + sizeof texte, a.facteur).ptr;
+          return {actionDe(Genre::Facteur, 0).nom, std::string(texte, fin)};
         } else if constexpr (std::is_same_v<A, PoserCapacite>) {
           return {actionDe(Genre::Composant, int(Composant::C)).nom, "target"};
         } else {
