@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "actions/CaracteresTrompeurs.h"
@@ -289,8 +291,11 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
         } else if constexpr (std::is_same_v<A, ReglerFacteurCible>) {
           // The shortest decimal that reads back to it, without a prefix: "0.95", not "950m".
           char texte[32];
-          const auto fin = std::to_chars(texte, texte + sizeof texte, a.facteur).ptr;
-          return {actionDe(Genre::Facteur, 0).nom, std::string(texte, fin)};
+          for (int chiffres = 1; chiffres <= 17; ++chiffres) {
+            std::snprintf(texte, sizeof texte, "%.*g", chiffres, a.facteur);
+            if (std::strtod(texte, nullptr) == a.facteur) break;
+          }
+          return {actionDe(Genre::Facteur, 0).nom, std::string(texte)};
         } else if constexpr (std::is_same_v<A, PoserCapacite>) {
           return {actionDe(Genre::Composant, int(Composant::C)).nom, "target"};
         } else {

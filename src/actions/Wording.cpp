@@ -100,7 +100,8 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
     case ValeurAttendue::Genre::FacteurPuissance: {
-      const std::string_view sep = attendu.separateur.empty() ? "." : attendu.separateur;
+      std::string_view sep = attendu.separateur;
+      if (sep.empty()) sep = ".";
       return catalogue::reglages::FacteurPuissance(
           {.min = ReelAvecDecimales(PlageFacteurCible.Min, 2, sep), .max = ReelAvecDecimales(PlageFacteurCible.Max, 2, sep)});
     }
