@@ -25,12 +25,15 @@
 #include "BarreMenus.h"
 #include "CadreFocus.h"
 #include "CouleursQt.h"
+#include "DialogueValeurs.h"
 #include "FabriqueWidgets.h"
 #include "ImageNonEnregistree.h"
 #include "PanneauCircuit.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
 #include "VueReduite.h"
+#include "actions/ApplyAction.h"
+#include "export/Csv.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
@@ -123,6 +126,9 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.CopierImage = [this] { CopierImage(); };
   commandes.Quitter = [this] { close(); };
   commandes.APropos = [this] { form_.proposde1Click(); };
+  commandes.ExporterDonnees = [this] { ExporterDonnees(); };
+  commandes.SaisirValeurs = [this] { SaisirValeurs(); };
+  commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too.
   form_.VueOptions = [this] {
@@ -133,6 +139,11 @@ void FenetreDephasage::ConstruireMenus() {
     return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreEnregistrer()),
                                         enQString(catalogue::bureau::NomImage()),
                                         enQString(catalogue::bureau::FiltreImage()));
+  };
+  DemanderCheminDonnees = [this] {
+    return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreExporter()),
+                                        enQString(catalogue::bureau::NomDonnees()),
+                                        enQString(catalogue::bureau::FiltreDonnees()));
   };
 }
 
@@ -187,6 +198,30 @@ void FenetreDephasage::EnregistrerImage() {
   if (!erreur.empty())
     QMessageBox::warning(this, enQString(catalogue::bureau::TitreEnregistrer()),
                          enQString(MessageImageNonEnregistree(chemin.toStdString(), erreurSysteme, erreur)));
+}
+
+// Through the snapshot tool's writer too: the same data as its --csv, whole or not at all.
+void FenetreDephasage::ExporterDonnees() {
+  const QString chemin = DemanderCheminDonnees ? DemanderCheminDonnees() : QString();
+  if (chemin.isEmpty()) return;
+  int erreurSysteme = 0;
+  const std::string erreur = EcrireCsv(QFile::encodeName(chemin).toStdString(), form_, &erreurSysteme);
+  if (!erreur.empty())
+    QMessageBox::warning(this, enQString(catalogue::bureau::TitreExporter()),
+                         enQString(MessageDonneesNonExportees(chemin.toStdString(), erreurSysteme, erreur)));
+}
+
+// A modal dialog: the window waits for its answer, and the sliders move once it is given.
+void FenetreDephasage::SaisirValeurs() {
+  DialogueValeurs dialogue(
+      form_,
+      [this](const std::vector<Action>& actions) {
+        ActionDuMenu([&] {
+          for (const Action& a : actions) AppliquerAction(form_, a);
+        });
+      },
+      this);
+  dialogue.exec();
 }
 
 void FenetreDephasage::CopierImage() {
@@ -337,6 +372,12 @@ void FenetreDephasage::ActionUtilisateur(const TControl& controle, const std::fu
     texte =
         controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
   Annoncer(std::move(texte));
+}
+
+void FenetreDephasage::ActionDuMenu(const std::function<void()>& action) {
+  const Constat avant = ConstatDe(form_);
+  action();
+  Annoncer(TexteAnnonce(avant, ConstatDe(form_)));
 }
 
 // Once a second at most while the animation runs, as every announcement.

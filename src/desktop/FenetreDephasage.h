@@ -43,6 +43,8 @@ public:
   Raster ImagePanel1() const;
   // Asks where to save the picture; an empty answer cancels. A save dialog by default.
   std::function<QString()> DemanderCheminImage;
+  // Likewise for the data's CSV.
+  std::function<QString()> DemanderCheminDonnees;
   // What screen readers were last told after a user's change.
   const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.
@@ -77,8 +79,12 @@ private:
   void MontrerCircuit();
   void EnregistrerImage();
   void CopierImage();
+  void ExporterDonnees();
+  void SaisirValeurs();
   void ConstruireWidgets();
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
+  // An action of a menu, on no one control: what it changed in the readouts is announced.
+  void ActionDuMenu(const std::function<void()>& action);
   void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();
