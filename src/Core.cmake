@@ -37,6 +37,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
@@ -44,6 +46,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
@@ -51,10 +54,12 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
@@ -74,6 +79,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/ValeursSaisies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
 

@@ -6,8 +6,9 @@
 // signal state and the window's check box "courant i(t)" as it is asked, and keeps nothing
 // derived from them: each answer is computed from the state of the moment.
 //
-// Adding a mode: its values in src/model, its own drawing step in the redraw's list if it draws
-// something of its own (as the circuit's chain), a class here, and the rows that choose it.
+// Adding a mode: its values in src/model, its own drawing over the phasors (an alternative of
+// redraw/DessinPropre.h, drawn by a file of its own in src/panels) if it draws something of its
+// own, as the circuit's chain, a class here, its row in RegistreModes.h, and the rows that choose it.
 
 #include <optional>
 #include <string>
@@ -19,14 +20,15 @@
 #include "model/Extended.h"
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
+#include "redraw/DessinPropre.h"
 
-// What the mode gives the redraw: the phasor diagram, its own chain over the phasors (if any),
+// What the mode gives the redraw: the phasor diagram, its own drawing over the phasors,
 // the height of the current's curve in pixels, the factor k the current's legends are divided
 // by (1: none), and p(t)'s own factor kP with the ratio k / kP its table is scaled by (1: the
 // original's p = v·i / 100).
 struct DessinMode {
   DiagrammePhaseurs diagramme;  // `diagramme.courant`: i drawn, its box checked and its current finite
-  std::optional<DiagrammeCircuit> chaine;
+  DessinPropre propre;  // monostate: none
   Etendu hauteurCourant = 0;
   double facteurCourant = 1;
   double facteurPuissance = 1, rapportPuissance = 1;
