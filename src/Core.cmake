@@ -39,6 +39,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TriphaseReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
