@@ -84,12 +84,7 @@ void BarreMenus::AjouterAffichage() {
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
-    EtatCircuit c = form_.Circuit();
-    if (!coche)
-      c.ChangerMode(ModeCircuit::Eteint);
-    else
-      c.ChangerMode(c.Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
-    form_.ChangerCircuit(c);
+    form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
 }
 
@@ -104,4 +99,4 @@ void BarreMenus::MontrerOptions() {
   for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
 }
 
-void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.Circuit().Actif); }
+void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }
