@@ -17,6 +17,7 @@
 
 #include "canvas/Colour.h"
 #include "window/Announcements.h"
+#include "actions/PanneauxFenetre.h"
 #include "window/TForm1.h"
 
 #include "canvas/Raster.h"
@@ -24,7 +25,7 @@
 class BarreMenus;
 class Annonce;
 class PoigneeMarqueur;
-class PanneauCircuit;
+class PanneauLateralQt;
 class QHBoxLayout;
 class VueReduite;
 class CadreFocus;
@@ -75,8 +76,9 @@ private:
   };
 
   void ConstruireMenus();
-  void ConstruirePanneauCircuit();
-  void MontrerCircuit();
+  void ConstruirePanneaux();
+  void MontrerPanneaux();
+  int LargeurPanneaux() const;
   void EnregistrerImage();
   void CopierImage();
   void ExporterDonnees();
@@ -102,7 +104,8 @@ private:
   QTimer timer1_;
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
-  PanneauCircuit* panneauCircuit_ = nullptr;
+  PanneauxLateraux panneaux_;                  // the window's side panels
+  std::vector<PanneauLateralQt*> panneauxQt_;  // and their widgets, in the same order
   QHBoxLayout* rangee_ = nullptr;
   bool ajusteALEcran_ = false;
   QWidget* contenu_ = nullptr;        // the client area and the panel, once scaled

@@ -258,6 +258,41 @@ private slots:
     QCOMPARE(chaine, attendu);
   }
 
+  // A control or a paint box the window hides is not on the screen, not in the tab chain and not
+  // in the accessibility tree, nor in the picture of Panel1; shown again, it is all of these.
+  void un_controle_cache_n_est_ni_montre_ni_focalisable() {
+    fenetre_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    QWidget& bouton = widget<QWidget>("ButtonEnPhase");
+    QWidget& zone = zoneDe(form().PaintBox3);
+    // Where Tab goes from the control before it in the tab order.
+    const auto apresLaCase = [this] {
+      widget<QWidget>("CheckBoxCourant").setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      return QApplication::focusWidget()->objectName();
+    };
+    const auto accessible = [](QWidget& w) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+      return a && !a->state().invisible;
+    };
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonEnPhase"));
+    const Raster avant = fenetre_->ImagePanel1();
+    form().ButtonEnPhase.SetVisible(false);
+    form().PaintBox3.SetVisible(false);
+    QVERIFY(!bouton.isVisible() && !zone.isVisible());
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonQuadratureAV"));
+    QVERIFY(!accessible(bouton) && !accessible(zone));
+    const Raster sans = fenetre_->ImagePanel1();
+    const TPaintBox& b3 = form().PaintBox3;
+    const int x = b3.Left + b3.Width / 2, y = b3.Top + b3.Height / 2;
+    QCOMPARE(sans.at(x, y), sans.at(1, 1));  // the panel's colour
+    form().ButtonEnPhase.SetVisible(true);
+    form().PaintBox3.SetVisible(true);
+    QVERIFY(bouton.isVisible() && zone.isVisible() && accessible(bouton));
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonEnPhase"));
+    QVERIFY(fenetre_->ImagePanel1() == avant);
+  }
+
   // Every caption and readout shows whole on one line, at the start and with the widest texts
   // (also run with the machine's fonts limited to DejaVu, as on a fresh machine, where only the
   // program's own face has the widths the layout was made for).
