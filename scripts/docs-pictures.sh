@@ -31,6 +31,8 @@ mkdir -p "$docs"
 # the load's current I_1 and the capacitor's I_C tip to tail, closing on the line's I.
 "$tool" --circuit compensation --resistance 19 --inductance 80.9m --capacitance target --current on --time 40 \
   --png "$docs/panels-circuit-compensation.png"
+# The values typed in: American mains, i lagging by 60°.
+"$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
-  "docs/panels-circuit-compensation.png"
+  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png"
