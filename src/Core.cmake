@@ -54,6 +54,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/PowerTriangle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp

@@ -8,6 +8,7 @@
 //   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
 //   in the compensation only: the target power factor's caption, slider (0,80 … 1,00 by
 //   hundredths) and field, and the button that puts in the capacitor it needs
+//   in the compensation only: the power triangle to scale, a drawing area
 //   the circuit's readouts, one line each, and the message of a value refused
 
 #include <array>
@@ -42,6 +43,7 @@ public:
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
   std::string Presser(std::size_t ligne);
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
 private:
   std::string Changer(const EtatCircuit& circuit, std::string dit);
@@ -54,6 +56,8 @@ private:
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
   std::array<unsigned, 5> reecritures_{};  // per line: R, L, C, r, the target power factor
+  unsigned dessinTriangle_ = 1;             // the power triangle is drawn again when this changes
+  std::array<double, 3> puissancesDessinees_{};
 };
 
 // The circuit's panel as one of the window's side panels.
@@ -69,6 +73,7 @@ public:
   std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
   std::string Presser(std::size_t ligne) override { return commandes_.Presser(ligne); }
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
 
 private:
   CommandesCircuit commandes_;

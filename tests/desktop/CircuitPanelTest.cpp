@@ -192,8 +192,9 @@ private slots:
       QProcess outil;
       outil.start(QStringLiteral(DEPHASAGE_SNAPSHOT), arguments + QStringList{QStringLiteral("--png"), png});
       QVERIFY2(outil.waitForFinished(30000) && outil.exitCode() == 0, etape);
-      const QImage image = QImage(png).convertToFormat(QImage::Format_RGBX8888);
       const Raster fenetre = fenetre_->ImagePanel1();
+      // Panel1's columns: at their right the tool's picture holds the shown panels' drawing areas.
+      const QImage image = QImage(png).copy(0, 0, fenetre.Width(), fenetre.Height()).convertToFormat(QImage::Format_RGBX8888);
       QCOMPARE(image.size(), QSize(fenetre.Width(), fenetre.Height()));
       for (int y = 0; y < image.height(); ++y) {
         const auto* ligne = reinterpret_cast<const Pixel*>(image.constScanLine(y));
