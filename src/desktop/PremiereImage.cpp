@@ -18,7 +18,10 @@ PremiereImage::PremiereImage(FenetreDephasage& fenetre, std::function<void()> qu
 void PremiereImage::RepeintDuSysteme() {
   if (repeintFait_) return;
   repeintFait_ = true;
-  zonesAttendues_ = zones_;
+  // The zones on the screen: a hidden side panel's drawing areas are painted when it shows.
+  zonesAttendues_.clear();
+  for (ZonePeinture* zone : zones_)
+    if (zone->isVisible()) zonesAttendues_.push_back(zone);
 }
 
 void PremiereImage::ZonePeinte(ZonePeinture* zone) {

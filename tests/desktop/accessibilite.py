@@ -122,8 +122,9 @@ for nom, (valeur, mini, maxi, texte) in attendus.items():
              f"{nom}: {v.currentValue} in [{v.minimumValue}, {v.maximumValue}]")
     verifier(texte_de(g) == texte, f"{nom} says {texte_de(g)!r}")
 
-# The panels: graphics with a name and a description.
-panneaux = [n for n in tous if n.getRoleName() == "image"]
+# The panels: graphics with a name and a description (the side panels' drawing areas, hidden
+# with their panel at start, are not shown).
+panneaux = [n for n in tous if n.getRoleName() == "image" and n.getState().contains(pyatspi.STATE_SHOWING)]
 verifier(sorted(p.name for p in panneaux) == ["Diagramme de Fresnel", "Oscillogramme de v(t), i(t) et p(t)",
                                               "Échelle des tensions"], f"the panels: {[p.name for p in panneaux]}")
 for p in panneaux:
