@@ -25,6 +25,7 @@ add_custom_command(
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp
   ${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Calibres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
@@ -32,6 +33,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Oscilloscope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
@@ -44,6 +46,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp

@@ -1,0 +1,86 @@
+#include "model/Oscilloscope.h"
+
+#include <cmath>
+
+#include "model/NumberText.h"
+#include "texts/Textes.h"
+
+namespace {
+
+constexpr double Racine2 = 1.4142135623730951;
+
+// The sample tables' angle, in doubles (SampleTables.h).
+double angle(double pulsation, double phase, int k) {
+  return (((pulsation / 314) * 6.283185307179586 * k) / 480) + ((phase - 1) / 100);
+}
+
+int ligne(double x, double calibre) {
+  return static_cast<int>(std::nearbyint(LigneAxeOscilloscope - PixelsParDivision * x / calibre));
+}
+
+}  // namespace
+
+EcranOscilloscope CalculerEcran(const ChoixCalibres& choix, double U, double courant, double phaseV, double phaseI,
+                                double pulsation) {
+  EcranOscilloscope e;
+  e.U = U;
+  e.courantFini = std::isfinite(courant);
+  e.I = e.courantFini ? courant : 0;
+  e.creteV = U * Racine2;
+  e.creteI = e.I * Racine2;
+  e.cretePuissance = e.creteV * e.creteI * (1 + std::abs(std::cos((phaseV - phaseI) / 100))) / 2;
+  e.phaseV = phaseV, e.phaseI = phaseI, e.pulsation = pulsation;
+  e.calibreV = CalibreEffectif(Voie::Tension, choix.v, e.creteV);
+  e.calibreI = CalibreEffectif(Voie::Courant, choix.i, e.creteI);
+  e.calibreP = CalibreEffectif(Voie::Puissance, choix.p, e.cretePuissance);
+  e.calibreT = CalibreEffectif(Voie::Temps, choix.t, 0);
+  return e;
+}
+
+double CalibreEnUnites(const EcranOscilloscope& e, Voie voie) {
+  switch (voie) {
+    case Voie::Tension: return ValeurCalibre(e.calibreV);
+    case Voie::Courant: return ValeurCalibre(e.calibreI);
+    case Voie::Puissance: return ValeurCalibre(e.calibreP);
+    case Voie::Temps: break;
+  }
+  return ValeurCalibre(e.calibreT);
+}
+
+int LigneSurCalibre(const EcranOscilloscope& e, Voie voie, double x) { return ligne(x, CalibreEnUnites(e, voie)); }
+
+double LargeurDivision(const EcranOscilloscope& e) { return ValeurCalibre(e.calibreT) * 1000 * PixelsParMilliseconde; }
+
+void CalculerTraces(EtatSignal& etat, const EcranOscilloscope& e) {
+  const EntreesTraces entrees{true,
+                              {e.creteV, e.creteI, e.phaseV, e.phaseI, e.pulsation, double(e.calibreV),
+                               double(e.calibreI), double(e.calibreP)}};
+  if (etat.Memo.traces == entrees) return;
+  const double cv = ValeurCalibre(e.calibreV), ci = ValeurCalibre(e.calibreI), cp = ValeurCalibre(e.calibreP);
+  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k) {
+    const double v = e.creteV * std::sin(angle(e.pulsation, e.phaseV, k));
+    const double i = e.creteI * std::sin(angle(e.pulsation, e.phaseI, k));
+    etat.TableV[k] = ligne(v, cv);
+    etat.TableI[k] = ligne(i, ci);
+    etat.TableP[k] = ligne(v * i, cp);
+  }
+  etat.Memo.traces = entrees;
+  etat.Memo.v.calculee = etat.Memo.i.calculee = false;  // the original's tables are gone
+}
+
+std::string TexteTensionCrete(const EcranOscilloscope& e, std::string_view sep) {
+  return catalogue::oscilloscope::TensionCrete(
+      {.efficace = ReelEnTexte(e.U, sep), .crete = ReelMesure(e.creteV, 1, sep)});
+}
+
+// Both in the RMS value's unit: mA to tenths below 1 A, A to hundredths from there.
+std::string TexteCourantCrete(const EcranOscilloscope& e, std::string_view sep) {
+  using namespace catalogue::oscilloscope;
+  const bool milli = e.I < 0.9995;
+  const double facteur = milli ? 1000 : 1;
+  const int decimales = milli ? 1 : 2;
+  const std::string efficace = ReelMesure(e.I * facteur, decimales, sep),
+                    crete = ReelMesure(e.creteI * facteur, decimales, sep);
+  return milli ? CourantCreteMilliamperes({.efficace = efficace, .crete = crete})
+               : CourantCreteAmperes({.efficace = efficace, .crete = crete});
+}
