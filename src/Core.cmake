@@ -31,6 +31,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Lissajous.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Oscilloscope.cpp
@@ -48,6 +49,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/LissajousFigure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
