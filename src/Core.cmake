@@ -40,6 +40,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
@@ -47,6 +49,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LissajousFigure.cpp
@@ -56,6 +59,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
