@@ -63,6 +63,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/CalibresEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp

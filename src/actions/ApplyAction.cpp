@@ -96,6 +96,8 @@ void AppliquerAction(TForm1& f, const Action& action) {
           f.ChangerOption(a.option, a.active);
         } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           f.PlacerMarqueur(a.courbe, a.colonne);
+        } else if constexpr (std::is_same_v<A, ChoisirCalibre>) {
+          f.ChoisirCalibre(a.voie, a.indice);
         } else if constexpr (std::is_same_v<A, Tics>) {
           for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
         } else {

@@ -4,6 +4,7 @@
 
 #include "actions/CaracteresTrompeurs.h"
 #include "canvas/Utf8.h"
+#include "model/Calibres.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -28,6 +29,19 @@ std::string direValeurComposant(Composant composant, std::string_view separateur
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }
 
+// The calibres of the trace's range as the action takes them back ("100m" to "200", "V"), and an
+// example.
+std::string direCalibre(Voie voie, bool fr) {
+  const PlageCalibres p = PlageDe(voie);
+  const std::string de = ValeurCalibreEcrite(p.min), a = ValeurCalibreEcrite(p.max);
+  const std::string unite(UniteCalibre(voie));
+  static constexpr double Exemples[] = {100, 0.05, 20, 0.002};  // V, A, W, s
+  const std::string ex = ValeurCalibreEcrite(*IndiceCalibre(voie, Exemples[static_cast<std::size_t>(voie)]));
+  if (fr) return catalogue::reglages::Calibre({.min = de, .max = a, .unite = unite, .exemple = ex});
+  return "a calibre of the 1-2-5 series from " + de + " to " + a + " " + unite +
+         ", with an SI prefix or none (e.g. " + ex + "), or auto";
+}
+
 // The window's words come from the catalogue; the snapshot tool's are English, as its command line.
 std::string direAttenduFr(const ValeurAttendue& attendu) {
   using namespace catalogue::reglages;
@@ -41,6 +55,7 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, true);
     case ValeurAttendue::Genre::Composants: return std::string(Composants());
+    case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, true);
   }
   return {};
 }
@@ -57,6 +72,7 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, false);
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
+    case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, false);
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "model/Lissajous.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,12 +35,14 @@ MethodeEllipse CalculerMethodeEllipse(const EcranOscilloscope& e) {
 PointXY PointDeLaFigure(const EcranOscilloscope& e, double k) {
   const double v = e.creteV * std::sin(angle(e.pulsation, e.phaseV, k));
   const double i = e.creteI * std::sin(angle(e.pulsation, e.phaseI, k));
-  return {static_cast<int>(std::nearbyint(XCentreXY + PixelsParDivision * v / ValeurCalibre(e.calibreV))),
-          LigneSurCalibre(e, Voie::Courant, i)};
+  // Within the graticule's ±4 divisions, as the rows (LigneSurCalibre).
+  const double bord = DivisionsDemiHauteur * PixelsParDivision;
+  const double x = std::clamp(PixelsParDivision * v / ValeurCalibre(e.calibres.v), -bord, bord);
+  return {static_cast<int>(std::nearbyint(XCentreXY + x)), LigneSurCalibre(e, Voie::Courant, i)};
 }
 
 double PixelsSurI(const EcranOscilloscope& e, double amperes) {
-  return PixelsParDivision * amperes / ValeurCalibre(e.calibreI);
+  return std::min(PixelsParDivision * amperes / ValeurCalibre(e.calibres.i), double(DivisionsDemiHauteur * PixelsParDivision));
 }
 
 std::string TexteMethodeEllipse(const MethodeEllipse& m, std::string_view sep) {

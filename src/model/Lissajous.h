@@ -37,7 +37,7 @@ MethodeEllipse CalculerMethodeEllipse(const EcranOscilloscope& e);
 
 // The figure's point at column k of the time axis (the sample tables' angle at k), to the pixel.
 PointXY PointDeLaFigure(const EcranOscilloscope& e, double k);
-// b and B in pixels on the i calibre, from the centre.
+// b and B in pixels on the i calibre, from the centre, at most the graticule's 4 divisions.
 double PixelsSurI(const EcranOscilloscope& e, double amperes);
 
 // "sin |φ| = b / B = 0,500 → |φ| = 30,0°", and what the sense of travel says.

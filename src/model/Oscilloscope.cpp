@@ -1,5 +1,6 @@
 #include "model/Oscilloscope.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/NumberText.h"
@@ -14,8 +15,13 @@ double angle(double pulsation, double phase, int k) {
   return (((pulsation / 314) * 6.283185307179586 * k) / 480) + ((phase - 1) / 100);
 }
 
+// A crest beyond four divisions of the largest calibre (a series L, C near resonance has no bound
+// but its resistance's absence) runs along the graticule's edge, as a scope's trace leaves the
+// screen; clamped before the conversion, so no value is too large for an int.
 int ligne(double x, double calibre) {
-  return static_cast<int>(std::nearbyint(LigneAxeOscilloscope - PixelsParDivision * x / calibre));
+  const double bord = DivisionsDemiHauteur * PixelsParDivision;
+  const double y = std::clamp(PixelsParDivision * x / calibre, -bord, bord);
+  return static_cast<int>(std::nearbyint(LigneAxeOscilloscope - y));
 }
 
 }  // namespace
@@ -30,33 +36,33 @@ EcranOscilloscope CalculerEcran(const ChoixCalibres& choix, double U, double cou
   e.creteI = e.I * Racine2;
   e.cretePuissance = e.creteV * e.creteI * (1 + std::abs(std::cos((phaseV - phaseI) / 100))) / 2;
   e.phaseV = phaseV, e.phaseI = phaseI, e.pulsation = pulsation;
-  e.calibreV = CalibreEffectif(Voie::Tension, choix.v, e.creteV);
-  e.calibreI = CalibreEffectif(Voie::Courant, choix.i, e.creteI);
-  e.calibreP = CalibreEffectif(Voie::Puissance, choix.p, e.cretePuissance);
-  e.calibreT = CalibreEffectif(Voie::Temps, choix.t, 0);
+  e.calibres.v = CalibreEffectif(Voie::Tension, choix.v, e.creteV);
+  e.calibres.i = CalibreEffectif(Voie::Courant, choix.i, e.creteI);
+  e.calibres.p = CalibreEffectif(Voie::Puissance, choix.p, e.cretePuissance);
+  e.calibres.t = CalibreEffectif(Voie::Temps, choix.t, 0);
   return e;
 }
 
 double CalibreEnUnites(const EcranOscilloscope& e, Voie voie) {
   switch (voie) {
-    case Voie::Tension: return ValeurCalibre(e.calibreV);
-    case Voie::Courant: return ValeurCalibre(e.calibreI);
-    case Voie::Puissance: return ValeurCalibre(e.calibreP);
+    case Voie::Tension: return ValeurCalibre(e.calibres.v);
+    case Voie::Courant: return ValeurCalibre(e.calibres.i);
+    case Voie::Puissance: return ValeurCalibre(e.calibres.p);
     case Voie::Temps: break;
   }
-  return ValeurCalibre(e.calibreT);
+  return ValeurCalibre(e.calibres.t);
 }
 
 int LigneSurCalibre(const EcranOscilloscope& e, Voie voie, double x) { return ligne(x, CalibreEnUnites(e, voie)); }
 
-double LargeurDivision(const EcranOscilloscope& e) { return ValeurCalibre(e.calibreT) * 1000 * PixelsParMilliseconde; }
+double LargeurDivision(const EcranOscilloscope& e) { return ValeurCalibre(e.calibres.t) * 1000 * PixelsParMilliseconde; }
 
 void CalculerTraces(EtatSignal& etat, const EcranOscilloscope& e) {
   const EntreesTraces entrees{true,
-                              {e.creteV, e.creteI, e.phaseV, e.phaseI, e.pulsation, double(e.calibreV),
-                               double(e.calibreI), double(e.calibreP)}};
+                              {e.creteV, e.creteI, e.phaseV, e.phaseI, e.pulsation, double(e.calibres.v),
+                               double(e.calibres.i), double(e.calibres.p)}};
   if (etat.Memo.traces == entrees) return;
-  const double cv = ValeurCalibre(e.calibreV), ci = ValeurCalibre(e.calibreI), cp = ValeurCalibre(e.calibreP);
+  const double cv = ValeurCalibre(e.calibres.v), ci = ValeurCalibre(e.calibres.i), cp = ValeurCalibre(e.calibres.p);
   for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k) {
     const double v = e.creteV * std::sin(angle(e.pulsation, e.phaseV, k));
     const double i = e.creteI * std::sin(angle(e.pulsation, e.phaseI, k));

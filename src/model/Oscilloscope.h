@@ -24,6 +24,13 @@ struct ChoixCalibres {
   bool operator==(const ChoixCalibres&) const = default;
 };
 
+// The calibres the screen shows, as indices of the series.
+struct CalibresEcran {
+  int v = 0, i = 0, p = 0, t = BaseDeTempsDepart;
+  int De(Voie voie) const { return voie == Voie::Tension ? v : voie == Voie::Courant ? i : voie == Voie::Puissance ? p : t; }
+  bool operator==(const CalibresEcran&) const = default;
+};
+
 // What the screen shows of a setting: the RMS values and crests, the phases in hundredths of a
 // radian, the pulsation, and the effective calibres. `courantFini` false: a short circuit, no i
 // or p drawn (their crests are 0 then).
@@ -33,7 +40,7 @@ struct EcranOscilloscope {
   double cretePuissance = 0;      // p's largest |p|
   double phaseV = 0, phaseI = 0, pulsation = 0;
   bool courantFini = true;
-  int calibreV = 0, calibreI = 0, calibreP = 0, calibreT = BaseDeTempsDepart;
+  CalibresEcran calibres;
   bool operator==(const EcranOscilloscope&) const = default;
 };
 
@@ -43,7 +50,8 @@ EcranOscilloscope CalculerEcran(const ChoixCalibres& choix, double U, double cou
                                 double pulsation);
 
 double CalibreEnUnites(const EcranOscilloscope& e, Voie voie);
-// The row of value x on the voie's calibre: round(250 − 50·x / calibre).
+// The row of value x on the voie's calibre: round(250 − 50·x / calibre), within the graticule's
+// rows 50 … 450.
 int LigneSurCalibre(const EcranOscilloscope& e, Voie voie, double x);
 // The width of a division of the time base in pixels (24 per ms).
 double LargeurDivision(const EcranOscilloscope& e);

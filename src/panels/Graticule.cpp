@@ -33,18 +33,18 @@ struct TexteColore {
   std::string texte;
   TColor couleur;
 };
-std::array<TexteColore, 4> textesCalibres(const EcranOscilloscope& e, std::string_view sep) {
+std::array<TexteColore, 4> textesCalibres(const CalibresEcran& c, std::string_view sep) {
   using namespace catalogue::oscilloscope;
-  return {{{CalibreV({.calibre = TexteCalibre(Voie::Tension, e.calibreV, sep)}), clBlue},
-           {CalibreI({.calibre = TexteCalibre(Voie::Courant, e.calibreI, sep)}), clRed},
-           {CalibreP({.calibre = TexteCalibre(Voie::Puissance, e.calibreP, sep)}), clGreen},
-           {TexteCalibre(Voie::Temps, e.calibreT, sep), clBlack}}};
+  return {{{CalibreV({.calibre = TexteCalibre(Voie::Tension, c.v, sep)}), clBlue},
+           {CalibreI({.calibre = TexteCalibre(Voie::Courant, c.i, sep)}), clRed},
+           {CalibreP({.calibre = TexteCalibre(Voie::Puissance, c.p, sep)}), clGreen},
+           {TexteCalibre(Voie::Temps, c.t, sep), clBlack}}};
 }
 constexpr int EspaceCalibres = 18;
 
 }  // namespace
 
-void TracerGraticule(TCanvas& canvas, const EcranOscilloscope& e) {
+void TracerGraticule(TCanvas& canvas, const CalibresEcran& c) {
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clSilver;
   const int haut = LigneAxeOscilloscope - DivisionsDemiHauteur * PixelsParDivision;
@@ -54,7 +54,7 @@ void TracerGraticule(TCanvas& canvas, const EcranOscilloscope& e) {
     const int y = LigneAxeOscilloscope + m * PixelsParDivision;
     for (int x = 0; x <= FinGraticule; x += Pointille) point(canvas, x, y);
   }
-  const double largeur = LargeurDivision(e);
+  const double largeur = ValeurCalibre(c.t) * 1000 * PixelsParMilliseconde;
   for (int n = 0;; ++n) {
     const int x = static_cast<int>(std::lround(n * largeur));
     if (x > FinGraticule) break;
@@ -62,9 +62,9 @@ void TracerGraticule(TCanvas& canvas, const EcranOscilloscope& e) {
   }
 }
 
-void EcrireCalibres(TCanvas& canvas, const EcranOscilloscope& e, std::string_view sep) {
+void EcrireCalibres(TCanvas& canvas, const CalibresEcran& c, std::string_view sep) {
   int x = 5;
-  for (const TexteColore& t : textesCalibres(e, sep)) {
+  for (const TexteColore& t : textesCalibres(c, sep)) {
     canvas.Font.Color = t.couleur;
     canvas.TextOut(x, LigneCalibres, t.texte);
     x += canvas.TextWidth(t.texte) + EspaceCalibres;
@@ -93,7 +93,7 @@ std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const EcranO
     return BoiteTexte{x, y, x + canvas.TextWidth(t), y + TCanvas::TextHeight};
   };
   int fin = 5;
-  for (const TexteColore& t : textesCalibres(e, sep)) fin += canvas.TextWidth(t.texte) + EspaceCalibres;
+  for (const TexteColore& t : textesCalibres(e.calibres, sep)) fin += canvas.TextWidth(t.texte) + EspaceCalibres;
   return {boite(10, HautCretes, TexteTensionCrete(e, sep)),
           courant ? boite(10, HautCretes + PasCretes, TexteCourantCrete(e, sep)) : BoiteTexte{},
           BoiteTexte{5, LigneCalibres, fin, LigneCalibres + TCanvas::TextHeight}};
@@ -101,7 +101,7 @@ std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const EcranO
 
 // Marks on every division the strip shows (rows 0 … 500: ±5), labels on ±4 within the graticule:
 // n × the v calibre in volts, at most four characters ("-800", "-0,4"), so each ends by column 28.
-void InitPaintBox3Oscilloscope(TCanvas& canvas, const EcranOscilloscope& e, std::string_view sep) {
+void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view sep) {
   const int largeur = LargeurPanneau(canvas);
   EffacerPanneau(canvas);
   canvas.Pen.Width = 1;
@@ -110,7 +110,7 @@ void InitPaintBox3Oscilloscope(TCanvas& canvas, const EcranOscilloscope& e, std:
   canvas.LineTo(largeur, LigneAxeOscilloscope);
   canvas.MoveTo(largeur - 1, 0);
   canvas.LineTo(largeur - 1, HauteurPanneau(canvas));
-  const double calibre = ValeurCalibre(e.calibreV);
+  const double calibre = ValeurCalibre(calibreV);
   for (int n = -5; n <= 5; ++n) {
     const int y = LigneAxeOscilloscope - PixelsParDivision * n;
     canvas.MoveTo(largeur, y);

@@ -22,12 +22,12 @@ inline constexpr int HautCretes = 30;
 inline constexpr int PasCretes = 15;
 inline constexpr int FinGraticule = 512;
 
-void TracerGraticule(TCanvas& canvas, const EcranOscilloscope& e);
-void EcrireCalibres(TCanvas& canvas, const EcranOscilloscope& e, std::string_view separateur);
+void TracerGraticule(TCanvas& canvas, const CalibresEcran& c);
+void EcrireCalibres(TCanvas& canvas, const CalibresEcran& c, std::string_view separateur);
 void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, bool courant, std::string_view separateur);
 // Where the readouts of the crests stand (an empty box for i's when it is not drawn): the curves'
 // names keep clear of them and of the calibres.
 std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const EcranOscilloscope& e, bool courant,
                                              std::string_view separateur);
 
-void InitPaintBox3Oscilloscope(TCanvas& canvas, const EcranOscilloscope& e, std::string_view separateur);
+void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view separateur);

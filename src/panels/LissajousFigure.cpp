@@ -1,5 +1,6 @@
 #include "panels/LissajousFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,8 +48,8 @@ void ecrire(TCanvas& canvas, int x, int y, TColor couleur, std::string_view text
 void fleche(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& m) {
   if (m.sens == 0) return;
   const double phi = (e.phaseV - e.phaseI) / 100;
-  const int x = static_cast<int>(std::nearbyint(XCentreXY + PixelsParDivision * e.creteV * std::cos(phi) /
-                                                               ValeurCalibre(e.calibreV)));
+  const int x = static_cast<int>(std::nearbyint(
+      XCentreXY + std::min(PixelsParDivision * e.creteV / ValeurCalibre(e.calibres.v), double(DemiHauteur)) * std::cos(phi)));
   const int y = static_cast<int>(std::nearbyint(YCentreXY - PixelsSurI(e, m.B)));
   const int vers = std::sin(phi) > 0 ? -1 : 1;
   canvas.Pen.Width = 1;
@@ -64,7 +65,8 @@ void fleche(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& m
 void marques(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& m) {
   const int b = static_cast<int>(std::nearbyint(PixelsSurI(e, m.b)));
   const int B = static_cast<int>(std::nearbyint(PixelsSurI(e, m.B)));
-  const int demiX = static_cast<int>(std::nearbyint(PixelsParDivision * e.creteV / ValeurCalibre(e.calibreV)));
+  const int demiX = static_cast<int>(std::nearbyint(
+      std::min(PixelsParDivision * e.creteV / ValeurCalibre(e.calibres.v), double(DemiHauteur))));
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
   for (const int s : {-1, 1}) {
@@ -88,14 +90,14 @@ void marques(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& 
 
 }  // namespace
 
-void InitPaintBox1XY(TCanvas& canvas, const EcranOscilloscope& e, std::string_view sep) {
+void InitPaintBox1XY(TCanvas& canvas, const CalibresEcran& c, std::string_view sep) {
   EffacerPanneau(canvas);
   graticule(canvas);
   using namespace catalogue::xy;
   ecrire(canvas, 10, 0, clBlack, Titre());
-  const std::string x = AxeX({.calibre = TexteCalibre(Voie::Tension, e.calibreV, sep)});
+  const std::string x = AxeX({.calibre = TexteCalibre(Voie::Tension, c.v, sep)});
   ecrire(canvas, 5, 485, clBlue, x);
-  ecrire(canvas, 5 + canvas.TextWidth(x) + 18, 485, clRed, AxeY({.calibre = TexteCalibre(Voie::Courant, e.calibreI, sep)}));
+  ecrire(canvas, 5 + canvas.TextWidth(x) + 18, 485, clRed, AxeY({.calibre = TexteCalibre(Voie::Courant, c.i, sep)}));
 }
 
 void TraceFigureXY(TCanvas& canvas, const EcranOscilloscope& e, std::string_view sep) {

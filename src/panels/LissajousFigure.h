@@ -18,6 +18,6 @@
 inline constexpr int LigneLectureXY = 15;
 inline constexpr int RayonPointXY = 3;
 
-void InitPaintBox1XY(TCanvas& canvas, const EcranOscilloscope& e, std::string_view separateur);
+void InitPaintBox1XY(TCanvas& canvas, const CalibresEcran& c, std::string_view separateur);
 void TraceFigureXY(TCanvas& canvas, const EcranOscilloscope& e, std::string_view separateur);
 void TracePointXY(TCanvas& canvas, const EcranOscilloscope& e, double colonne);

@@ -169,12 +169,12 @@ void InitPaintBox1(TCanvas& canvas, std::string_view facteurI, std::string_view 
   tracerGraduation(canvas);
 }
 
-void InitPaintBox1Oscilloscope(TCanvas& canvas, const EcranOscilloscope& ecran, std::string_view separateur) {
+void InitPaintBox1Oscilloscope(TCanvas& canvas, const CalibresEcran& calibres, std::string_view separateur) {
   EffacerPanneau(canvas);
-  TracerGraticule(canvas, ecran);
+  TracerGraticule(canvas, calibres);
   tracerAxeEtLegendes(canvas, {}, {});
   tracerGraduation(canvas, false);
-  EcrireCalibres(canvas, ecran, separateur);
+  EcrireCalibres(canvas, calibres, separateur);
 }
 
 void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages,

@@ -24,7 +24,7 @@ void InitPaintBox1(TCanvas& canvas, std::string_view facteurI = {}, std::string_
 
 // The option "Oscilloscope"'s background (Graticule.h): the graticule under the time axis, its
 // graduation and the legends without factors, and the calibres where the title stands.
-void InitPaintBox1Oscilloscope(TCanvas& canvas, const EcranOscilloscope& ecran, std::string_view separateur);
+void InitPaintBox1Oscilloscope(TCanvas& canvas, const CalibresEcran& calibres, std::string_view separateur);
 
 // The curves from the current tables: v always, i and p as their boxes say, each with its name.
 // With `nomsDegages` (a mode with scales of its own), the names keep clear of the background's

@@ -28,9 +28,9 @@ TEST(Oscilloscope, EachCrestStandsOnItsDivisionRow) {
   EtatSignal etat = etatDeDepart();
   const double u = 300 / std::sqrt(2.0), i = 0.1 / std::sqrt(2.0);
   const EcranOscilloscope e = CalculerEcran({}, u, i, 0, 0, 314);
-  ASSERT_EQ(ValeurCalibre(e.calibreV), 100);
-  ASSERT_EQ(ValeurCalibre(e.calibreI), 0.05);
-  ASSERT_EQ(ValeurCalibre(e.calibreP), 10);
+  ASSERT_EQ(ValeurCalibre(e.calibres.v), 100);
+  ASSERT_EQ(ValeurCalibre(e.calibres.i), 0.05);
+  ASSERT_EQ(ValeurCalibre(e.calibres.p), 10);
   CalculerTraces(etat, e);
   EXPECT_EQ(plusHaute(etat.TableV), 100);
   EXPECT_EQ(plusBasse(etat.TableV), 400);
@@ -51,7 +51,7 @@ TEST(Oscilloscope, PowerInQuadratureAndTheShortCircuit) {
   EtatSignal etat = etatDeDepart();
   const double u = 300 / std::sqrt(2.0), i = 0.2 / std::sqrt(2.0);  // 30 W of crest
   const EcranOscilloscope e = CalculerEcran({}, u, i, 157, 0, 314);
-  EXPECT_EQ(ValeurCalibre(e.calibreP), 10);
+  EXPECT_EQ(ValeurCalibre(e.calibres.p), 10);
   CalculerTraces(etat, e);
   EXPECT_EQ(plusHaute(etat.TableP), 100);
   EXPECT_EQ(plusBasse(etat.TableP), 400);
@@ -62,22 +62,38 @@ TEST(Oscilloscope, PowerInQuadratureAndTheShortCircuit) {
   EXPECT_EQ(plusBasse(etat.TableP), 250);
 }
 
-// Over random settings, the automatic calibres keep every row within the four divisions.
-TEST(Oscilloscope, AutomaticCalibresKeepEveryRowInsideTheGraticule) {
+// Over random values within the ranges, the automatic calibres hold each crest in four divisions
+// (so the rows lie within 50 … 450 without their clamp).
+TEST(Oscilloscope, AutomaticCalibresHoldEveryCrestInFourDivisions) {
   std::mt19937 alea(20261231u);
-  EtatSignal etat = etatDeDepart();
   for (int n = 0; n < 2000; ++n) {
     const double u = std::uniform_int_distribution<int>(0, 250)(alea);
     const double i = std::pow(10.0, std::uniform_real_distribution<double>(-6, 2.1)(alea));
     const double pv = std::uniform_int_distribution<int>(-629, 629)(alea);
     const double pi = std::uniform_int_distribution<int>(-629, 629)(alea);
-    const double w = std::uniform_int_distribution<int>(214, 414)(alea);
-    CalculerTraces(etat, CalculerEcran({}, u, i, pv, pi, w));
-    for (const TableEchantillons* t : {&etat.TableV, &etat.TableI, &etat.TableP}) {
-      ASSERT_GE(plusHaute(*t), 50) << "u " << u << " i " << i << " phases " << pv << " " << pi << " ω " << w;
-      ASSERT_LE(plusBasse(*t), 450) << "u " << u << " i " << i << " phases " << pv << " " << pi << " ω " << w;
+    const EcranOscilloscope e = CalculerEcran({}, u, i, pv, pi, 314);
+    ASSERT_LE(e.creteV, 4 * ValeurCalibre(e.calibres.v) * (1 + 1e-12)) << u;
+    ASSERT_LE(e.creteI, 4 * ValeurCalibre(e.calibres.i) * (1 + 1e-12)) << i;
+    ASSERT_LE(e.cretePuissance, 4 * ValeurCalibre(e.calibres.p) * (1 + 1e-12)) << u << " " << i;
+    // And one calibre smaller would not.
+    if (e.calibres.v > PlageDe(Voie::Tension).min) {
+      ASSERT_GT(e.creteV, 4 * ValeurCalibre(e.calibres.v - 1)) << u;
+    }
+    if (e.calibres.i > PlageDe(Voie::Courant).min) {
+      ASSERT_GT(e.creteI, 4 * ValeurCalibre(e.calibres.i - 1)) << i;
     }
   }
+}
+
+// Beyond the largest calibre (a series L, C near resonance), the trace runs along the graticule's
+// edge, rows 50 and 450, and no further.
+TEST(Oscilloscope, ACrestBeyondTheLargestCalibreStaysOnTheGraticulesEdge) {
+  EtatSignal etat = etatDeDepart();
+  CalculerTraces(etat, CalculerEcran({}, 230, 1e9, 0, 0, 314));
+  EXPECT_EQ(plusHaute(etat.TableI), 50);
+  EXPECT_EQ(plusBasse(etat.TableI), 450);
+  EXPECT_EQ(plusHaute(etat.TableP), 50);
+  EXPECT_LE(plusBasse(etat.TableP), 250);  // in phase p ≥ 0: never below the axis
 }
 
 TEST(Oscilloscope, ReadoutsGiveRmsAndPeakValues) {
