@@ -13,6 +13,7 @@
 
 #include <QMenuBar>
 
+#include "window/CommandesCalibres.h"
 #include "window/TForm1.h"
 
 class QAction;
@@ -24,6 +25,7 @@ public:
   // What the "Fichier" and "Aide" items do; the window provides them.
   struct Commandes {
     std::function<void()> EnregistrerImage, CopierImage, Quitter, APropos;
+    std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -44,4 +46,5 @@ private:
   Commandes commandes_;
   std::vector<std::pair<OptionAffichage, QAction*>> options_;
   QAction* circuit_ = nullptr;
+  QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
 };

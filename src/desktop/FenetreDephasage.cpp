@@ -31,9 +31,11 @@
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
 #include "VueReduite.h"
+#include "ZonePeinture.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
+#include "window/CommandesCalibres.h"
 
 namespace {
 
@@ -123,11 +125,15 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.CopierImage = [this] { CopierImage(); };
   commandes.Quitter = [this] { close(); };
   commandes.APropos = [this] { form_.proposde1Click(); };
+  commandes.Calibre = [this](const CommandeCalibre& c) {
+    ActionUtilisateur(form_.PaintBox1, [this, &c] { ExecuterCommandeCalibre(form_, c); });
+  };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
-  // "Contraste élevé" recolours the widgets too.
+  // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {
     menus_->MontrerOptions();
     AppliquerPaletteDuBureau();
+    SuivreCalibres();
   };
   DemanderCheminImage = [this] {
     return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreEnregistrer()),
@@ -281,6 +287,22 @@ void FenetreDephasage::ConstruirePoignees() {
   form_.VueMesure = [this] {
     for (PoigneeMarqueur* p : poignees_) p->Suivre();
   };
+}
+
+// While an option shows the calibres, the oscillogram takes the focus (after the controls, before
+// the markers' handles) and its keys step them (CommandesCalibres.h), each change announced.
+void FenetreDephasage::SuivreCalibres() {
+  for (const auto& w : widgets_)
+    if (w.controle == &form_.PaintBox1) {
+      auto* zone = static_cast<ZonePeinture*>(w.widget);
+      zone->setFocusPolicy(form_.CalibresMontres() ? Qt::StrongFocus : Qt::NoFocus);
+      if (!zone->Touche)
+        zone->Touche = [this](char touche) {
+          bool prise = false;
+          ActionUtilisateur(form_.PaintBox1, [&] { prise = ToucheCalibre(form_, touche); });
+          return prise;
+        };
+    }
 }
 
 // Tab order numbers count within their parent: walk the tree, each parent's children by number.

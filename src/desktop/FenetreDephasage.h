@@ -79,6 +79,7 @@ private:
   void CopierImage();
   void ConstruireWidgets();
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
+  void SuivreCalibres();
   void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "window/CommandesCalibres.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
 
@@ -35,4 +36,20 @@ void TForm1::ChangerCalibre(Voie voie, int pas) {
   const int nouveau = std::clamp(montre + pas, p.min, p.max);
   if (CalibreEffectif(voie, nouveau, crete) == montre) return;
   ChoisirCalibre(voie, nouveau);
+}
+
+void ExecuterCommandeCalibre(TForm1& f, const CommandeCalibre& c) {
+  if (!c.tous) return f.ChangerCalibre(c.voie, c.pas);
+  for (const Voie v : {Voie::Tension, Voie::Courant, Voie::Puissance, Voie::Temps}) f.ChoisirCalibre(v, std::nullopt);
+}
+
+// Only while the calibres are shown: the panel takes no key otherwise.
+bool ToucheCalibre(TForm1& f, char touche) {
+  if (!f.CalibresMontres()) return false;
+  for (const CommandeCalibre& c : CommandesCalibres)
+    if (c.touche == touche) {
+      ExecuterCommandeCalibre(f, c);
+      return true;
+    }
+  return false;
 }
