@@ -80,11 +80,15 @@ void marques(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& 
   TCanvas::SansFond sansFond(canvas);
   canvas.Font.Color = clBlack;
   using namespace catalogue::xy;
+  // b's right of the Y axis, B's left of their lines, "+" above its line and "−" below: apart
+  // whatever b, B (0 in phase) and the figure's width, and clear of the texts of "Puissances" at
+  // the top right.
   for (const int s : {-1, 1}) {
+    const int decalage = s > 0 ? -TCanvas::TextHeight - 1 : 2;
     const std::string_view nb = s > 0 ? PlusB() : MoinsB();
-    canvas.TextOut(XCentreXY - DemiMarque - 2 - canvas.TextWidth(nb), YCentreXY - s * b - 6, nb);
+    canvas.TextOut(XCentreXY + DemiMarque + 2, YCentreXY - s * b + decalage, nb);
     const std::string_view nB = s > 0 ? PlusGrandB() : MoinsGrandB();
-    canvas.TextOut(XCentreXY + demiX + 3, YCentreXY - s * B - 6, nB);
+    canvas.TextOut(XCentreXY - demiX - 3 - canvas.TextWidth(nB), YCentreXY - s * B + decalage, nB);
   }
 }
 

@@ -53,6 +53,7 @@ private:
   // What the page shows beside the controls, as JSON, each part keyed as in the record.
   std::string Options() const;
   std::string Mesure() const;
+  std::string Calibres() const;
   std::string Circuit();
   void Proposer(std::string texte, std::int64_t maintenant);
 
@@ -62,7 +63,7 @@ private:
   std::vector<char> changes_;              // one flag per control, in the window's order
   std::vector<std::string> descriptions_;  // as last sent, one per control (paint boxes only)
   TColor faceEnvoyee_ = 0;
-  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, contrasteEnvoye_;  // as last sent
+  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, contrasteEnvoye_, calibresEnvoyes_;  // as last sent
   Annonceur annonceur_;
   std::optional<std::string> annonce_;
 };
