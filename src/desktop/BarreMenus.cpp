@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "actions/ValeursSaisies.h"
 #include "texts/Textes.h"
 
 namespace {
@@ -36,6 +37,7 @@ BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
   setNativeMenuBar(false);
   AjouterFichier();
   AjouterAffichage();
+  AjouterReglages();
   AjouterAide();
   MontrerOptions();
   MontrerCircuit();
@@ -59,6 +61,8 @@ void BarreMenus::AjouterFichier() {
                   commandes_.EnregistrerImage, "ActionEnregistrerImage");
   AjouterCommande(fichier, EnQString(catalogue::bureau::CopierImage()), QKeySequence(Qt::CTRL | Qt::Key_C),
                   commandes_.CopierImage, "ActionCopierImage");
+  AjouterCommande(fichier, EnQString(catalogue::bureau::ExporterDonnees()), QKeySequence(),
+                  commandes_.ExporterDonnees, "ActionExporterDonnees");
   fichier->addSeparator();
   AjouterCommande(fichier, EnQString(catalogue::bureau::Quitter()), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   commandes_.Quitter, "ActionQuitter");
@@ -84,12 +88,7 @@ void BarreMenus::AjouterAffichage() {
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
-    EtatCircuit c = form_.Circuit();
-    if (!coche)
-      c.ChangerMode(ModeCircuit::Eteint);
-    else
-      c.ChangerMode(c.Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
-    form_.ChangerCircuit(c);
+    form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
   // After the circuit, so that the items above keep their places: the calibres' steps, the same
   // commands as the keys on the focused oscillogram and the page's bar.
@@ -100,6 +99,22 @@ void BarreMenus::AjouterAffichage() {
     action->setObjectName(QStringLiteral("Calibre-") + QString::number(&c - CommandesCalibres.data()));
     connect(action, &QAction::triggered, this, [this, &c] {
       if (commandes_.Calibre) commandes_.Calibre(c);
+    });
+  }
+}
+
+void BarreMenus::AjouterReglages() {
+  QMenu* reglages = addMenu(EnQString(catalogue::bureau::MenuReglages()));
+  reglages->setObjectName(QStringLiteral("MenuReglages"));
+  AjouterCommande(reglages, EnQString(catalogue::bureau::SaisirValeurs()), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  commandes_.SaisirValeurs, "ActionSaisirValeurs");
+  reglages->addSeparator();
+  QString lettresPrises = QStringLiteral("s");
+  for (const ValeursSecteur& s : Secteurs) {
+    QAction* action = reglages->addAction(AvecRaccourciClavier(EnQString(NomDuSecteur(s.secteur)), lettresPrises));
+    action->setObjectName(QStringLiteral("Secteur-") + EnQString(s.nom));
+    connect(action, &QAction::triggered, this, [this, secteur = s.secteur] {
+      if (commandes_.ChoisirSecteur) commandes_.ChoisirSecteur(secteur);
     });
   }
 }
@@ -116,4 +131,4 @@ void BarreMenus::MontrerOptions() {
   calibres_->setEnabled(form_.CalibresMontres());
 }
 
-void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.Circuit().Actif); }
+void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }

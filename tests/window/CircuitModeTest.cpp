@@ -18,7 +18,13 @@ namespace {
 
 class CircuitModeTest : public FenetreTest {
 protected:
-  void SetUp() override { Demarrer(); }
+  // The figures below are those of the course's worked table: 1 kΩ, 4,7 H and 2,2 µF.
+  void SetUp() override {
+    Demarrer();
+    EtatCircuit c = f.Circuit();
+    c.R = 1000, c.L = 4.7, c.C = 2.2e-6;
+    f.ChangerCircuit(c);
+  }
 
   void Mode(ModeCircuit m) {
     EtatCircuit c = f.Circuit();
@@ -74,6 +80,30 @@ TEST_F(CircuitModeTest, PhaseOfIAndControlsFollowTheCircuit) {
   EXPECT_EQ(f.ButtonEnOppo.Hint, "");
   EXPECT_EQ(f.Etat.PhaseI, f.ScrollBar3.Position());
   EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 76.7.Rac(2).sin(214.t+1.84)");
+}
+
+// Turning the circuit on or off selects its mode or the original's; the components stay as they
+// were, and changing them while the circuit is off leaves the original's mode selected.
+TEST_F(CircuitModeTest, OnAndOffSelectTheModeAndKeepTheComponents) {
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  Mode(ModeCircuit::Parallele);
+  Composants(true, false, true);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Circuit);
+  EXPECT_TRUE(f.Circuit().Actif);
+  EXPECT_FALSE(f.ModeActuel().PhaseIReglable());
+
+  Mode(ModeCircuit::Eteint);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  EXPECT_FALSE(f.Circuit().Actif);
+  EXPECT_TRUE(f.ModeActuel().PhaseIReglable());
+  EXPECT_EQ(NomComposants(f.Circuit()), "rc");
+  EXPECT_EQ(f.Circuit().Branchement, Montage::Parallele);
+
+  Composants(false, true, false);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  Mode(ModeCircuit::Parallele);
+  EXPECT_EQ(NomComposants(f.Circuit()), "l");
+  EXPECT_DOUBLE_EQ(f.Etat.Dephasage, 90);  // L alone, in the circuit's mode again
 }
 
 TEST_F(CircuitModeTest, SpecialCasesWithComponents) {
