@@ -13,7 +13,8 @@ constexpr int Pointille = 3;
 constexpr int Tiret = 4;
 constexpr int DemiMarque = 5;
 constexpr int PasDuTrace = 360;  // segments over the period
-constexpr int Pointe = 9;        // the arrow head's length
+constexpr int Pointe = 9;
+constexpr int FinTextesXY = LigneLectureXY + 15 + TCanvas::TextHeight;  // under the title, the reading and the sense        // the arrow head's length
 
 void point(TCanvas& canvas, int x, int y) {
   canvas.MoveTo(x, y);
@@ -82,13 +83,16 @@ void marques(TCanvas& canvas, const EcranOscilloscope& e, const MethodeEllipse& 
   using namespace catalogue::xy;
   // b's right of the Y axis, B's left of their lines, "+" above its line and "−" below: apart
   // whatever b, B (0 in phase) and the figure's width, and clear of the texts of "Puissances" at
-  // the top right.
+  // the top right. A "+" label that would reach the reading's rows goes under its line, which
+  // then stands far from the "−" one.
+  const auto haut = [](int ligne) {
+    return ligne - TCanvas::TextHeight - 1 < FinTextesXY ? ligne + 2 : ligne - TCanvas::TextHeight - 1;
+  };
   for (const int s : {-1, 1}) {
-    const int decalage = s > 0 ? -TCanvas::TextHeight - 1 : 2;
     const std::string_view nb = s > 0 ? PlusB() : MoinsB();
-    canvas.TextOut(XCentreXY + DemiMarque + 2, YCentreXY - s * b + decalage, nb);
+    canvas.TextOut(XCentreXY + DemiMarque + 2, s > 0 ? haut(YCentreXY - b) : YCentreXY + b + 2, nb);
     const std::string_view nB = s > 0 ? PlusGrandB() : MoinsGrandB();
-    canvas.TextOut(XCentreXY - demiX - 3 - canvas.TextWidth(nB), YCentreXY - s * B + decalage, nB);
+    canvas.TextOut(XCentreXY - demiX - 3 - canvas.TextWidth(nB), s > 0 ? haut(YCentreXY - B) : YCentreXY + B + 2, nB);
   }
 }
 

@@ -129,8 +129,8 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
   for (int n = 0; n < 600 && echecs < 5; ++n) {
     const Reglage r = tirer(alea);
     for (const Action& a : r.actions) AppliquerAction(f, a);
-    // The mode's own drawings and the calibrated screen's are ours, every one checked.
-    const bool circuit = f.Vue().circuit || f.CalibresMontres();
+    const bool circuit = f.Vue().circuit;
+    const bool ecran = f.CalibresMontres();  // the oscillogram's drawings are all ours then
     // The backgrounds, then what is drawn over them, as the full redraw does.
     std::vector<JournalDessin> fonds(3), journaux(3);
     for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = &fonds[k];
@@ -147,7 +147,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
       for (const TraceDessin& t : fonds[k].traces)
         if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
       for (const TraceDessin& t : journaux[k].traces) {
-        if (!dansLePanneau(t, largeur, hauteur) && (circuit || deLOption(t, k))) {
+        if (!dansLePanneau(t, largeur, hauteur) && (circuit || (ecran && k == 0) || deLOption(t, k))) {
           ADD_FAILURE() << Panneaux[k].nom << ": " << decrire(t) << " leaves the panel, " << r.texte;
           ++echecs;
         }
@@ -155,7 +155,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
       }
       for (std::size_t a = 0; a < textes.size(); ++a)
         for (std::size_t b = a + 1; b < textes.size(); ++b) {
-          if (!circuit && texteDeLOriginal(*textes[a]) && texteDeLOriginal(*textes[b])) continue;
+          if (!circuit && !(ecran && k == 0) && texteDeLOriginal(*textes[a]) && texteDeLOriginal(*textes[b])) continue;
           if (textes[a]->texte == textes[b]->texte && textes[a]->x0 == textes[b]->x0 && textes[a]->y0 == textes[b]->y0)
             continue;  // the same text written again where it stands
           if (chevauchent(*textes[a], *textes[b])) {
