@@ -203,6 +203,7 @@ std::string Session::DispositionJson() {
     controles += (i ? "," : "") + DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs());
   optionsEnvoyees_ = Options();
   mesureEnvoyee_ = Mesure();
+  calibresEnvoyes_ = Calibres();
   circuitEnvoye_ = Circuit();
   contrasteEnvoye_ = booleen(f.ContrasteEleve());
   const std::string marqueurs = Objet{}
@@ -225,6 +226,7 @@ std::string Session::DispositionJson() {
       ("sidePanels", tableau({panneauCircuit()}))
       ("options", optionsEnvoyees_)
       ("measure", mesureEnvoyee_)
+      ("calibres", calibresEnvoyes_)
       ("circuit", circuitEnvoye_)
       ("highContrast", contrasteEnvoye_)
       .fin();
