@@ -1,6 +1,7 @@
 #include "model/Oscilloscope.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/NumberText.h"
@@ -57,19 +58,44 @@ int LigneSurCalibre(const EcranOscilloscope& e, Voie voie, double x) { return li
 
 double LargeurDivision(const EcranOscilloscope& e) { return ValeurCalibre(e.calibres.t) * 1000 * PixelsParMilliseconde; }
 
+// The sines of a block of 32 samples from the library's sine and cosine at its first, then a
+// rotation by the angle between two samples, as the sample tables do (SampleTables.cpp): within a
+// block they stay within 1e-14 of the library's, far under a pixel's rounding.
+constexpr int Bloc = 32;
+
+template <class F>
+void parBlocs(double pulsation, double phase, F&& echantillon) {
+  const double pas = (pulsation / 314) * 6.283185307179586 / 480;
+  const double sinPas = std::sin(pas), cosPas = std::cos(pas);
+  for (int debut = TableEchantillons::Premier; debut <= TableEchantillons::Dernier; debut += Bloc) {
+    const double theta = angle(pulsation, phase, debut);
+    double sn = std::sin(theta), cs = std::cos(theta);
+    const int fin = std::min(debut + Bloc, TableEchantillons::Dernier + 1);
+    for (int k = debut; k < fin; ++k) {
+      echantillon(k, sn);
+      const double suivant = sn * cosPas + cs * sinPas;
+      cs = cs * cosPas - sn * sinPas;
+      sn = suivant;
+    }
+  }
+}
+
 void CalculerTraces(EtatSignal& etat, const EcranOscilloscope& e) {
   const EntreesTraces entrees{true,
                               {e.creteV, e.creteI, e.phaseV, e.phaseI, e.pulsation, double(e.calibres.v),
                                double(e.calibres.i), double(e.calibres.p)}};
   if (etat.Memo.traces == entrees) return;
   const double cv = ValeurCalibre(e.calibres.v), ci = ValeurCalibre(e.calibres.i), cp = ValeurCalibre(e.calibres.p);
-  for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k) {
-    const double v = e.creteV * std::sin(angle(e.pulsation, e.phaseV, k));
-    const double i = e.creteI * std::sin(angle(e.pulsation, e.phaseI, k));
-    etat.TableV[k] = ligne(v, cv);
+  std::array<double, TableEchantillons::Dernier> v{};
+  parBlocs(e.pulsation, e.phaseV, [&](int k, double sn) {
+    v[std::size_t(k - 1)] = e.creteV * sn;
+    etat.TableV[k] = ligne(v[std::size_t(k - 1)], cv);
+  });
+  parBlocs(e.pulsation, e.phaseI, [&](int k, double sn) {
+    const double i = e.creteI * sn;
     etat.TableI[k] = ligne(i, ci);
-    etat.TableP[k] = ligne(v * i, cp);
-  }
+    etat.TableP[k] = ligne(v[std::size_t(k - 1)] * i, cp);
+  });
   etat.Memo.traces = entrees;
   etat.Memo.v.calculee = etat.Memo.i.calculee = false;  // the original's tables are gone
 }

@@ -71,7 +71,12 @@ void EcrireCalibres(TCanvas& canvas, const CalibresEcran& c, std::string_view se
   }
 }
 
-void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, bool courant, std::string_view sep) {
+TextesCretes TextesDesCretes(const EcranOscilloscope& e, bool courant, std::string_view sep) {
+  return {TexteTensionCrete(e, sep), courant ? TexteCourantCrete(e, sep) : std::string()};
+}
+
+void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, const TextesCretes& textes) {
+  const bool courant = !textes.courant.empty();
   tiretsHorizontaux(canvas, LigneSurCalibre(e, Voie::Tension, e.creteV), clBlue);
   tiretsHorizontaux(canvas, LigneSurCalibre(e, Voie::Tension, -e.creteV), clBlue);
   if (courant) {
@@ -80,23 +85,20 @@ void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, bool courant, std
   }
   TCanvas::SansFond sansFond(canvas);
   canvas.Font.Color = clBlue;
-  canvas.TextOut(10, HautCretes, TexteTensionCrete(e, sep));
+  canvas.TextOut(10, HautCretes, textes.tension);
   if (courant) {
     canvas.Font.Color = clRed;
-    canvas.TextOut(10, HautCretes + PasCretes, TexteCourantCrete(e, sep));
+    canvas.TextOut(10, HautCretes + PasCretes, textes.courant);
   }
 }
 
-std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const EcranOscilloscope& e, bool courant,
-                                             std::string_view sep) {
-  const auto boite = [&](int x, int y, const std::string& t) {
-    return BoiteTexte{x, y, x + canvas.TextWidth(t), y + TCanvas::TextHeight};
+// The calibres' row whole, whatever its texts' widths.
+std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const TextesCretes& textes) {
+  const auto boite = [&](int y, const std::string& t) {
+    return t.empty() ? BoiteTexte{} : BoiteTexte{10, y, 10 + canvas.TextWidth(t), y + TCanvas::TextHeight};
   };
-  int fin = 5;
-  for (const TexteColore& t : textesCalibres(e.calibres, sep)) fin += canvas.TextWidth(t.texte) + EspaceCalibres;
-  return {boite(10, HautCretes, TexteTensionCrete(e, sep)),
-          courant ? boite(10, HautCretes + PasCretes, TexteCourantCrete(e, sep)) : BoiteTexte{},
-          BoiteTexte{5, LigneCalibres, fin, LigneCalibres + TCanvas::TextHeight}};
+  return {boite(HautCretes, textes.tension), boite(HautCretes + PasCretes, textes.courant),
+          BoiteTexte{0, LigneCalibres, FinGraticule + 18, LigneCalibres + TCanvas::TextHeight}};
 }
 
 // Marks on every division the strip shows (rows 0 … 500: ±5), labels on ±4 within the graticule:

@@ -11,6 +11,7 @@
 // - the scale strip with a mark on each division and its value in volts on the v calibre.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "canvas/Canvas.h"
@@ -24,10 +25,13 @@ inline constexpr int FinGraticule = 512;
 
 void TracerGraticule(TCanvas& canvas, const CalibresEcran& c);
 void EcrireCalibres(TCanvas& canvas, const CalibresEcran& c, std::string_view separateur);
-void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, bool courant, std::string_view separateur);
-// Where the readouts of the crests stand (an empty box for i's when it is not drawn): the curves'
-// names keep clear of them and of the calibres.
-std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const EcranOscilloscope& e, bool courant,
-                                             std::string_view separateur);
+// The readouts of the crests, built once per drawing (empty for i's when it is not drawn).
+struct TextesCretes {
+  std::string tension, courant;
+};
+TextesCretes TextesDesCretes(const EcranOscilloscope& e, bool courant, std::string_view separateur);
+void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, const TextesCretes& textes);
+// Where the readouts of the crests and the calibres' row stand: the curves' names keep clear of them.
+std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const TextesCretes& textes);
 
 void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view separateur);

@@ -126,9 +126,9 @@ struct Courbes {
       if (c.puissances) TracePuissances(canvas, *c.puissances, false, c.separateur, false);
       return;
     }
-    const auto boites = BoitesOscilloscope(canvas, e, c.courant, c.separateur);
-    TraceEcran(canvas, tables, c.courant, c.puissance, true, boites);
-    TracerCretes(canvas, e, c.courant, c.separateur);
+    const TextesCretes textes = TextesDesCretes(e, c.courant, c.separateur);
+    TraceEcran(canvas, tables, c.courant, c.puissance, true, BoitesOscilloscope(canvas, textes));
+    TracerCretes(canvas, e, textes);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur, false);
     if (c.mesure) TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur);
   }
