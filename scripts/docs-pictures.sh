@@ -27,10 +27,12 @@ mkdir -p "$docs"
 "$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
 # The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
 "$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --png "$docs/panels-circuit-bobine.png"
+# The values typed in: American mains, i lagging by 60°.
+"$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
 # The option "Oscilloscope": graticule, calibres, peak values, i lagging by 30° (0.52 rad).
 "$tool" --current on --power on --phase-i -52 --oscilloscope on --time 100 --png "$docs/panels-oscilloscope.png"
 # The option "XY (Lissajous)": the ellipse method at the same setting, the cursor's point at 100.
 "$tool" --phase-i -52 --xy on --time 100 --png "$docs/panels-xy.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
-  "docs/panels-oscilloscope.png, docs/panels-xy.png"
+  "docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png"

@@ -42,6 +42,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TriphaseReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
@@ -58,6 +59,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
@@ -66,6 +69,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/CalibresEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/JsonTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
