@@ -7,6 +7,7 @@
 #include "canvas/Utf8.h"
 #include "model/Calibres.h"
 #include "model/NumberText.h"
+#include "model/NumberText.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -113,6 +114,12 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, true);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
+    case ValeurAttendue::Genre::FacteurPuissance: {
+      std::string_view sep = attendu.separateur;
+      if (sep.empty()) sep = ".";
+      return catalogue::reglages::FacteurPuissance(
+          {.min = ReelAvecDecimales(PlageFacteurCible.Min, 2, sep), .max = ReelAvecDecimales(PlageFacteurCible.Max, 2, sep)});
+    }
   }
   return {};
 }
@@ -125,13 +132,14 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::NomDeBouton: return "one of " + ListeDesBoutons();
     case ValeurAttendue::Genre::UnCaractere:
       return "one character that cannot be read as part of a number (no digit, sign, space, e, prefix or unit)";
-    case ValeurAttendue::Genre::ModeCircuit: return "off, serie or parallele";
+    case ValeurAttendue::Genre::ModeCircuit: return "off, serie, parallele or compensation";
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, false);
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
     case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, false);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
+    case ValeurAttendue::Genre::FacteurPuissance: return "a power factor from 0.80 to 1.00";
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "Actions.h"
 
+#include "Secteurs.h"
+
 #include <climits>
 #include <cmath>
 #include <sstream>
@@ -37,6 +39,7 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Repeint, 5},    {Geste::EntreeLien, 3}, {Geste::SortieLien, 3}, {Geste::ClicLien, 1}, {Geste::APropos, 1},
     {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
     {Geste::Calibre, 3},
+    {Geste::Secteur, 2},
 };
 
 // With the circuit, its actions come on top of the others'.
@@ -100,9 +103,10 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       a.valeur = h.Entre(p.min, p.max + 1);
       break;
     }
+    case Geste::Secteur: a.cible = h.Entre(0, NombreDeSecteurs() - 1); break;
     case Geste::Circuit:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
-      a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
     default: break;
   }
@@ -155,6 +159,7 @@ std::string Decrire(const Action& a) {
         << (a.valeur > PlageDe(voie).max ? std::string("auto") : TexteCalibre(voie, a.valeur, "."));
       break;
     }
+    case Geste::Secteur: o << "mains " << NomDuSecteurTeste(a.cible); break;
     case Geste::Circuit:
       if (a.cible == 0)
         o << "circuit " << NomMode(static_cast<ModeCircuit>(a.valeur));
@@ -215,6 +220,7 @@ void Appliquer(TForm1& f, const Action& a) {
       f.ChoisirCalibre(voie, a.valeur > PlageDe(voie).max ? std::nullopt : std::optional<int>(a.valeur));
       break;
     }
+    case Geste::Secteur: AppliquerSecteur(f, a.cible); break;
     case Geste::Circuit: {
       EtatCircuit c = f.Circuit();
       if (a.cible == 0) {

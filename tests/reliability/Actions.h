@@ -30,6 +30,8 @@ enum class Geste {
                // window is not repainted, so the next redraw is the first to use them
   Calibre,     // the calibre of voie `cible` (0 v, 1 i, 2 p, 3 the time base) set to index `valeur` of the
                // series, automatic for one past its range's end (the snapshot tool's --volts-per-div …)
+  Secteur,     // the mains' preset `cible` (Secteurs.h) through the actions layer: the amplitude,
+               // then the pulsation, as the menu and the page's form set them
   Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,
                // 2 parallele), 1 … 3 the value of R, L or C at `valeur` thousandths of its range on a
                // logarithmic scale, 4 the components checked (`valeur` bits 1 R, 2 L, 4 C)
