@@ -33,6 +33,10 @@ mkdir -p "$docs"
   --png "$docs/panels-circuit-compensation.png"
 # The values typed in: American mains, i lagging by 60°.
 "$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
+# The option "Oscilloscope": graticule, calibres, peak values, i lagging by 30° (0.52 rad).
+"$tool" --current on --power on --phase-i -52 --oscilloscope on --time 100 --png "$docs/panels-oscilloscope.png"
+# The option "XY (Lissajous)": the ellipse method at the same setting, the cursor's point at 100.
+"$tool" --phase-i -52 --xy on --time 100 --png "$docs/panels-xy.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
-  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png"
+  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png"

@@ -10,12 +10,14 @@
 
 #include "texts/Textes.h"
 
-enum class OptionAffichage { Puissances, ContrasteEleve, Mesure };
+enum class OptionAffichage { Puissances, ContrasteEleve, Mesure, Oscilloscope, XY };
 
 struct OptionsAffichage {
   bool Puissances = false;      // the mean power on the oscillogram, and P, Q, S, cos φ
   bool ContrasteEleve = false;  // the high-contrast colours (Colour.h), for a projector or weak sight
   bool Mesure = false;          // the markers of the phase shift's measure, Δt and φ = 360 × Δt / T
+  bool Oscilloscope = false;    // the oscillogram as a calibrated screen: graticule, calibres, peak values
+  bool XY = false;              // i(t) against v(t), the ellipse method
 
   bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
   void Activer(OptionAffichage o, bool active) { champ(o) = active; }
@@ -27,6 +29,8 @@ private:
       case OptionAffichage::Puissances: return Puissances;
       case OptionAffichage::ContrasteEleve: return ContrasteEleve;
       case OptionAffichage::Mesure: return Mesure;
+      case OptionAffichage::Oscilloscope: return Oscilloscope;
+      case OptionAffichage::XY: return XY;
     }
     return Puissances;
   }
@@ -44,4 +48,6 @@ inline constexpr std::array DescriptionsOptions{
     DescriptionOption{OptionAffichage::Puissances, catalogue::options::Puissances, "mean-power"},
     DescriptionOption{OptionAffichage::ContrasteEleve, catalogue::options::ContrasteEleve, "high-contrast"},
     DescriptionOption{OptionAffichage::Mesure, catalogue::options::Mesure, "measure"},
+    DescriptionOption{OptionAffichage::Oscilloscope, catalogue::options::Oscilloscope, "oscilloscope"},
+    DescriptionOption{OptionAffichage::XY, catalogue::options::XY, "xy"},
 };
