@@ -37,6 +37,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SampleTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
@@ -44,6 +46,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
@@ -53,6 +56,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp

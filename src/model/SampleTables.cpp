@@ -118,3 +118,10 @@ void CalculerTables(EtatSignal& etat, Etendu hauteurCourant, double rapportPuiss
     etat.Memo.rapportPuissance = rapportPuissance;
   }
 }
+
+void CalculerSinusoide(TableEchantillons& table, EntreesSinusoide& memo, double pulsation, double phase, Etendu hauteur) {
+  const EntreesSinusoide entrees{true, hauteur, phase, pulsation};
+  if (memo == entrees) return;
+  remplirSinusoide(table, pulsation, phase, hauteur);
+  memo = entrees;
+}

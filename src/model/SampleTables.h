@@ -22,3 +22,7 @@ void CalculerTables(EtatSignal& etat);
 // (TableI[k] − 250)) × rapportPuissance / 100), where rapportPuissance = k / kP undoes the current's
 // factor and applies the power's; at 1 the rows are the original's.
 void CalculerTables(EtatSignal& etat, Etendu hauteurCourant, double rapportPuissance = 1);
+// One sine table on its own: table[k] = round(sin θ(k) × hauteur + 250), θ(k) as above with the
+// phase φ in hundredths of a radian (any real value), skipped when `memo` says the table already
+// holds these inputs; `memo` is updated. The three-phase curves are made of these.
+void CalculerSinusoide(TableEchantillons& table, EntreesSinusoide& memo, double pulsation, double phase, Etendu hauteur);

@@ -16,6 +16,7 @@
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
+#include "redraw/DessinPropre.h"
 
 // InitPaintBox3: the labels keep the font colour the paint box gives.
 struct EntreesEchelle {
@@ -85,11 +86,9 @@ struct EntreesCourbes {
   bool operator==(const EntreesCourbes&) const = default;
 };
 
-// Drawn at every redraw, over the phasor background: v and i at the cursor's instant, then the
-// mode's own chain over them, if it has one.
+// Drawn at every redraw, over the phasor background: v and i at the cursor's instant.
 struct EntreesPhaseurs {
   DiagrammePhaseurs diagramme;
-  std::optional<DiagrammeCircuit> chaine;
 };
 
 struct EntreesRedessin {
@@ -97,4 +96,5 @@ struct EntreesRedessin {
   EntreesFondPhaseurs fondPhaseurs;  // with the legends and v's circle below it
   EntreesCourbes courbes;            // with the oscillogram's background and the tables
   EntreesPhaseurs phaseurs;
+  DessinPropre propre;  // the mode's own drawing over the phasors, at every redraw
 };

@@ -140,14 +140,24 @@ struct Phaseurs {
   static const EntreesPhaseurs& EntreesDe(const EntreesRedessin& e) { return e.phaseurs; }
   static void Dessiner(TCanvas& canvas, const EntreesPhaseurs& p, EtatSignal& etat) {
     TracerPhaseurs(canvas, etat, p.diagramme);
-    if (p.chaine) TracerChaine(canvas, *p.chaine, etat);
   }
 };
 
+// What the mode draws of its own over the phasors (DessinPropre.h), at the tips they left.
+struct DessinDuMode {
+  static constexpr std::string_view nom = "dessin du mode";
+  static constexpr Boite boite = Boite::Phaseurs;
+  static constexpr EtapesRedessin methode = EtapesRedessin::CercleEtVecteur;
+  using Dessous = void;
+  static const DessinPropre& EntreesDe(const EntreesRedessin& e) { return e.propre; }
+  static void Dessiner(TCanvas& canvas, const DessinPropre& d, EtatSignal& etat) { TracerDessinPropre(canvas, d, etat); }
+};
+
 // The list, in the order of the redraw from scratch: the backgrounds of PaintBox3, PaintBox2 and
-// PaintBox1, then the tables, the curves, the circles and the phasors. Each paint box is told of
-// its drawing when the steps go on to another box, and at the end.
-using Liste = std::tuple<Echelle, LegendesPhaseurs, FondOscillogramme, Tables, Courbes, CercleV, FondPhaseurs, Phaseurs>;
+// PaintBox1, then the tables, the curves, the circles, the phasors and the mode's own drawing.
+// Each paint box is told of its drawing when the steps go on to another box, and at the end.
+using Liste = std::tuple<Echelle, LegendesPhaseurs, FondOscillogramme, Tables, Courbes, CercleV, FondPhaseurs, Phaseurs,
+                         DessinDuMode>;
 constexpr std::size_t TailleListe = std::tuple_size_v<Liste>;
 
 template <class E>

@@ -66,7 +66,7 @@ public:
   std::optional<SortEtape> Sort(std::string_view etape) const;
 
 private:
-  static constexpr std::size_t NombreEtapes = 8;
+  static constexpr std::size_t NombreEtapes = 9;
   struct Calques;
   std::unique_ptr<Calques> calques_;
   std::array<SortEtape, NombreEtapes> sorts_{};

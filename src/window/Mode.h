@@ -19,14 +19,15 @@
 #include "model/Extended.h"
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
+#include "redraw/DessinPropre.h"
 
-// What the mode gives the redraw: the phasor diagram, its own chain over the phasors (if any),
+// What the mode gives the redraw: the phasor diagram, its own drawing over the phasors,
 // the height of the current's curve in pixels, the factor k the current's legends are divided
 // by (1: none), and p(t)'s own factor kP with the ratio k / kP its table is scaled by (1: the
 // original's p = v·i / 100).
 struct DessinMode {
   DiagrammePhaseurs diagramme;  // `diagramme.courant`: i drawn, its box checked and its current finite
-  std::optional<DiagrammeCircuit> chaine;
+  DessinPropre propre;  // monostate: none
   Etendu hauteurCourant = 0;
   double facteurCourant = 1;
   double facteurPuissance = 1, rapportPuissance = 1;

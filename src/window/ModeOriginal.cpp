@@ -5,7 +5,7 @@
 
 DessinMode ModeOriginal::Dessin(const EtatSignal& etat, bool courantCoche) const {
   return {.diagramme = DiagrammeDuSignal(etat, courantCoche),
-          .chaine = std::nullopt,
+          .propre = {},
           .hauteurCourant = EnEtendu(static_cast<Etendu>(etat.Amplitude) / 3),
           .facteurCourant = 1};
 }

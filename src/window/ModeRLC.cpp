@@ -16,9 +16,9 @@ std::optional<double> ModeRLC::PhaseIImposee(const EtatSignal& etat) const {
 // The current's curve is I / k pixels high (none in a short circuit).
 DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
   const GrandeursCircuit g = Grandeurs(etat);
-  const DiagrammeCircuit d = PreparerDiagramme(etat, circuit_, g, courantCoche);
-  return {.diagramme = DiagrammeDuCircuit(d),
-          .chaine = d,
+  const DessinCircuit d = PreparerDiagramme(etat, circuit_, g, courantCoche);
+  return {.diagramme = d.diagramme,
+          .propre = d.chaine,
           .hauteurCourant = g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K),
           .facteurCourant = g.K,
           .facteurPuissance = g.CourtCircuit ? 1 : g.KP,

@@ -103,7 +103,8 @@ EntreesRedessin TForm1::Entrees() const {
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
   if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
-  e.phaseurs = {diagramme, dessin.chaine};
+  e.phaseurs = {diagramme};
+  e.propre = dessin.propre;
   return e;
 }
 

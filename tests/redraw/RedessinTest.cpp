@@ -16,11 +16,13 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "controls/Controls.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "panels/CircuitChain.h"
 #include "redraw/Redessin.h"
 #include "window/Disposition.h"
 
@@ -76,7 +78,12 @@ EntreesRedessin entreesDe(Panneaux& p) {
   e.courbes.puissances = CalculerPuissances(etat);
   e.courbes.mesure = MesureAutomatique(etat, true);
   e.courbes.separateur = ",";
-  e.phaseurs = {d, std::nullopt};
+  e.phaseurs = {d};
+  // A chain like the circuit's, none of its phasors along another or along v.
+  e.propre = ChaineCircuit{.vecteurs = {{{Composant::R, 40, 30}, {Composant::L, -20, 45}, {Composant::C, 10, -25}}},
+                           .montage = Montage::Serie,
+                           .courant = true,
+                           .projections = true};
   return e;
 }
 
@@ -110,6 +117,19 @@ auto propres(EntreesCourbes& c) {
                   nomsDegages, puissances, mesure, separateur);
 }
 
+// The steps drawn at every redraw have no key; their inputs are changed alike, to show that none
+// of them is an input of a kept layer. The diagram's circles and factors are read by the layers'
+// own structs, which the window builds from them, not by the phasors.
+auto propres(EntreesPhaseurs& c) {
+  auto& [diagramme] = c;
+  [[maybe_unused]] auto& [longueurV, longueurI, courant, projections, cercles, facteurV, facteurI, lettres] = diagramme;
+  return std::tie(longueurV, longueurI, courant, projections, lettres);
+}
+auto propres(ChaineCircuit& c) {
+  auto& [vecteurs, montage, courant, projections] = c;
+  return std::tie(vecteurs, montage, courant, projections);
+}
+
 // One other value of each kind of input.
 void varier(Palette& p) { p.ContrasteEleve = !p.ContrasteEleve; }
 void varier(TColor& c) { c ^= 0x00FFFFFFu; }
@@ -120,6 +140,10 @@ void varier(bool& b) { b = !b; }
 void varier(std::string& separateur) { separateur = separateur == "," ? "." : ","; }
 void varier(std::array<std::int32_t, 4>& boite) {
   for (std::int32_t& n : boite) n += 7;
+}
+void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
+void varier(std::array<VecteurComposant, 3>& chaine) {
+  for (VecteurComposant& v : chaine) v.x += 3;
 }
 template <class T>
 void varier(std::optional<T>& o) {
@@ -171,6 +195,10 @@ std::vector<Changement> changements() {
   ajouterChangements(v, "fond de l'oscillogramme",
                      +[](EntreesRedessin& e) -> EntreesFondOscillogramme& { return e.courbes.dessous; });
   ajouterChangements(v, "courbes", +[](EntreesRedessin& e) -> EntreesCourbes& { return e.courbes; });
+  ajouterChangements(v, "phaseurs", +[](EntreesRedessin& e) -> EntreesPhaseurs& { return e.phaseurs; });
+  ajouterChangements(v, "dessin du mode",
+                     +[](EntreesRedessin& e) -> ChaineCircuit& { return std::get<ChaineCircuit>(e.propre); });
+  v.push_back({"dessin du mode", 4, [](EntreesRedessin& e) { e.propre = std::monostate{}; }});  // a mode without one
   return v;
 }
 
@@ -182,7 +210,7 @@ bool reutilisee(SortEtape s) { return s == SortEtape::Posee || s == SortEtape::S
 TEST(Redessin, TheTablesNameEveryLayerOfTheList) {
   std::vector<std::string_view> gardees;
   for (std::string_view nom : Redessin::Etapes())
-    if (nom != "tables" && nom != "phaseurs") gardees.push_back(nom);
+    if (nom != "tables" && nom != "phaseurs" && nom != "dessin du mode") gardees.push_back(nom);
   ASSERT_EQ(gardees.size(), std::size(Couches));
   for (const Couche& c : Couches) {
     EXPECT_NE(std::find(gardees.begin(), gardees.end(), c.nom), gardees.end()) << c.nom;
@@ -198,18 +226,24 @@ TEST(Redessin, TheSameInputsPutEveryLayerBack) {
   for (int k = 0; k < FoisPourGarder + 1; ++k) p.Dessiner(e, true);
   for (const Couche& c : Couches) EXPECT_TRUE(reutilisee(*p.redessin.Sort(c.nom))) << c.nom;
   EXPECT_EQ(p.redessin.Sort("phaseurs"), SortEtape::Dessinee);
+  EXPECT_EQ(p.redessin.Sort("dessin du mode"), SortEtape::Dessinee);
   EXPECT_EQ(p.redessin.Sort("tables"), SortEtape::Dessinee);
 }
 
 // Each input of a layer's struct, changed alone: that layer is drawn again, with every layer over
 // it, and every other layer is put back (or has nothing to do under one put back); the pixels are
-// the redraw from scratch's.
+// the redraw from scratch's. An input of a step without a key leaves every layer put back.
 TEST(Redessin, EachInputOfALayerDrawsItAgain) {
   for (const Changement& ch : changements()) {
     SCOPED_TRACE(std::string(ch.couche) + ", its input " + std::to_string(ch.entree));
     Panneaux p, deZero;
     EntreesRedessin e = entreesDe(p);
-    for (int k = 0; k < FoisPourGarder; ++k) p.Dessiner(e, true);
+    // The twin draws the same sequence from scratch: the phasors' tips a step leaves in the state
+    // (where i keeps its last tip while it is hidden) are the same on both.
+    for (int k = 0; k < FoisPourGarder; ++k) {
+      p.Dessiner(e, true);
+      deZero.Dessiner(e, false);
+    }
     ch.changer(e);
     p.Dessiner(e, true);
     deZero.Dessiner(e, false);
@@ -218,6 +252,7 @@ TEST(Redessin, EachInputOfALayerDrawsItAgain) {
     for (std::size_t k = 0; k < aRedessiner.size(); ++k)
       for (const Couche& c : Couches)
         if (c.nom == aRedessiner[k] && !c.dessus.empty()) aRedessiner.push_back(c.dessus);
+    EXPECT_EQ(p.redessin.Sort(ch.couche), SortEtape::Dessinee);
     for (const Couche& c : Couches) {
       if (std::find(aRedessiner.begin(), aRedessiner.end(), c.nom) != aRedessiner.end())
         EXPECT_EQ(p.redessin.Sort(c.nom), SortEtape::Dessinee) << c.nom;

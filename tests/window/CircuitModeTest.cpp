@@ -11,6 +11,7 @@
 
 #include "WindowFixture.h"
 #include "model/CircuitReadouts.h"
+#include "panels/CircuitChain.h"
 #include "panels/Phasors.h"
 
 namespace {
@@ -177,9 +178,9 @@ TEST_F(CircuitModeTest, DrawnChainClosesOnItsPhasor) {
     Mode(m);
     for (int t = 0; t <= 480; t += 5) {
       f.ScrollBar4.SetPosition(t);
-      const DiagrammeCircuit d = PreparerDiagramme(f.Etat, f.Circuit(), f.Grandeurs(), true);
+      const DessinCircuit d = PreparerDiagramme(f.Etat, f.Circuit(), f.Grandeurs(), true);
       double x = 0, y = 0;
-      for (const auto& v : d.chaine) {
+      for (const auto& v : d.chaine.vecteurs) {
         x += v.x;
         y += v.y;
       }
