@@ -36,6 +36,7 @@ public:
 private:
   void AjouterFichier();
   void AjouterAffichage();
+  void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
                            const std::function<void()>& commande, const char* nom);

@@ -8,7 +8,7 @@
 #include "model/NumberText.h"
 #include "model/Readouts.h"
 #include "model/SiPrefixes.h"
-#include "panels/Phasors.h"
+#include "panels/CircuitChain.h"
 #include "texts/Textes.h"
 
 namespace {

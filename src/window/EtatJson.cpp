@@ -6,6 +6,7 @@
 
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "window/SchemaFenetre.h"
 
 namespace {
 
@@ -136,6 +137,16 @@ ordered_json circuit(const TForm1& f) {
   return j;
 }
 
+// The option, whether the schematic is shown (the circuit on too) and what a screen reader says of
+// it, whether it is shown or not.
+ordered_json schema(const TForm1& f) {
+  ordered_json j;
+  j["on"] = f.Options().Schema;
+  j["shown"] = SchemaMontre(f);
+  j["description"] = DescriptionSchema(EntreesDuSchema(f));
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -147,5 +158,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["powers"] = puissances(fenetre);
   j["measure"] = mesure(fenetre);
   j["circuit"] = circuit(fenetre);
+  j["schematic"] = schema(fenetre);
   return j;
 }

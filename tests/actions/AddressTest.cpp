@@ -73,7 +73,7 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, "
+      "schematic, marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, "
       "decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},

@@ -13,7 +13,7 @@
 
 #include "export/Png.h"
 #include "PanelTestSupport.h"
-#include "panels/Phasors.h"
+#include "panels/CircuitChain.h"
 #include "panels/SchemaCircuit.h"
 #include "panels/SchemaDessin.h"
 
