@@ -78,8 +78,21 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
 
   // One toggle per display option of the window, in the window's order: a new option of the
   // window gets its toggle from there. A toggle that is no option of the window (one the page
-  // alone handles) is appended to `barre` after this loop.
+  // alone handles) is added here too: the circuit's, before the option of its schematic, which
+  // shows only with it.
+  const circuit = bouton(textes.Circuit, () => {
+    const etat = fenetre.circuit();
+    fenetre.circuitMode(etat.on ? 0 : etat.wiring === "parallele" ? 2 : 1);
+    apresOption();
+  });
+  circuit.classList.add("bascule");
+  circuit.dataset.option = "circuit";
+  let circuitPlace = false;
   const bascules = fenetre.options().map((o, index) => {
+    if (o.action === "schematic") {
+      barre.append(circuit);
+      circuitPlace = true;
+    }
     const b = bouton(o.caption, () => {
       fenetre.option(index, b.getAttribute("aria-pressed") !== "true");
       apresOption();
@@ -89,14 +102,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
     barre.append(b);
     return b;
   });
-  const circuit = bouton(textes.Circuit, () => {
-    const etat = fenetre.circuit();
-    fenetre.circuitMode(etat.on ? 0 : etat.wiring === "parallele" ? 2 : 1);
-    apresOption();
-  });
-  circuit.classList.add("bascule");
-  circuit.dataset.option = "circuit";
-  barre.append(circuit);
+  if (!circuitPlace) barre.append(circuit);
   if (aPropos) {
     const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
