@@ -24,6 +24,13 @@ mkdir -p "$docs"
 # The option "Mesure du déphasage": the markers on the crossings of v and i, Δt and φ, i lagging by 60°.
 "$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
 # The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
-"$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
+# (Without its schematic, the three panels alone.)
+"$tool" --circuit serie --current on --pulsation 300 --time 40 --schematic off --png "$docs/panels-circuit-serie.png"
+# The circuit's schematic at the right of the panels: in series at the start values, and R and C
+# in parallel with a comma for the decimal separator.
+"$tool" --circuit serie --current on --time 40 --decimal-separator , --png "$docs/schematic-serie.png"
+"$tool" --circuit parallele --components rc --current on --time 40 --decimal-separator , \
+  --png "$docs/schematic-parallele.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
-  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png"
+  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png," \
+  "docs/schematic-serie.png, docs/schematic-parallele.png"
