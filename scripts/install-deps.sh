@@ -25,6 +25,8 @@ packages=(
   time hyperfine python3-matplotlib
   # the browser build and its tests
   emscripten nodejs npm chromium python3
+  # a spreadsheet opens the snapshot tool's CSV into numbers (LibreOffice headless)
+  libreoffice-calc-nogui
   # install checks
   desktop-file-utils appstream lintian dpkg-dev file
 )
@@ -53,5 +55,5 @@ else
 fi
 
 echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}"

@@ -61,6 +61,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
@@ -81,6 +82,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/ValeursSaisies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/Wording.cpp)
 target_include_directories(dephasage_core PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${DEPHASAGE_TEXTES_GENERES})
 

@@ -1,7 +1,7 @@
 #pragma once
 // One student's action on one control of the window, as the snapshot tool's command line and the
 // page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
-// a display option, a marker of the phase measure, the circuit R, L, C.
+// a display option, a marker of the phase measure, the circuit R, L, C, the mains' values.
 
 #include <variant>
 
@@ -62,5 +62,12 @@ struct ChoisirComposants {
   bool r, l, c;
   bool operator==(const ChoisirComposants&) const = default;
 };
+// The mains' values at once: the amplitude and the pulsation of a network, the phases and the
+// circuit's components as they are.
+enum class Secteur { Europe, Amerique };
+struct ChoisirSecteur {
+  Secteur secteur;
+  bool operator==(const ChoisirSecteur&) const = default;
+};
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
-                            ChoisirComposants, ChoisirOption, PlacerMarqueur>;
+                            ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur>;

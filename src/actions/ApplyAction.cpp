@@ -1,5 +1,7 @@
 #include "actions/ApplyAction.h"
 
+#include "actions/ValeursSaisies.h"
+
 #include <algorithm>
 #include <type_traits>
 #include <variant>
@@ -96,6 +98,11 @@ void AppliquerAction(TForm1& f, const Action& action) {
           f.ChangerOption(a.option, a.active);
         } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           f.PlacerMarqueur(a.courbe, a.colonne);
+        } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
+          // As a student moving the two sliders: the phases and the circuit stay as they are.
+          const ValeursSecteur& s = ValeursDe(a.secteur);
+          f.ScrollBar1.SetPosition(-s.tension);
+          f.ScrollBar8.SetPosition(s.pulsation);
         } else if constexpr (std::is_same_v<A, Tics>) {
           for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
         } else {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "actions/CaracteresTrompeurs.h"
+#include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
 #include "window/OptionsAffichage.h"
@@ -14,13 +15,13 @@ namespace {
 
 using std::string_view;
 
-enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics, Circuit, Composant, Composants };
+enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics, Circuit, Composant, Composants, Saisie, Secteur };
 
 struct ActionConnue {
   string_view nom;
   Genre genre;
   int cible = 0;         // the Glissiere, the Case, the OptionAffichage or the Courbe
-  int min = 0, max = 0;  // whole numbers, in the action's own unit
+  int min = 0, max = 0;  // whole numbers, in the action's own unit; for Saisie, the GrandeurSaisie
 };
 
 constexpr int TicsMax = 100000;
@@ -51,6 +52,11 @@ constexpr std::array boutonsEtTics{
     ActionConnue{"inductance", Genre::Composant, int(Composant::L)},
     ActionConnue{"capacitance", Genre::Composant, int(Composant::C)},
     ActionConnue{"components", Genre::Composants},
+    ActionConnue{"voltage", Genre::Saisie, int(Glissiere::ScrollBar1), int(GrandeurSaisie::Tension)},
+    ActionConnue{"frequency", Genre::Saisie, int(Glissiere::ScrollBar8), int(GrandeurSaisie::Frequence)},
+    ActionConnue{"phase-v-degrees", Genre::Saisie, int(Glissiere::ScrollBar2), int(GrandeurSaisie::Phase)},
+    ActionConnue{"phase-i-degrees", Genre::Saisie, int(Glissiere::ScrollBar3), int(GrandeurSaisie::Phase)},
+    ActionConnue{"mains", Genre::Secteur},
 };
 
 constexpr auto actions = [] {
@@ -101,6 +107,9 @@ ValeurAttendue attendu(const ActionConnue& a) {
     case Genre::Circuit: return {ValeurAttendue::Genre::ModeCircuit};
     case Genre::Composant: return {ValeurAttendue::Genre::ValeurComposant, 0, 0, static_cast<Composant>(a.cible)};
     case Genre::Composants: return {ValeurAttendue::Genre::Composants};
+    case Genre::Saisie:
+      return {ValeurAttendue::Genre::ValeurSaisie, 0, 0, Composant::R, {}, static_cast<GrandeurSaisie>(a.min)};
+    case Genre::Secteur: return {ValeurAttendue::Genre::Secteur};
   }
   return {ValeurAttendue::Genre::OnOff};
 }
@@ -152,8 +161,13 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
       for (const ModeCircuit m : {ModeCircuit::Eteint, ModeCircuit::Serie, ModeCircuit::Parallele})
         if (NomMode(m) == texte) return ChoisirCircuit{m};
       return std::nullopt;
-    case Genre::Composant: return std::nullopt;  // read by LireValeurComposant
+    case Genre::Composant:  // read by LireValeurComposant
+    case Genre::Saisie: return std::nullopt;  // read by LirePositionSaisie
     case Genre::Composants: return lireComposants(texte);
+    case Genre::Secteur:
+      for (const auto& s : Secteurs)
+        if (s.nom == texte) return ChoisirSecteur{s.secteur};
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -196,6 +210,11 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
     auto lu = LireValeurComposant(composant, texte, separateur);
     if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
     return ReglerComposant{composant, std::get<double>(lu)};
+  }
+  if (a->genre == Genre::Saisie) {
+    auto lu = LirePositionSaisie(static_cast<GrandeurSaisie>(a->min), texte, separateur);
+    if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
+    return PositionnerGlissiere{static_cast<Glissiere>(a->cible), std::get<int>(lu)};
   }
   if (auto action = lire(*a, texte)) return *action;
   return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
@@ -244,6 +263,8 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           return {actionDe(Genre::Circuit, 0).nom, std::string(NomMode(a.mode))};
         } else if constexpr (std::is_same_v<A, ReglerComposant>) {
           return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIExacte(a.valeur)};
+        } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
+          return {actionDe(Genre::Secteur, 0).nom, std::string(ValeursDe(a.secteur).nom)};
         } else {
           EtatCircuit c;
           c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;

@@ -14,6 +14,9 @@
 //   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
 //   resistance R, inductance L, capacitance C   a value as LireValeurSI reads it: 1k, 4.7, 2,2u,
 //                 1kΩ, 4.7e-6, 10 000
+//   voltage U, frequency F, phase-v-degrees P, phase-i-degrees P   values typed in, moved onto
+//                 the sliders' nearest positions (ValeursSaisies.h): 230, 230 V, 50 Hz, -30°, 0.52rad
+//   mains 230-50|120-60   the mains' amplitude and pulsation at once
 
 #include <cstddef>
 #include <optional>
@@ -25,13 +28,18 @@
 
 #include "actions/Action.h"
 
+// The values a student types in as read off a socket or a lab sheet (ValeursSaisies.h).
+enum class GrandeurSaisie { Tension, Frequence, Phase };
+
 // What a value must be.
 struct ValeurAttendue {
-  enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants };
+  enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants, ValeurSaisie,
+                     Secteur };
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix
-  std::string separateur = {};         // for ValeurComposant: the window's, which its example uses
+  std::string separateur = {};         // for ValeurComposant and ValeurSaisie: the window's, which the example uses
+  GrandeurSaisie grandeur = GrandeurSaisie::Tension;  // for ValeurSaisie
 };
 
 // The longest word (a name, a value, a field's text) read from outside, in bytes: far beyond any
@@ -40,12 +48,13 @@ struct ValeurAttendue {
 inline constexpr std::size_t LongueurMotMax = 65536;
 
 // A word refused, and why: the action's name is unknown, or its value is not what it takes, or
-// the word is longer than LongueurMotMax.
+// it is a value typed in that is read but lies outside its range, or the word is longer than
+// LongueurMotMax.
 struct RefusAction {
-  enum class Motif { ActionInconnue, ValeurRefusee, TropLong };
+  enum class Motif { ActionInconnue, ValeurRefusee, HorsPlage, TropLong };
   Motif motif;
   std::string mot;         // the name or the value, whole: the wording quotes an excerpt of it
-  ValeurAttendue attendu;  // for ValeurRefusee
+  ValeurAttendue attendu;  // for ValeurRefusee and HorsPlage
 };
 
 // Whether `nom` (without dashes) names an action.

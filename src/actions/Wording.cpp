@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "actions/CaracteresTrompeurs.h"
+#include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
+#include "model/NumberText.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -28,6 +30,59 @@ std::string direValeurComposant(Composant composant, std::string_view separateur
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }
 
+std::string entier(double x) { return std::to_string(static_cast<int>(x)); }
+
+std::string_view separateurDe(const ValeurAttendue& attendu) {
+  return attendu.separateur.empty() ? std::string_view(".") : std::string_view(attendu.separateur);
+}
+
+// A typed value's range and example, with the window's separator: "une tension efficace de 0 à
+// 250 V (par ex. 230 V)".
+std::string direSaisieFr(const ValeurAttendue& attendu) {
+  using namespace catalogue::saisie;
+  const std::string_view sep = separateurDe(attendu);
+  switch (attendu.grandeur) {
+    case GrandeurSaisie::Tension: return Tension({.max = entier(TensionSaisieMax), .exemple = "230 V"});
+    case GrandeurSaisie::Frequence: return Frequence({.min = entier(FrequenceSaisieMin), .max = entier(FrequenceSaisieMax), .exemple = "50 Hz"});
+    case GrandeurSaisie::Phase:
+      return Phase({.min = "−" + entier(PhaseSaisieMaxDegres), .max = entier(PhaseSaisieMaxDegres),
+                    .minRadians = "−" + ReelEnTexte(PhaseSaisieMaxRadians, sep),
+                    .maxRadians = ReelEnTexte(PhaseSaisieMaxRadians, sep),
+                    .exemple = "-30°", .exempleRadians = ReelEnTexte(0.52, sep) + " rad"});
+  }
+  return {};
+}
+
+std::string direHorsPlageFr(const RefusAction& refus, const std::string& mot) {
+  using namespace catalogue::saisie;
+  const std::string_view sep = separateurDe(refus.attendu);
+  switch (refus.attendu.grandeur) {
+    case GrandeurSaisie::Tension: return TensionHorsPlage({.mot = mot, .max = entier(TensionSaisieMax)});
+    case GrandeurSaisie::Frequence: return FrequenceHorsPlage({.mot = mot, .min = entier(FrequenceSaisieMin), .max = entier(FrequenceSaisieMax)});
+    case GrandeurSaisie::Phase:
+      return PhaseHorsPlage({.mot = mot, .min = "−" + entier(PhaseSaisieMaxDegres), .max = entier(PhaseSaisieMaxDegres),
+                             .minRadians = "−" + ReelEnTexte(PhaseSaisieMaxRadians, sep),
+                             .maxRadians = ReelEnTexte(PhaseSaisieMaxRadians, sep)});
+  }
+  return {};
+}
+
+std::string direSaisieEn(GrandeurSaisie grandeur) {
+  switch (grandeur) {
+    case GrandeurSaisie::Tension: return "an RMS voltage from 0 to 250 V (e.g. 230 or 230V)";
+    case GrandeurSaisie::Frequence: return "a frequency from 34 to 66 Hz (e.g. 50 or 50Hz)";
+    case GrandeurSaisie::Phase:
+      return "a phase from -360 to 360 degrees, or -6.28 to 6.28 radians with rad (e.g. -30, 30°, 0.52rad)";
+  }
+  return {};
+}
+
+std::string listeSecteurs() {
+  std::string noms;
+  for (const auto& s : Secteurs) noms += (noms.empty() ? "" : ", ") + std::string(s.nom);
+  return noms;
+}
+
 // The window's words come from the catalogue; the snapshot tool's are English, as its command line.
 std::string direAttenduFr(const ValeurAttendue& attendu) {
   using namespace catalogue::reglages;
@@ -41,6 +96,8 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, true);
     case ValeurAttendue::Genre::Composants: return std::string(Composants());
+    case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
+    case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
   }
   return {};
 }
@@ -57,6 +114,8 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, false);
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
+    case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
+    case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
   }
   return {};
 }
@@ -74,11 +133,14 @@ std::string DireRefus(const RefusAction& refus, Langue langue) {
     if (refus.motif == RefusAction::Motif::ActionInconnue) return Inconnu({.mot = mot});
     if (refus.motif == RefusAction::Motif::TropLong)
       return TropLong({.mot = mot, .maximum = std::to_string(LongueurMotMax)});
+    if (refus.motif == RefusAction::Motif::HorsPlage) return direHorsPlageFr(refus, mot);
     return Refus({.mot = mot, .attendu = DireAttendu(refus.attendu, langue)});
   }
   if (refus.motif == RefusAction::Motif::ActionInconnue) return mot + " is not an action";
   if (refus.motif == RefusAction::Motif::TropLong)
     return mot + " is longer than " + std::to_string(LongueurMotMax) + " bytes";
+  if (refus.motif == RefusAction::Motif::HorsPlage)
+    return mot + " is out of range: " + direSaisieEn(refus.attendu.grandeur);
   return mot + " is not " + DireAttendu(refus.attendu, langue);
 }
 

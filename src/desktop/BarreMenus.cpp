@@ -90,12 +90,7 @@ void BarreMenus::AjouterCircuit(QMenu* affichage, QString& lettresPrises) {
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
-    EtatCircuit c = form_.Circuit();
-    if (!coche)
-      c.ChangerMode(ModeCircuit::Eteint);
-    else
-      c.ChangerMode(c.Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
-    form_.ChangerCircuit(c);
+    form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
 }
 
@@ -110,4 +105,4 @@ void BarreMenus::MontrerOptions() {
   for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
 }
 
-void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.Circuit().Actif); }
+void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }

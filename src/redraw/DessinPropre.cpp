@@ -1,14 +1,6 @@
 #include "redraw/DessinPropre.h"
 
-namespace {
-
-template <class... F>
-struct Selon : F... {
-  using F::operator()...;
-};
-
-}  // namespace
-
+// One line per alternative; std::get_if, not std::visit, whose error path the page would carry.
 void TracerDessinPropre(TCanvas& canvas, const DessinPropre& dessin, const EtatSignal& etat) {
-  std::visit(Selon{[](std::monostate) {}, [&](const ChaineCircuit& c) { TracerChaine(canvas, c, etat); }}, dessin);
+  if (const auto* chaine = std::get_if<ChaineCircuit>(&dessin)) TracerChaine(canvas, *chaine, etat);
 }

@@ -17,7 +17,7 @@ namespace {
 using std::string_view;
 
 // The options besides the actions (--amplitude is the action amplitude, and so on).
-enum class Genre { Action, Separateur, Json, Png };
+enum class Genre { Action, Separateur, Json, Png, Csv };
 
 struct OptionConnue {
   string_view nom;
@@ -28,6 +28,7 @@ constexpr std::array sorties{
     OptionConnue{"--decimal-separator", Genre::Separateur},
     OptionConnue{"--json", Genre::Json},
     OptionConnue{"--png", Genre::Png},
+    OptionConnue{"--csv", Genre::Csv},
 };
 
 std::optional<OptionConnue> chercherOption(string_view mot) {
@@ -44,6 +45,7 @@ std::string attendu(const OptionConnue& o) {
     case Genre::Separateur: return DireAttendu({ValeurAttendue::Genre::UnCaractere}, Langue::Anglais);
     case Genre::Json: return "a file path, or - for standard output";
     case Genre::Png: return "a file path, or - for standard output";
+    case Genre::Csv: return "a file path, or - for standard output";
   }
   return {};
 }
@@ -77,6 +79,7 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
       return std::nullopt;
     case Genre::Json: return lireChemin(o, valeur, plan.json);
     case Genre::Png: return lireChemin(o, valeur, plan.png);
+    case Genre::Csv: return lireChemin(o, valeur, plan.csv);
   }
   return std::nullopt;
 }
@@ -127,6 +130,12 @@ constexpr std::array aidesActions{
     AideAction{"inductance", "L", "henrys, 10m to 10 (start 4.7), point or comma", "", "470m"},
     AideAction{"capacitance", "C", "farads, 10n to 100u (start 2.2u)", "", "4.7u"},
     AideAction{"components", "SET", "the components in the circuit, r, l and c", "", "rl"},
+    AideAction{"voltage", "U", "the RMS voltage typed in, 0 to 250 V, onto the amplitude's", "nearest position", "230"},
+    AideAction{"frequency", "F", "the frequency typed in, 34 to 66 Hz: the pulsation round(6.28 F)", "", "60"},
+    AideAction{"phase-v-degrees", "P", "the phase of v(t) typed in, -360 to 360 degrees, or radians",
+               "written with rad (0.52rad), onto the nearest hundredth", "30"},
+    AideAction{"phase-i-degrees", "P", "the phase of i(t) likewise", "", "-60"},
+    AideAction{"mains", "NAME", "the mains' voltage and frequency at once: 230-50 or 120-60;", "the phases and the circuit stay", "120-60"},
 };
 
 // `gauche` padded with spaces to `colonne`, then `droite`; at least two spaces after a longer
@@ -169,17 +178,28 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
       return erreur(option->nom, "missing value (" + attendu(*option) + ")");
     if (auto e = lireValeur(*option, attachee ? *attachee : string_view(arguments[++i]), plan)) return *e;
   }
-  if (plan.json && plan.png && *plan.json == SortieStandard && *plan.png == SortieStandard)
-    return erreur("--png", "standard output already receives the JSON (give a file path to --json or --png)");
-  // /dev/null takes both; other targets that are one file under two spellings are found when the
-  // outputs are resolved.
-  if (plan.json && plan.png && *plan.json == *plan.png && *plan.png != "/dev/null")
-    return erreur("--png", CiterChemin(*plan.png) + " is also the --json path (give two different files)");
+  // The outputs by pairs, in the order of their options: the later one is named at fault.
+  const std::pair<std::string_view, const std::optional<std::string>*> sorties[] = {
+      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}};
+  for (std::size_t b = 1; b < std::size(sorties); ++b)
+    for (std::size_t a = 0; a < b; ++a) {
+      const auto &premier = *sorties[a].second, &second = *sorties[b].second;
+      if (!premier || !second) continue;
+      const std::string nomA(sorties[a].first), nomB(sorties[b].first);
+      if (*premier == SortieStandard && *second == SortieStandard)
+        return erreur(nomB, "standard output already receives the " + std::string(nomA == "--json" ? "JSON" : "PNG") +
+                                " (give a file path to " + nomA + " or " + nomB + ")");
+      // /dev/null takes both; other targets that are one file under two spellings are found when
+      // the outputs are resolved.
+      if (*premier == *second && *second != "/dev/null")
+        return erreur(nomB, CiterChemin(*second) + " is also the " + nomA + " path (give two different files)");
+    }
   return plan;
 }
 
 std::string TexteAide() {
   std::string aide = R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
+                          [--csv PATH]
 
 Starts the window's logic without a display, applies the actions in the order given, each as a
 student's action on its control, then writes what the window shows.
@@ -191,9 +211,13 @@ Actions:
 Output:
   --decimal-separator C  the decimal separator of the readouts, one character (default ".")
   --json PATH          the state, the controls, the readouts and the sample tables as JSON
-                       (- for standard output; the default when no --png is given)
+                       (- for standard output; the default when no --png or --csv is given)
   --png PATH           the picture of the three panels, 1097 x 513 pixels, as PNG
                        (- for standard output; the JSON is then written only to a --json PATH)
+  --csv PATH           the oscillogram's data, one row per column of its time axis: t in ms,
+                       v in V, i in mA, p in W (and the circuit's components), from the model;
+                       fields separated by ";" with --decimal-separator , else by ","
+                       (- for standard output)
   --help               this text
   --version            the version
 

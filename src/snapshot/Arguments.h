@@ -2,7 +2,7 @@
 // The command line of dephasage-snapshot, read into a plan before anything runs or any file is
 // opened, so bad input never leaves a half-done run behind.
 //
-//   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
+//   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH] [--csv PATH]
 //
 // Actions keep their command-line order: each is one student's action on one control, named and
 // read as actions/ReadAction.h says.
@@ -14,7 +14,7 @@
 
 #include "actions/Action.h"
 
-// "-" as the path of the JSON or of the PNG (not both) means standard output.
+// "-" as the path of the JSON, of the PNG or of the CSV (one of them) means standard output.
 inline constexpr const char* SortieStandard = "-";
 
 struct Plan {
@@ -22,6 +22,7 @@ struct Plan {
   std::optional<std::string> separateur;  // one UTF-8 character; "." when not given
   std::optional<std::string> json;
   std::optional<std::string> png;
+  std::optional<std::string> csv;
   bool aide = false;
   bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "export/WholeFile.h"
+#include "window/EtatCsv.h"
 #include "window/EtatJson.h"
 
 namespace {
@@ -21,9 +22,10 @@ std::string ecrireSortieStandard(std::string_view octets, std::FILE* sortie) {
   return {};
 }
 
-bool jsonDemande(const Plan& plan) { return plan.json || !plan.png; }
+bool jsonDemande(const Plan& plan) { return plan.json || (!plan.png && !plan.csv); }
 bool jsonSurSortie(const Plan& plan) { return jsonDemande(plan) && (!plan.json || *plan.json == SortieStandard); }
 bool pngSurSortie(const Plan& plan) { return plan.png && *plan.png == SortieStandard; }
+bool csvSurSortie(const Plan& plan) { return plan.csv && *plan.csv == SortieStandard; }
 
 std::optional<IdentiteCible> identite(const std::string& chemin, int sortieStandard) {
   return chemin == SortieStandard ? IdentiteDuDescripteur(sortieStandard) : IdentiteDe(chemin);
@@ -33,6 +35,20 @@ std::optional<IdentiteCible> identite(const std::string& chemin, int sortieStand
 bool estLeNeant(const IdentiteCible& c) {
   static const std::optional<IdentiteCible> neant = IdentiteDe("/dev/null");
   return neant && c.peripherique && c.numero == neant->numero;
+}
+
+// Two outputs that are one file (not /dev/null), or both standard output under other names.
+std::optional<ErreurArguments> refusDeLaPaire(std::string_view nomA, const std::optional<std::string>& cheminA,
+                                              std::string_view nomB, const std::optional<std::string>& cheminB,
+                                              int sortieStandard, const std::optional<IdentiteCible>& sortie) {
+  if (!cheminA || !cheminB) return std::nullopt;
+  const auto a = identite(*cheminA, sortieStandard), b = identite(*cheminB, sortieStandard);
+  if (!a || !b || !(*a == *b) || estLeNeant(*a)) return std::nullopt;
+  const std::string debut = std::string(nomB) + ": " + CiterChemin(*cheminB);
+  const std::string autre = " the " + std::string(nomA) + " path " + CiterChemin(*cheminA);
+  if (sortie && *b == *sortie)
+    return ErreurArguments{debut + " and" + autre + " are both standard output (give a file path to one of them)"};
+  return ErreurArguments{debut + " is the same file as" + autre + " (give two different files)"};
 }
 
 }  // namespace
@@ -45,44 +61,51 @@ std::optional<ErreurArguments> RefusDesCibles(const Plan& plan, int sortieStanda
     if (versLaSortie && isatty(sortieStandard))
       return ErreurArguments{"--png: refusing to write a PNG to a terminal; redirect it or use --png FILE"};
   }
-  if (!plan.json || !plan.png) return std::nullopt;
-  const auto json = identite(*plan.json, sortieStandard), png = identite(*plan.png, sortieStandard);
-  if (!json || !png || !(*json == *png) || estLeNeant(*json)) return std::nullopt;
-  if (sortie && *png == *sortie)
-    return ErreurArguments{"--png: " + CiterChemin(*plan.png) + " and the --json path " + CiterChemin(*plan.json) +
-                           " are both standard output (give a file path to one of them)"};
-  return ErreurArguments{"--png: " + CiterChemin(*plan.png) + " is the same file as the --json path " +
-                         CiterChemin(*plan.json) + " (give two different files)"};
+  // Every pair of outputs, the later one named at fault, as the command line checks them.
+  const std::pair<std::string_view, const std::optional<std::string>*> sorties[] = {
+      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}};
+  for (std::size_t b = 1; b < std::size(sorties); ++b)
+    for (std::size_t a = 0; a < b; ++a)
+      if (auto refus = refusDeLaPaire(sorties[a].first, *sorties[a].second, sorties[b].first, *sorties[b].second,
+                                      sortieStandard, sortie))
+        return refus;
+  return std::nullopt;
 }
 
 std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre, std::FILE* sortieStandard) {
   const std::string json = jsonDemande(plan) ? EtatEnJson(fenetre.Fenetre()).dump() + "\n" : std::string();
+  const std::string csv = plan.csv ? EtatEnCsv(fenetre.Fenetre()) : std::string();
   std::string png;
   if (plan.png)
     if (auto e = EncoderPng(ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs()), png); !e.empty())
       return "cannot write " + CiterChemin(*plan.png) + ": " + e;
 
+  // The outputs in the order of their options: what each holds, where it goes.
+  struct Sortie {
+    bool demandee, surLaSortie;
+    const std::optional<std::string>& chemin;
+    const std::string& contenu;
+  };
+  const Sortie sorties[] = {{jsonDemande(plan), jsonSurSortie(plan), plan.json, json},
+                            {plan.png.has_value(), pngSurSortie(plan), plan.png, png},
+                            {plan.csv.has_value(), csvSurSortie(plan), plan.csv, csv}};
+
   // Every file is prepared first: the temporary files written beside their targets.
-  std::optional<FichierEntier> fichierJson, fichierPng;
-  if (jsonDemande(plan) && !jsonSurSortie(plan))
-    if (auto e = fichierJson.emplace(*plan.json).Preparer(json); !e.empty()) return e;
-  if (plan.png && !pngSurSortie(plan))
-    if (auto e = fichierPng.emplace(*plan.png).Preparer(png); !e.empty()) return e;
-  std::vector<FichierEntier*> fichiers;
-  for (auto* f : {&fichierJson, &fichierPng})
-    if (*f) fichiers.push_back(&**f);
+  std::optional<FichierEntier> fichiers[std::size(sorties)];
+  for (std::size_t n = 0; n < std::size(sorties); ++n)
+    if (sorties[n].demandee && !sorties[n].surLaSortie)
+      if (auto e = fichiers[n].emplace(*sorties[n].chemin).Preparer(sorties[n].contenu); !e.empty()) return e;
 
   // Then what cannot be taken back once written, so that a failure there leaves every file as it
   // was; then the renames, which do not fail short of a fault of the folder.
-  for (FichierEntier* f : fichiers)
-    if (f->Direct())
+  for (auto& f : fichiers)
+    if (f && f->Direct())
       if (auto e = f->Valider(); !e.empty()) return e;
-  if (jsonSurSortie(plan))
-    if (auto e = ecrireSortieStandard(json, sortieStandard); !e.empty()) return e;
-  if (pngSurSortie(plan))
-    if (auto e = ecrireSortieStandard(png, sortieStandard); !e.empty()) return e;
-  for (FichierEntier* f : fichiers)
-    if (!f->Direct())
+  for (const Sortie& s : sorties)
+    if (s.demandee && s.surLaSortie)
+      if (auto e = ecrireSortieStandard(s.contenu, sortieStandard); !e.empty()) return e;
+  for (auto& f : fichiers)
+    if (f && !f->Direct())
       if (auto e = f->Valider(); !e.empty()) return e;
   return {};
 }

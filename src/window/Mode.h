@@ -6,8 +6,9 @@
 // signal state and the window's check box "courant i(t)" as it is asked, and keeps nothing
 // derived from them: each answer is computed from the state of the moment.
 //
-// Adding a mode: its values in src/model, its own drawing step in the redraw's list if it draws
-// something of its own (as the circuit's chain), a class here, and the rows that choose it.
+// Adding a mode: its values in src/model, its own drawing over the phasors (an alternative of
+// redraw/DessinPropre.h, drawn by a file of its own in src/panels) if it draws something of its
+// own, as the circuit's chain, a class here, its row in RegistreModes.h, and the rows that choose it.
 
 #include <optional>
 #include <string>

@@ -13,15 +13,22 @@ double borner(double x, const PlageComposant& p) { return x < p.Min ? p.Min : x 
 
 }  // namespace
 
+// Turning the circuit on or off is selecting its mode or the original's.
 void TForm1::ChangerCircuit(EtatCircuit nouveau) {
+  Selectionner(nouveau.Actif ? ModeFenetre::Circuit : ModeFenetre::Original, std::move(nouveau));
+}
+
+void TForm1::Selectionner(ModeFenetre mode, EtatCircuit nouveau) {
+  nouveau.Actif = false;
   if (!nouveau.AvecR && !nouveau.AvecL && !nouveau.AvecC) nouveau.AvecR = true;
   nouveau.R = borner(nouveau.R, PlageResistance);
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
-  if (nouveau == circuit_) return;
+  if (nouveau == circuit_ && mode == mode_) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();
   circuit_ = std::move(nouveau);
+  mode_ = mode;
   // Back in a mode that leaves the phase of i to its slider, which showed the nearest position
   // all along, the phase of i is the slider's.
   if (!phaseIReglable && ModeActuel().PhaseIReglable()) Etat.PhaseI = ScrollBar3.Position();
@@ -66,6 +73,6 @@ void TForm1::AppliquerCas(CasParticulier cas) {
   CheckBoxCourant.SetChecked(true);
   if (effet.phaseV) ScrollBar2.SetPosition(*effet.phaseV);
   if (effet.pulsation) ScrollBar8.SetPosition(*effet.pulsation);
-  if (effet.circuit) ChangerCircuit(*effet.circuit);
+  if (effet.circuit) Selectionner(mode_, *effet.circuit);  // new components, in the same mode
   RedessinComplet();
 }

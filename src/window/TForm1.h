@@ -23,8 +23,7 @@
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
 #include "window/MarqueursALaMain.h"
-#include "window/ModeOriginal.h"
-#include "window/ModeRLC.h"
+#include "window/RegistreModes.h"
 #include "window/OptionsAffichage.h"
 #include "window/PileGestionnaires.h"
 
@@ -111,20 +110,29 @@ public:
   OptionsAffichage Options() const;
   void ChangerOption(OptionAffichage option, bool active);
   std::function<void()> VueOptions;
+  // The mode the window is in (Mode.h), chosen by its selector: the original's at start, the
+  // circuit's while the circuit is on (RegistreModes.h).
+  ModeFenetre ModeChoisi() const { return mode_; }
+  void ChoisirMode(ModeFenetre mode) { Selectionner(mode, circuit_); }  // as ChangerCircuit does
+  const Mode& ModeActuel() const { return modes_[mode_]; }
   // The circuit R, L, C, off at start; while it is off the window is the original to the pixel.
   // While it is on, the phase of i and the current follow from the components at ω = Pulsation:
   // the phase-of-i slider only shows the nearest position, disabled, and "Opposition de Ph." is
   // disabled. ChangerCircuit is the one way in for every front-end: a new circuit (values kept
-  // within their ranges, one component at least) redraws, rewrites the readouts of i and of the
-  // phase shift, then tells VueCircuit; the circuit it already has does nothing. While the
-  // circuit is on, every full redraw tells VueCircuit too: its readouts follow the pulsation and
-  // the amplitude.
-  const EtatCircuit& Circuit() const { return circuit_; }
+  // within their ranges, one component at least), or the circuit turned on or off, which selects
+  // its mode or the original's, redraws, rewrites the readouts of i and of the phase shift, then
+  // tells VueCircuit; the circuit it already has does nothing. While the circuit is on, every full
+  // redraw tells VueCircuit too: its readouts follow the pulsation and the amplitude.
+  // Circuit() is the components the window keeps whatever the mode, `Actif` while the circuit's
+  // mode is selected; ChangerCircuit reads `Actif` as the mode to select.
+  EtatCircuit Circuit() const {
+    EtatCircuit c = circuit_;
+    c.Actif = mode_ == ModeFenetre::Circuit;
+    return c;
+  }
   void ChangerCircuit(EtatCircuit circuit);
   // The circuit's values at the present pulsation and amplitude, on or off.
-  GrandeursCircuit Grandeurs() const { return rlc_.Grandeurs(Etat); }
-  // The mode the window is in (Mode.h): the circuit's while it is on, else the original's.
-  const Mode& ModeActuel() const { return circuit_.Actif ? static_cast<const Mode&>(rlc_) : original_; }
+  GrandeursCircuit Grandeurs() const { return modes_.Circuit().Grandeurs(Etat); }
   // The powers the option "Puissances" shows: from the circuit's current and phase shift while it
   // is on, else from |Amplitude| / 3 and Dephasage.
   Puissances PuissancesAffichees() const { return ModeActuel().PuissancesAffichees(Etat); }
@@ -241,6 +249,7 @@ private:
   void Dessiner(EtapesRedessin etapes, bool garder = false);
   void AvancerCurseur();        // the animation step of a tick
   void AppliquerCas(CasParticulier cas);  // the special-case buttons, as the mode has them
+  void Selectionner(ModeFenetre mode, EtatCircuit composants);  // ChangerCircuit's work
   void SuivreMode();              // the phase of i the mode imposes, if it imposes one
   void MontrerCommandesMode();    // the controls the mode leaves
   std::string TexteI();           // the readouts of i and of the phase shift, in the mode
@@ -262,9 +271,9 @@ private:
   std::string separateur_ = ".";
   OptionsAffichage options_;  // all but "Contraste élevé", which the palette alone holds
   MarqueursALaMain marqueurs_;
-  EtatCircuit circuit_;
-  ModeOriginal original_;
-  ModeRLC rlc_{circuit_};
+  EtatCircuit circuit_;  // the components alone: `Actif` stays false, the selector says
+  ModeFenetre mode_ = ModeFenetre::Original;
+  RegistreModes modes_{circuit_};
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   // What the panels show, the one record of it: nothing before the first drawing. The curves and

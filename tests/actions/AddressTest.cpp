@@ -73,8 +73,8 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "schematic, marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, "
-      "decimal-separator).";
+      "schematic, marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, voltage, "
+      "frequency, phase-v-degrees, phase-i-degrees, mains, decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},

@@ -190,6 +190,15 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--json", "-", "--png", "-"},
        "--png: standard output already receives the JSON (give a file path to --json or --png)"},
       {{"--json", "out", "--png", "out"}, "--png: \"out\" is also the --json path (give two different files)"},
+      {{"--csv", "-", "--json", "-"},
+       "--csv: standard output already receives the JSON (give a file path to --json or --csv)"},
+      {{"--png", "-", "--csv", "-"},
+       "--csv: standard output already receives the PNG (give a file path to --png or --csv)"},
+      {{"--png", "d", "--csv", "d"}, "--csv: \"d\" is also the --png path (give two different files)"},
+      {{"--csv", ""}, "--csv: \"\" is not a file path, or - for standard output"},
+      {{"--voltage", "260"},
+       "--voltage: \"260\" is out of range: an RMS voltage from 0 to 250 V (e.g. 230 or 230V)"},
+      {{"--mains", "230"}, "--mains: \"230\" is not one of 230-50, 120-60"},
       // a value is quoted so that nothing in it can break the message's one line
       {{"--phase-v", "1\n2\"\\"}, "--phase-v: \"1\\x0A2\\\"\\\\\"" + phase},
       // the first fault is reported, --help does not hide it

@@ -83,6 +83,16 @@ TEST(SnapshotExistingFiles, AFailedRunLeavesThemByteForByteAndUndated) {
       {{"--json", "/proc/self/fd/1", "--png", "/dev/fd/1"}, 2, Sortie::Tube},
       {{"--json", "{json}", "--png", "-"}, 2, Sortie::Chemin, "{json}"},  // standard output is the file
       {{"--json", "{dossier}/lien", "--png", "/dev/stdout"}, 2, Sortie::Chemin, "{json}"},
+      // the data's CSV is one more output, under the same rules
+      {{"--csv", "{json}", "--voltage", "300"}, 2},
+      {{"--json", "{json}", "--csv", "{png}", "--png", "/dev/full"}, 1},
+      {{"--csv", "{json}", "--json", "/dev/full"}, 1},
+      {{"--csv", "{png}", "--png", "{dossier}/missing/out.png"}, 1},
+      {{"--csv", "{json}", "--png", "-"}, 1, Sortie::TubeSansLecteur},
+      {{"--json", "{json}", "--csv", "{dossier}/lien"}, 2},
+      {{"--csv", "{png}", "--png", "{dossier}/dur"}, 2},
+      {{"--csv", "-", "--json", "/dev/stdout"}, 2, Sortie::Tube},
+      {{"--png", "{png}", "--csv", "-"}, 2, Sortie::Chemin, "{png}"},
       // a picture for a terminal
       {{"--json", "{json}", "--png", "-"}, 2, Sortie::Terminal},
       {{"--json", "{json}", "--png", "/dev/stdout"}, 2, Sortie::Terminal},

@@ -76,6 +76,30 @@ TEST_F(CircuitModeTest, PhaseOfIAndControlsFollowTheCircuit) {
   EXPECT_EQ(f.Edit3_I.Text(), "i(t) = 76.7.Rac(2).sin(214.t+1.84)");
 }
 
+// Turning the circuit on or off selects its mode or the original's; the components stay as they
+// were, and changing them while the circuit is off leaves the original's mode selected.
+TEST_F(CircuitModeTest, OnAndOffSelectTheModeAndKeepTheComponents) {
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  Mode(ModeCircuit::Parallele);
+  Composants(true, false, true);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Circuit);
+  EXPECT_TRUE(f.Circuit().Actif);
+  EXPECT_FALSE(f.ModeActuel().PhaseIReglable());
+
+  Mode(ModeCircuit::Eteint);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  EXPECT_FALSE(f.Circuit().Actif);
+  EXPECT_TRUE(f.ModeActuel().PhaseIReglable());
+  EXPECT_EQ(NomComposants(f.Circuit()), "rc");
+  EXPECT_EQ(f.Circuit().Branchement, Montage::Parallele);
+
+  Composants(false, true, false);
+  EXPECT_EQ(f.ModeChoisi(), ModeFenetre::Original);
+  Mode(ModeCircuit::Parallele);
+  EXPECT_EQ(NomComposants(f.Circuit()), "l");
+  EXPECT_DOUBLE_EQ(f.Etat.Dephasage, 90);  // L alone, in the circuit's mode again
+}
+
 TEST_F(CircuitModeTest, SpecialCasesWithComponents) {
   Mode(ModeCircuit::Serie);
   f.ScrollBar4.SetPosition(100);

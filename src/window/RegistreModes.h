@@ -1,0 +1,32 @@
+#pragma once
+// The window's modes, one row each. Which one the window is in is its selector, a ModeFenetre:
+// turning the circuit on selects the circuit's mode, turning it off the original's.
+//
+// Adding a mode: its value here, its object among the rows, and the row that returns it.
+
+#include "model/EtatCircuit.h"
+#include "window/ModeOriginal.h"
+#include "window/ModeRLC.h"
+
+enum class ModeFenetre { Original, Circuit };
+
+class RegistreModes {
+public:
+  // The circuit's mode reads the components the window holds, as they are when it is asked.
+  explicit RegistreModes(const EtatCircuit& circuit) : circuit_(circuit) {}
+  RegistreModes(const RegistreModes&) = delete;
+  RegistreModes& operator=(const RegistreModes&) = delete;
+
+  const Mode& operator[](ModeFenetre m) const {
+    switch (m) {
+      case ModeFenetre::Original: return original_;
+      case ModeFenetre::Circuit: return circuit_;
+    }
+    return original_;
+  }
+  const ModeRLC& Circuit() const { return circuit_; }
+
+private:
+  ModeOriginal original_;
+  ModeRLC circuit_;
+};
