@@ -18,11 +18,13 @@ struct Libelles {
   std::string_view lettre, unite;
   catalogue::Id nom;
 };
-constexpr std::array<Libelles, 3> Composants{{
+constexpr std::array<Libelles, 4> Composants{{
     {Composant::R, "R", "Ω", catalogue::Id::panneau_NomR},
     {Composant::L, "L", "H", catalogue::Id::panneau_NomL},
     {Composant::C, "C", "F", catalogue::Id::panneau_NomC},
+    {Composant::RBobine, "r", "Ω", catalogue::Id::panneau_NomRBobine},
 }};
+constexpr int RangRBobine = 3;
 
 const Libelles& libelles(int rang) { return Composants[static_cast<std::size_t>(rang)]; }
 
@@ -37,11 +39,16 @@ std::vector<LigneCommande> construireLignes() {
       {G::Choix, P::Montage, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
        std::string(catalogue::panneau::MontageParallele())},
   };
-  for (int i = 0; i < 3; ++i) {
+  // The coil's resistance has its caption where the others have their box: it is there with L.
+  for (int i = 0; i <= RangRBobine; ++i) {
     const Libelles& c = libelles(i);
-    const std::string lettre(c.lettre), unite(c.unite);
+    const std::string lettre(c.lettre == "r" ? "RBobine" : c.lettre), unite(c.unite);
     const std::string_view nom = nomComposant(c);
-    l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
+    if (i == RangRBobine)
+      l.push_back({G::Unite, P::Composant, i, "Legende" + lettre, std::string(catalogue::panneau::LegendeRBobine()),
+                   std::string(nom)});
+    else
+      l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
     l.push_back({G::Glissiere, P::Composant, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
                  PositionsE12(PlageDe(c.composant)), 3});  // a page is a quarter of a decade
     l.push_back({G::Champ, P::Composant, i, "Champ" + lettre, "",

@@ -9,6 +9,7 @@
 //   per component: a check box ("R", "L", "C"; the last one checked cannot be unchecked), a slider
 //   stepping along the E12 series over the component's range, a field that takes any value in
 //   that range with an SI prefix, and its unit
+//   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
 //   the circuit's readouts, one line each, and the message of a value refused
 
 #include <array>
@@ -27,7 +28,7 @@ enum class PlaceCommande { Montage, Composant, Lectures, Message };
 struct LigneCommande {
   GenreCommande genre;
   PlaceCommande place;
-  int rang;                   // the component's line (0 R, 1 L, 2 C), else the row's order in its place
+  int rang;                   // the component's line (0 R, 1 L, 2 C, 3 the coil's r), else the row's order in its place
   std::string nom;            // the widget's name: "CircuitSerie", "GlissiereR", "ChampR", …
   std::string legende;        // what it shows: "Série", "R", "Ω"; empty for none
   std::string nomAccessible;  // what a screen reader calls it
@@ -81,7 +82,7 @@ private:
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
-  std::array<unsigned, 3> reecritures_{};
+  std::array<unsigned, 4> reecritures_{};  // per line: R, L, C, r
 };
 
 // A readout as a screen reader says it: "X_L" as "X L", "U_R" as "U R".

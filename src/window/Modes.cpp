@@ -24,6 +24,7 @@ void TForm1::Selectionner(ModeFenetre mode, EtatCircuit nouveau) {
   nouveau.R = borner(nouveau.R, PlageResistance);
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
+  nouveau.RBobine = borner(nouveau.RBobine, PlageResistanceBobine);
   if (nouveau == circuit_ && mode == mode_) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();

@@ -142,7 +142,7 @@ void varier(std::array<std::int32_t, 4>& boite) {
   for (std::int32_t& n : boite) n += 7;
 }
 void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
-void varier(std::array<VecteurComposant, 3>& chaine) {
+void varier(std::array<VecteurComposant, 4>& chaine) {
   for (VecteurComposant& v : chaine) v.x += 3;
 }
 template <class T>
