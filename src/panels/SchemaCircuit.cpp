@@ -15,23 +15,32 @@ namespace {
 
 using C = Composant;
 
-// The wirings. Series: one branch, R, L and C in it; parallel: a branch each.
+constexpr std::nullopt_t rien = std::nullopt;
+
+// The wirings. Series: one branch, R, the coil (its r, then L) and C in it; parallel: a branch
+// each, the coil's with its r.
 const std::array<MontageSchema, 2> Montages{{
-    {Montage::Serie, {{{C::R, C::L, C::C}, {}, {}}}},
-    {Montage::Parallele, {{{C::R, std::nullopt, std::nullopt}, {C::L, std::nullopt, std::nullopt},
-                           {C::C, std::nullopt, std::nullopt}}}},
+    {Montage::Serie, {{{C::R, C::RBobine, C::L, C::C}, {}, {}}}},
+    {Montage::Parallele, {{{C::R, rien, rien, rien}, {C::RBobine, C::L, rien, rien}, {C::C, rien, rien, rien}}}},
 }};
+
+// Whether a component is in the circuit: r while the coil is and has one.
+bool present(const EtatCircuit& c, Composant k) {
+  return k == C::RBobine ? c.RBobineEnCircuit() > 0 : c.Present(k);
+}
+// Whether it takes a place in its branch: every component with a check box does.
+bool aSaPlace(const EtatCircuit& c, Composant k) { return k != C::RBobine || present(c, k); }
 
 // The drawing's rows and columns. The rows under it hold the values: the source's and the
 // current's, then one per component.
-constexpr int RangeeValeurs = 14, NombreRangees = 4;
+constexpr int RangeeValeurs = 14, NombreRangees = 5;
 constexpr int HautFil = 22;        // the top wire, with room above it for the name of i
 constexpr int XSource = 50;        // the source's axis
 constexpr int RayonSource = 14;
 constexpr int XTension = 26;       // u(t)'s arrow, left of the source
 constexpr int XSerie = 150;        // the series components' axis
 constexpr int GaucheBranches = 100, MargeDroite = 16;
-constexpr int DemiLongueurPiece = 14;  // every component is 28 pixels along its wire
+constexpr int DemiLongueurPiece = 14;  // a component is 29 pixels along its wire where it has room
 constexpr int EcartFlecheTension = 20;  // a voltage's arrow from its component's axis
 constexpr int PointeCourant = 7;       // a current's arrowhead along its wire
 
@@ -53,17 +62,22 @@ GenrePiece genreDe(Composant c) {
     case C::R: return GenrePiece::Resistance;
     case C::L: return GenrePiece::Bobine;
     case C::C: return GenrePiece::Condensateur;
+    case C::RBobine: return GenrePiece::Resistance;
   }
   return GenrePiece::Resistance;
 }
 
-std::string_view lettre(Composant c) { return c == C::R ? "R" : c == C::L ? "L" : "C"; }
+std::string_view lettre(Composant c) { return c == C::R ? "R" : c == C::L ? "L" : c == C::C ? "C" : "r"; }
+
+// Half a component's length in a slot `place` rows high: 4 rows of wire at least at either end.
+int demiLongueur(int place) { return std::min(DemiLongueurPiece, place / 2 - 4); }
 
 // A component upright on the axis x, centred on row y; the box is where its ink goes.
-Piece pieceEn(Composant c, int x, int y) {
-  const int h0 = y - DemiLongueurPiece, h1 = y + DemiLongueurPiece + 1;
+Piece pieceEn(Composant c, int x, int y, int demi) {
+  const int h0 = y - demi, h1 = y + demi + 1;
   switch (c) {
-    case C::R: return {GenrePiece::Resistance, {x - 6, h0, x + 7, h1}};
+    case C::R:
+    case C::RBobine: return {GenrePiece::Resistance, {x - 6, h0, x + 7, h1}};
     case C::L: return {GenrePiece::Bobine, {x, h0, x + 6, h1}};  // its arcs bulge rightwards
     case C::C: return {GenrePiece::Condensateur, {x - 12, h0, x + 13, h1}};
   }
@@ -98,22 +112,24 @@ void poserSource(Disposition& d, int haut, int bas) {
 std::optional<double> valeur(const EntreesSchema& e, GenreFleche genre, Composant c) {
   const GrandeursCircuit& g = e.grandeurs;
   if (g.CourtCircuit) return std::nullopt;  // no finite voltage across L or C
-  if (genre == GenreFleche::Tension) return c == C::R ? g.UR : c == C::L ? g.UL : g.UC;
+  if (genre == GenreFleche::Tension) return c == C::R ? g.UR : c == C::L ? g.UL : c == C::C ? g.UC : g.Ur;
+  if (c == C::RBobine) return std::nullopt;  // the coil's branch current is I_L
   return c == C::R ? g.IR : c == C::L ? g.IL : g.IC;
 }
 
 std::string texteValeur(GenreFleche genre, Composant c, double v, std::string_view sep) {
   using namespace catalogue::circuit;
   const std::string n = NombreCircuit(v, sep);
-  if (genre == GenreFleche::Tension) return c == C::R ? UR({.valeur = n}) : c == C::L ? UL({.valeur = n}) : UC({.valeur = n});
+  if (genre == GenreFleche::Tension)
+    return c == C::R ? UR({.valeur = n}) : c == C::L ? UL({.valeur = n}) : c == C::C ? UC({.valeur = n}) : Ur({.valeur = n});
   return c == C::R ? IR({.valeur = n}) : c == C::L ? IL({.valeur = n}) : IC({.valeur = n});
 }
 
-// A component's voltage, against the current going down through it.
-Fleche flecheTension(Montage m, Composant c, int x, int y) {
-  const int xf = x + EcartFlecheTension;
+// A component's voltage, against the current going down through it, along its slot.
+Fleche flecheTension(Montage m, Composant c, int x, int y, int place) {
+  const int xf = x + EcartFlecheTension, demi = std::min(16, place / 2 - 5);
   const std::string nom(NomPhaseur(m, c));
-  return {GenreFleche::Tension, c, {xf, y + 16}, {xf, y - 16}, CouleurComposant(c), nom, boiteTexte(xf + 6, y, nom)};
+  return {GenreFleche::Tension, c, {xf, y + demi}, {xf, y - demi}, CouleurComposant(c), nom, boiteTexte(xf + 6, y, nom)};
 }
 
 // A branch's current, going down its wire just under the top one.
@@ -125,33 +141,37 @@ Fleche flecheCourant(Montage m, Composant c, int x, int haut) {
 
 // The components of one branch down the axis x from row `de` to row `a`, each in its slot; a
 // component not checked leaves its slot a plain wire. `tensions`: each with its voltage arrow.
-void poserBranche(Disposition& d, const EntreesSchema& e, const std::array<std::optional<Composant>, 3>& branche,
-                  int x, int de, int a, bool tensions) {
-  const int places = static_cast<int>(std::count_if(branche.begin(), branche.end(), [](auto c) { return c.has_value(); }));
+void poserBranche(Disposition& d, const EntreesSchema& e, const BrancheSchema& branche, int x, int de, int a,
+                  bool tensions) {
+  const auto place = [&](const std::optional<Composant>& c) { return c && aSaPlace(e.circuit, *c); };
+  const int places = static_cast<int>(std::count_if(branche.begin(), branche.end(), place));
   const int hauteur = (a - de) / std::max(1, places);
   d.curseur = {x, de};
   int k = 0;
   for (const auto& c : branche) {
-    if (!c) continue;
+    if (!place(c)) continue;
     const int y = de + k++ * hauteur + hauteur / 2;
-    if (!e.circuit.Present(*c)) continue;
-    d.fil({x, y - DemiLongueurPiece});
-    Piece p = pieceEn(*c, x, y);
+    if (!present(e.circuit, *c)) continue;
+    const int demi = demiLongueur(hauteur);
+    d.fil({x, y - demi});
+    Piece p = pieceEn(*c, x, y, demi);
     d.s.pieces.push_back(p);
     d.s.textes.push_back({std::string(lettre(*c)), boiteTexteAvant(p.boite.x0 - 4, y, lettre(*c)), clWindowText});
-    if (tensions) d.s.fleches.push_back(flecheTension(e.circuit.Branchement, *c, x, y));
-    d.curseur = {x, y + DemiLongueurPiece};
+    if (tensions) d.s.fleches.push_back(flecheTension(e.circuit.Branchement, *c, x, y, hauteur));
+    d.curseur = {x, y + demi};
   }
   d.fil({x, a});
 }
 
-bool brancheVide(const EtatCircuit& c, const std::array<std::optional<Composant>, 3>& b) {
-  return std::none_of(b.begin(), b.end(), [&](auto k) { return k && c.Present(*k); });
+bool brancheVide(const EtatCircuit& c, const BrancheSchema& b) {
+  return std::none_of(b.begin(), b.end(), [&](auto k) { return k && present(c, *k); });
 }
 
-Composant premier(const EtatCircuit& c, const std::array<std::optional<Composant>, 3>& b) {
+// What a branch's current is named after: its first component with a check box (the coil's
+// branch, r and L, carries I_L).
+Composant principal(const EtatCircuit& c, const BrancheSchema& b) {
   for (const auto& k : b)
-    if (k && c.Present(*k)) return *k;
+    if (k && *k != C::RBobine && c.Present(*k)) return *k;
   return C::R;
 }
 
@@ -169,7 +189,7 @@ void poserBoucle(Disposition& d, const EntreesSchema& e, const MontageSchema& m,
 // The branches side by side between the top and bottom wires, each with its current; a dot where
 // a branch leaves a wire that goes on.
 void poserBranches(Disposition& d, const EntreesSchema& e, const MontageSchema& m, int haut, int bas) {
-  std::vector<const std::array<std::optional<Composant>, 3>*> branches;
+  std::vector<const BrancheSchema*> branches;
   for (const auto& b : m.branches)
     if (!brancheVide(e.circuit, b)) branches.push_back(&b);
   const int n = static_cast<int>(branches.size());
@@ -186,9 +206,8 @@ void poserBranches(Disposition& d, const EntreesSchema& e, const MontageSchema& 
   }
   for (int b = 0; b < n; ++b) {
     const auto& branche = *branches[static_cast<std::size_t>(b)];
-    const int composants = static_cast<int>(std::count_if(branche.begin(), branche.end(), [](auto c) { return c.has_value(); }));
-    d.s.fleches.push_back(flecheCourant(e.circuit.Branchement, premier(e.circuit, branche), xDe(b), haut));
-    poserBranche(d, e, branche, xDe(b), haut + 26, bas, composants > 1);
+    d.s.fleches.push_back(flecheCourant(e.circuit.Branchement, principal(e.circuit, branche), xDe(b), haut));
+    poserBranche(d, e, branche, xDe(b), haut + 26, bas, false);
     d.s.fils.push_back({{xDe(b), haut}, {xDe(b), haut + 26}});
   }
 }
@@ -213,8 +232,8 @@ void poserValeurs(Disposition& d, const EntreesSchema& e, const MontageSchema& m
     ligne(droite, catalogue::schema::Courant({.valeur = NombreCircuit(g.I, sep)}), clRed);
   }
   const GenreFleche genre = m.montage == Montage::Serie ? GenreFleche::Tension : GenreFleche::Courant;
-  for (const C c : {C::R, C::L, C::C}) {
-    if (!e.circuit.Present(c)) continue;
+  for (const C c : {C::R, C::RBobine, C::L, C::C}) {
+    if (!present(e.circuit, c)) continue;
     y += RangeeValeurs;
     ligne(2, catalogue::schema::Composant({.composant = lettre(c), .valeur = ValeurAvecUnite(c, e.circuit.Valeur(c), sep)}),
           clWindowText);
@@ -263,10 +282,11 @@ std::string DescriptionSchema(const EntreesSchema& e) {
     liste = liste.empty() ? element : catalogue::schema::Suite({.liste = liste, .element = element});
   };
   const Montage m = e.circuit.Branchement;
-  for (const C c : {C::R, C::L, C::C}) {
-    if (!e.circuit.Present(c)) continue;
+  for (const C c : {C::R, C::RBobine, C::L, C::C}) {
+    if (!present(e.circuit, c)) continue;
     ajouter(composants, catalogue::schema::Composant(
                             {.composant = lettre(c), .valeur = ValeurAvecUnite(c, e.circuit.Valeur(c), e.separateur)}));
+    if (m == Montage::Parallele && c == C::RBobine) continue;  // in the coil's branch, under I_L
     ajouter(fleches, std::string(NomPhaseur(m, c)));
     ++n;
   }

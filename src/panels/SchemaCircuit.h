@@ -27,10 +27,13 @@
 #include "panels/LabelPlacement.h"
 
 // A wiring as the schematic draws it: branches in parallel across the source, each of components
-// in series (at most three branches of at most three components).
+// in series (at most three branches of at most four components). A component with a check box
+// keeps its place in its branch, as a wire while it is unchecked; the coil's resistance r takes a
+// place only while the coil has one.
+using BrancheSchema = std::array<std::optional<Composant>, 4>;
 struct MontageSchema {
   Montage montage;
-  std::array<std::array<std::optional<Composant>, 3>, 3> branches;
+  std::array<BrancheSchema, 3> branches;
 };
 // One row per wiring; a new wiring is one more row.
 const MontageSchema& MontageDuSchema(Montage montage);

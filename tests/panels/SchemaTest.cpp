@@ -19,10 +19,15 @@
 
 namespace {
 
-EntreesSchema entrees(Montage m, std::string_view composants, std::string separateur = ",") {
+// The values of the example, a coil with no resistance of its own unless `r` is given.
+EntreesSchema entrees(Montage m, std::string_view composants, std::string separateur = ",", double r = 0) {
   EntreesSchema e;
   e.circuit.Actif = true;
   e.circuit.Branchement = m;
+  e.circuit.R = 1000;
+  e.circuit.L = 4.7;
+  e.circuit.C = 2.2e-6;
+  e.circuit.RBobine = r;
   e.circuit.AvecR = composants.find('r') != std::string_view::npos;
   e.circuit.AvecL = composants.find('l') != std::string_view::npos;
   e.circuit.AvecC = composants.find('c') != std::string_view::npos;
@@ -73,6 +78,7 @@ struct Cas {
   const char* pieces;
   std::size_t noeuds;
   const char* fleches;
+  double r = 0;  // the coil's resistance
 };
 
 // ^ a voltage's arrow, > a current's.
@@ -91,11 +97,17 @@ const std::vector<Cas> Tableau{
     {Montage::Parallele, "r", "SR", 0, "u(t)^ i> I_R>"},
     {Montage::Parallele, "l", "SL", 0, "u(t)^ i> I_L>"},
     {Montage::Parallele, "c", "SC", 0, "u(t)^ i> I_C>"},
+    // A real coil: its r beside L, with its voltage in series, within the coil's branch in parallel.
+    {Montage::Serie, "rlc", "SRRLC", 0, "u(t)^ i> U_R^ U_r^ U_L^ U_C^", 4.7},
+    {Montage::Serie, "l", "SRL", 0, "u(t)^ i> U_r^ U_L^", 4.7},
+    {Montage::Serie, "rc", "SRC", 0, "u(t)^ i> U_R^ U_C^", 4.7},
+    {Montage::Parallele, "rlc", "SRRLC", 4, "u(t)^ i> I_R> I_L> I_C>", 4.7},
+    {Montage::Parallele, "l", "SRL", 0, "u(t)^ i> I_L>", 4.7},
 };
 
 TEST(Schema, PartsNodesAndArrowsForEachWiringAndSet) {
   for (const Cas& c : Tableau) {
-    const Schema s = DisposerSchema(entrees(c.montage, c.composants));
+    const Schema s = DisposerSchema(entrees(c.montage, c.composants, ",", c.r));
     const std::string nom = std::string(NomMode(c.montage == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele)) +
                             " " + c.composants;
     EXPECT_EQ(pieces(s), c.pieces) << nom;
@@ -108,7 +120,7 @@ TEST(Schema, PartsNodesAndArrowsForEachWiringAndSet) {
 // end meets something, and the drawing is one piece.
 TEST(Schema, WiresCloseTheCircuitWithDotsWhereThreeMeet) {
   for (const Cas& c : Tableau) {
-    const Schema s = DisposerSchema(entrees(c.montage, c.composants));
+    const Schema s = DisposerSchema(entrees(c.montage, c.composants, ",", c.r));
     std::map<std::pair<int, int>, int> degre;
     for (const Fil& f : s.fils) {
       EXPECT_TRUE(f.a.x == f.b.x || f.a.y == f.b.y) << c.composants;
@@ -185,6 +197,10 @@ TEST(Schema, DescriptionSaysTheCircuitAndItsArrows) {
             "Circuit parallèle : source 230 V, 50 Hz, R = 1 kΩ, L = 4.7 H ; courant i, courants I_R, I_L");
   EXPECT_EQ(DescriptionSchema(entrees(Montage::Parallele, "l")),
             "Circuit parallèle : source 230 V, 50 Hz, L = 4,7 H ; courant i, courant I_L");
+  EXPECT_EQ(DescriptionSchema(entrees(Montage::Serie, "rl", ",", 4.7)),
+            "Circuit série : source 230 V, 50 Hz, R = 1 kΩ, r = 4,7 Ω, L = 4,7 H ; courant i, tensions U_R, U_r, U_L");
+  EXPECT_EQ(DescriptionSchema(entrees(Montage::Parallele, "l", ",", 10)),
+            "Circuit parallèle : source 230 V, 50 Hz, r = 10 Ω, L = 4,7 H ; courant i, courant I_L");
 }
 
 // Every arrow's shaft or head, and its name, in its phasor's colour through the same palette.
@@ -193,7 +209,7 @@ TEST(Schema, EachArrowInItsPhasorsColour) {
     Palette palette;
     palette.ContrasteEleve = contraste;
     for (const Cas& c : Tableau) {
-      const Schema s = DisposerSchema(entrees(c.montage, c.composants));
+      const Schema s = DisposerSchema(entrees(c.montage, c.composants, ",", c.r));
       const Raster r = dessiner(s, palette);
       for (const Fleche& f : s.fleches) {
         const TColor phaseur = !f.composant ? (f.genre == GenreFleche::Courant ? clRed : clBlue) : CouleurComposant(*f.composant);
@@ -259,6 +275,7 @@ TEST(Schema, EverythingInsideItsBoxAndClearOfTheRestOverRandomSettings) {
       return p.Min * std::pow(p.Max / p.Min, std::uniform_real_distribution<double>(0, 1)(alea));
     };
     c.R = tirer(PlageResistance), c.L = tirer(PlageInductance), c.C = tirer(PlageCapacite);
+    c.RBobine = alea() % 2 ? 0 : tirer({0.1, PlageResistanceBobine.Max, 0, 0});
     EntreesSchema e;
     e.circuit = c;
     e.tension = amplitudes[alea() % amplitudes.size()];
