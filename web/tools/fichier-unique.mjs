@@ -14,8 +14,11 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-// The texts as whole sentences of one catalogue (po/fr.po) weigh about 8 KB more than pieces glued.
-export const TailleMaximale = 470_000;  // bytes
+// A guard against growth nobody meant (a library pulled in whole, a face embedded twice), not a
+// target to trade speed for: the options beyond the original (the calibrated screen, the typed
+// values and the CSV, the schematic, the resonance curve, three-phase) each bring their own code
+// and texts, about 10–20 KB apiece. A change that passes this should say what it added and why.
+export const TailleMaximale = 600_000;  // bytes
 
 const TypesMedia = {
   ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon", ".webp": "image/webp",
