@@ -12,7 +12,7 @@
 namespace {
 
 std::size_t ligne(const std::string& nom) {
-  const auto& l = CommandesCircuit::Lignes();
+  const auto& l = CommandesCircuit::LignesCircuit();
   for (std::size_t i = 0; i < l.size(); ++i)
     if (l[i].nom == nom) return i;
   ADD_FAILURE() << nom;
@@ -36,10 +36,10 @@ struct Panneau : ::testing::Test {
 // Every row has a name a screen reader says; units are read as themselves; the sliders span the
 // E12 steps of their range.
 TEST(LignesCircuit, NamesUnitsAndRanges) {
-  for (const LigneCommande& l : CommandesCircuit::Lignes()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("UniteR")].nomAccessible, "Ω");
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("GlissiereR")].positions, 49);
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("ChampC")].nomAccessible, "Capacité C en F");
+  for (const LigneCommande& l : CommandesCircuit::LignesCircuit()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("UniteR")].nomAccessible, "Ω");
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("GlissiereR")].positions, 49);
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("ChampC")].nomAccessible, "Capacité C en F");
   EXPECT_EQ(LectureParlee("U_R = 12.5 V"), "U R = 12.5 V");
 }
 
@@ -60,7 +60,7 @@ TEST_F(Panneau, SlidersSayTheirValueInUnitsAndEachChangeIsAnnounced) {
 // The coil's resistance: its caption where the others have a box, 0 then the E12 series from 1 Ω
 // to 1 kΩ, in the circuit with the coil only, and U_r in the readouts once it is above 0.
 TEST_F(Panneau, TheCoilsResistance) {
-  const auto& lignes = CommandesCircuit::Lignes();
+  const auto& lignes = CommandesCircuit::LignesCircuit();
   EXPECT_EQ(lignes[ligne("LegendeRBobine")].legende, "r (bobine)");
   EXPECT_EQ(lignes[ligne("GlissiereRBobine")].positions, 38);
   EXPECT_EQ(lignes[ligne("ChampRBobine")].nomAccessible, "Résistance de la bobine r en Ω");
