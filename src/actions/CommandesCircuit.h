@@ -7,6 +7,7 @@
 //   that range with an SI prefix, and its unit
 //   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
 //   the circuit's readouts, one line each, and the message of a value refused
+//   the circuit's schematic, a drawing area (actions/LigneSchema.h)
 
 #include <array>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/LigneSchema.h"
 #include "actions/PanneauLateral.h"
 #include "window/TForm1.h"
 
@@ -39,12 +41,15 @@ public:
   std::string Cocher(std::size_t ligne, bool coche);
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
+  // Its drawing area: the schematic.
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
 private:
   std::string Changer(const EtatCircuit& circuit, std::string dit);
   void RetirerMessage();
 
   TForm1& fenetre_;
+  SuiviSchema schema_;
   std::string message_;
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
@@ -64,6 +69,7 @@ public:
   std::string Cocher(std::size_t ligne, bool coche) override { return commandes_.Cocher(ligne, coche); }
   std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
 
 private:
   CommandesCircuit commandes_;
