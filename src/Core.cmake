@@ -39,6 +39,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/SiPrefixes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/TablesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Triphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/TriphaseReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Line.cpp
@@ -53,8 +54,13 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+<<<<<<< HEAD
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
+=======
+  ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp
+>>>>>>> main
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
@@ -62,6 +68,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/JsonTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp

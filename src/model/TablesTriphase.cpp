@@ -31,16 +31,16 @@ EchellesTriphase CalculerEchellesTriphase(const GrandeursTriphase& g, std::int32
   e.KV = 1;  // the original's scale: the amplitude slider stops at 250 pixels
   e.KU = FacteurUnDeuxCinq(std::sqrt(3.0) * v, HauteurMax);
   double courant = 0;  // mA
-  Phaseur oscillante;
-  for (std::size_t k = 0; k < 3; ++k) {
-    courant = std::max(courant, std::abs(g.I[k]) * 1000);
-    oscillante += g.V[k] * g.I[k];
-  }
+  for (std::size_t k = 0; k < 3; ++k) courant = std::max(courant, std::abs(g.I[k]) * 1000);
   e.KI = FacteurUnDeuxCinq(courant, HauteurMax);
-  // The curve's largest swing from the axis, 5 pixels a watt at the original's scale; never
-  // magnified, as the rounded tables' steps would be.
-  const double crete = (std::abs(g.PTotal) + std::abs(oscillante)) * 5;
-  e.KP = std::max(1.0, FacteurUnDeuxCinq(crete, HauteurMax));
+  // The rows are built from the rounded tables, whose half-pixel errors the product carries: the
+  // bound is that of the rounded heights, |Σ (v_k)(i_k)| ≤ Σ (V + ½)(I_k / KI + ½) pixels² before
+  // the scale, so that p(t) stays inside the panel whatever the loads (a flat balanced p too:
+  // each phase's own swing sets it, as the single-phase power's U·I does). Never magnified, as
+  // the tables' steps would be.
+  double crete = 0;
+  for (std::size_t k = 0; k < 3; ++k) crete += (v + 0.5) * (std::abs(g.I[k]) * 1000 / e.KI + 0.5);
+  e.KP = std::max(1.0, FacteurUnDeuxCinq(crete * e.KI / 100, HauteurMax));
   return e;
 }
 

@@ -13,6 +13,14 @@ double borner(double x, const PlageComposant& p) { return x < p.Min ? p.Min : x 
 
 }  // namespace
 
+const Mode& TForm1::ModeActuel() const { return modes_[mode_]; }
+
+EtatCircuit TForm1::Circuit() const {
+  EtatCircuit c = circuit_;
+  c.Actif = mode_ == ModeFenetre::Circuit;
+  return c;
+}
+
 // Turning the circuit on or off is selecting its mode or the original's.
 void TForm1::ChangerCircuit(EtatCircuit nouveau) {
   Selectionner(nouveau.Actif ? ModeFenetre::Circuit : ModeFenetre::Original, std::move(nouveau));

@@ -4,6 +4,9 @@
 //
 // Adding a mode: its value here, its object among the rows, and the row that returns it.
 
+#include <array>
+#include <cstddef>
+
 #include "model/EtatCircuit.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
@@ -17,16 +20,12 @@ public:
   RegistreModes(const RegistreModes&) = delete;
   RegistreModes& operator=(const RegistreModes&) = delete;
 
-  const Mode& operator[](ModeFenetre m) const {
-    switch (m) {
-      case ModeFenetre::Original: return original_;
-      case ModeFenetre::Circuit: return circuit_;
-    }
-    return original_;
-  }
+  const Mode& operator[](ModeFenetre m) const { return *lignes_[static_cast<std::size_t>(m)]; }
   const ModeRLC& Circuit() const { return circuit_; }
 
 private:
   ModeOriginal original_;
   ModeRLC circuit_;
+  // In the order of ModeFenetre.
+  const std::array<const Mode*, 2> lignes_{&original_, &circuit_};
 };

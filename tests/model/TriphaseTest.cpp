@@ -9,6 +9,7 @@
 #include "StartState.h"
 #include "model/SampleTables.h"
 #include "model/TablesTriphase.h"
+#include "model/TriphaseReadouts.h"
 
 namespace {
 
@@ -272,4 +273,39 @@ TEST(TablesTriphase, FirstPhaseIsTheSinglePhaseCurve) {
   EXPECT_EQ(t.Tension[0], s.TableV);
   EXPECT_EQ(t.Echelles.KU, 2);   // 398 V drawn 199 pixels high
   EXPECT_EQ(t.Echelles.KI, 10);  // 2 300 mA drawn 230 pixels high
+}
+
+// The readouts with a made-up separator, so a swapped one shows: the lines each coupling adds.
+TEST(LecturesTriphase, LinesPerCoupling) {
+  const auto lignes = [](EtatTriphase e) { return LecturesTriphase(e, CalculerTriphase(e, 230, 0, 314), "?"); };
+  const auto contient = [](const std::vector<std::string>& l, std::string_view t) {
+    return std::find(l.begin(), l.end(), t) != l.end();
+  };
+  const auto etoile = lignes(equilibre(Couplage::EtoileNeutre, resistance(100)));
+  for (const char* t : {"V = 230?0 V", "U = 398?4 V", "I1 = 2?300 A", "φ1 = 0?0°", "P1 = 529?0 W", "I_N = ≈ 0 A",
+                        "P totale = 1587?0 W", "Q totale = 0 var", "P = √3.U.I.cos φ = 1587?0 W", "équilibré"})
+    EXPECT_TRUE(contient(etoile, t)) << t;
+
+  const auto triangle = lignes(equilibre(Couplage::Triangle, resistance(100)));
+  for (const char* t : {"I1 = 6?900 A", "J12 = 3?984 A", "P12 = 1587?0 W", "P totale = 4761?0 W"})
+    EXPECT_TRUE(contient(triangle, t)) << t;
+  EXPECT_FALSE(contient(triangle, "I_N = ≈ 0 A"));
+
+  const auto sans = lignes(desequilibre(Couplage::Etoile, resistance(100), resistance(200), resistance(50)));
+  for (const char* t : {"V1 charge = 260?8 V", "V_N'N = 86?93 V", "déséquilibré"}) EXPECT_TRUE(contient(sans, t)) << t;
+  EXPECT_FALSE(std::any_of(sans.begin(), sans.end(), [](const std::string& l) { return l.starts_with("P = √3"); }));
+
+  const ChargePhase court{false, true, true, 1, 1 / 314.0, 1 / 314.0};
+  const auto illimite = lignes(equilibre(Couplage::EtoileNeutre, court));
+  EXPECT_TRUE(contient(illimite, "courant illimité (une phase en court-circuit)"));
+}
+
+// Phase 1's line current against its voltage, defined at 0 V too: φ of the load in star, the
+// same in delta for a balanced load (i1 lags v1 by φ there as well).
+TEST(Triphase, LagOfTheFirstLineCurrent) {
+  const EtatTriphase rlEtoile = equilibre(Couplage::EtoileNeutre, rl(80, 60 / 314.0));
+  EXPECT_NEAR(DephasageLigne1(rlEtoile, 314), 36.86989764584402, 1e-9);
+  EXPECT_NEAR(DephasageLigne1(equilibre(Couplage::Triangle, rl(80, 60 / 314.0)), 314), 36.86989764584402, 1e-9);
+  EXPECT_TRUE(std::isfinite(DephasageLigne1(rlEtoile, 214)));
+  EXPECT_EQ(DephasageLigne1(equilibre(Couplage::EtoileNeutre, {false, true, true, 1, 1 / 314.0, 1 / 314.0}), 314), 0);
 }

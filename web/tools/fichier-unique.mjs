@@ -27,9 +27,19 @@ const TypesMedia = {
 
 export class ErreurFichierUnique extends Error {}
 
+// An SVG is text: written as text, its comments dropped, its layout's spaces folded and the few
+// characters an address cannot hold escaped, it takes two thirds of its base64 (the icon: 1.5 KB
+// for 2.2 KB). Its double quotes become single ones where it holds none of those.
+function svgEnTexte(texte) {
+  const replie = texte.replace(/<!--[\s\S]*?-->/g, "").replace(/>\s+</g, "><").replace(/\s+/g, " ").trim();
+  const guillemets = replie.includes("'") ? replie : replie.replaceAll('"', "'");
+  return guillemets.replace(/[%#"<>\n]/g, encodeURIComponent);
+}
+
 const urlDeDonnees = (chemin) => {
   const type = TypesMedia[extname(chemin).toLowerCase()];
   if (!type) throw new ErreurFichierUnique(`no media type known for ${chemin}`);
+  if (type === "image/svg+xml") return `data:${type},${svgEnTexte(readFileSync(chemin, "utf8"))}`;
   return `data:${type};base64,${readFileSync(chemin).toString("base64")}`;
 };
 
