@@ -54,13 +54,10 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
-<<<<<<< HEAD
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
-=======
   ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp
->>>>>>> main
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/DessinPropre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
