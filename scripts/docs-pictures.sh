@@ -29,6 +29,8 @@ mkdir -p "$docs"
 # The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
 "$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --schematic off \
   --png "$docs/panels-circuit-bobine.png"
+# The values typed in: American mains, i lagging by 60°.
+"$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
 # The circuit's schematic at the right of the panels: in series at the start values, and R and C
 # in parallel with a comma for the decimal separator.
 "$tool" --circuit serie --current on --time 40 --decimal-separator , --png "$docs/schematic-serie.png"
@@ -36,4 +38,5 @@ mkdir -p "$docs"
   --png "$docs/schematic-parallele.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png," \
-  "docs/panels-circuit-bobine.png, docs/schematic-serie.png, docs/schematic-parallele.png"
+  "docs/panels-circuit-bobine.png, docs/panels-mains-120-60.png, docs/schematic-serie.png," \
+  "docs/schematic-parallele.png"

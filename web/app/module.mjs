@@ -28,6 +28,7 @@ export async function chargerFenetre() {
     const n = octets(nom), v = octets(valeur);
     return refusControleOctets(n, n.length, v, v.length);
   };
+  const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
   let etat = {};  // options, measure, circuit, panels, highContrast: as last told
@@ -81,6 +82,13 @@ export async function chargerFenetre() {
       }
       return image;
     },
+    // The form of the values typed in as it opens ({title, fields: [{name, label, text, enabled}],
+    // presets}), its four texts given ("" once the sliders moved, else the refusals, a line each),
+    // a preset chosen by its index, and the oscillogram's data as CSV.
+    saisie: () => JSON.parse(texte(M._dph_saisie())),
+    saisir,
+    secteur: (index) => M._dph_secteur(index),
+    csv: () => texte(M._dph_csv()),
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {
