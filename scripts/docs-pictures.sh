@@ -25,9 +25,9 @@ mkdir -p "$docs"
 "$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
 # The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
 # (Without its schematic, the three panels alone.)
-"$tool" --circuit serie --current on --pulsation 300 --time 40 --schematic off --png "$docs/panels-circuit-serie.png"
+"$tool" --circuit serie --current on --pulsation 300 --schematic off --time 40 --png "$docs/panels-circuit-serie.png"
 # The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
-"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --schematic off \
+"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --schematic off --time 40 \
   --png "$docs/panels-circuit-bobine.png"
 # The values typed in: American mains, i lagging by 60°.
 "$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
