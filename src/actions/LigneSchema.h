@@ -1,6 +1,6 @@
 #pragma once
 // The circuit's schematic as one row of the circuit's side panel: a drawing area that our canvas
-// draws (panels/SchemaDessin.h), shown while the option "Schéma du circuit" is on, described to a
+// draws (panels/SchemaDessin.h), shown while the option "Schéma" is on, described to a
 // screen reader in words, and drawn again whenever what it shows changed.
 
 #include <optional>

@@ -116,7 +116,7 @@ constexpr std::array aidesActions{
                "every curve and phasor at 3 : 1", "on"},
     AideAction{"measure", "on|off", "the option \"Mesure du déphasage\": markers on the zero crossings",
                "of v(t) and i(t), Δt and φ = 360 × Δt / T", "on"},
-    AideAction{"schematic", "on|off", "the option \"Schéma du circuit\" (on at start): the circuit's",
+    AideAction{"schematic", "on|off", "the option \"Schéma\" (on at start): the circuit's",
                "schematic at the right of the picture while the circuit is on", "off"},
     AideAction{"marker-v", "N", "the marker of v(t) by hand on column N of the oscillogram,",
                "0 to 512 (after the settings it measures)", "20"},

@@ -140,6 +140,9 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
   }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
+    // The schematic's toggle only while there is a circuit to draw.
+    const schema = bascules.find((b) => b.dataset.option === "schematic");
+    if (schema) schema.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
   };
   montrer();

@@ -25,7 +25,7 @@ test("the bar stands above the window and does not cover it", async () => {
   const noms = await barre(page).getByRole("button").allInnerTexts();
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
     "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
-    "Contraste élevé", "Mesure du déphasage", "Circuit R, L, C", "Schéma du circuit", "À propos…"]);
+    "Contraste élevé", "Mesure du déphasage", "Circuit R, L, C", "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();
 });
@@ -93,7 +93,7 @@ test("the downloaded picture holds the circuit's schematic as the snapshot tool'
   assert.deepEqual([image.largeur, image.hauteur], [1097 + 244 + 16, 513]);
   assert.deepEqual([attendue.largeur, attendue.hauteur], [image.largeur, image.hauteur]);
   assert.ok(image.pixels.equals(attendue.pixels));
-  await barre(page).getByRole("button", { name: "Schéma du circuit" }).click();
+  await barre(page).getByRole("button", { name: "Schéma", exact: true }).click();
   const sans = await telecharger();
   assert.deepEqual([sans.largeur, sans.hauteur], [1097, 513]);
   assert.ok(sans.pixels.equals(pngInstantane(`${requete}&schematic=off`).pixels));
