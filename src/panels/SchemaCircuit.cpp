@@ -18,10 +18,12 @@ using C = Composant;
 constexpr std::nullopt_t rien = std::nullopt;
 
 // The wirings. Series: one branch, R, the coil (its r, then L) and C in it; parallel: a branch
-// each, the coil's with its r.
-const std::array<MontageSchema, 2> Montages{{
-    {Montage::Serie, {{{C::R, C::RBobine, C::L, C::C}, {}, {}}}},
-    {Montage::Parallele, {{{C::R, rien, rien, rien}, {C::RBobine, C::L, rien, rien}, {C::C, rien, rien, rien}}}},
+// each, the coil's with its r; compensation: the inductive load R, r, L in one branch, C across it.
+const std::array<MontageSchema, 3> Montages{{
+    {Montage::Serie, {{{C::R, C::RBobine, C::L, C::C}, {}, {}}}, {}},
+    {Montage::Parallele, {{{C::R, rien, rien, rien}, {C::RBobine, C::L, rien, rien}, {C::C, rien, rien, rien}}},
+     {C::R, C::L, C::C}},
+    {Montage::Compensation, {{{C::R, C::RBobine, C::L, rien}, {C::C, rien, rien, rien}, {}}}, {C::L, C::C, rien}},
 }};
 
 // Whether a component is in the circuit: r while the coil is and has one.
@@ -113,13 +115,16 @@ std::optional<double> valeur(const EntreesSchema& e, GenreFleche genre, Composan
   const GrandeursCircuit& g = e.grandeurs;
   if (g.CourtCircuit) return std::nullopt;  // no finite voltage across L or C
   if (genre == GenreFleche::Tension) return c == C::R ? g.UR : c == C::L ? g.UL : c == C::C ? g.UC : g.Ur;
+  if (e.circuit.Branchement == Montage::Compensation)  // the load's current, and the capacitor's
+    return c == C::L ? std::optional(g.I1) : c == C::C ? std::optional(g.IC) : std::nullopt;
   if (c == C::RBobine) return std::nullopt;  // the coil's branch current is I_L
   return c == C::R ? g.IR : c == C::L ? g.IL : g.IC;
 }
 
-std::string texteValeur(GenreFleche genre, Composant c, double v, std::string_view sep) {
+std::string texteValeur(Montage m, GenreFleche genre, Composant c, double v, std::string_view sep) {
   using namespace catalogue::circuit;
   const std::string n = NombreCircuit(v, sep);
+  if (m == Montage::Compensation && c == C::L) return catalogue::schema::I1({.valeur = n});
   if (genre == GenreFleche::Tension)
     return c == C::R ? UR({.valeur = n}) : c == C::L ? UL({.valeur = n}) : c == C::C ? UC({.valeur = n}) : Ur({.valeur = n});
   return c == C::R ? IR({.valeur = n}) : c == C::L ? IL({.valeur = n}) : IC({.valeur = n});
@@ -190,8 +195,12 @@ void poserBoucle(Disposition& d, const EntreesSchema& e, const MontageSchema& m,
 // a branch leaves a wire that goes on.
 void poserBranches(Disposition& d, const EntreesSchema& e, const MontageSchema& m, int haut, int bas) {
   std::vector<const BrancheSchema*> branches;
-  for (const auto& b : m.branches)
-    if (!brancheVide(e.circuit, b)) branches.push_back(&b);
+  std::vector<Composant> courants;
+  for (std::size_t k = 0; k < m.branches.size(); ++k)
+    if (!brancheVide(e.circuit, m.branches[k])) {
+      branches.push_back(&m.branches[k]);
+      courants.push_back(m.courants[k].value_or(principal(e.circuit, m.branches[k])));
+    }
   const int n = static_cast<int>(branches.size());
   const int place = d.s.largeur - GaucheBranches - MargeDroite;
   auto xDe = [&](int b) { return GaucheBranches + (2 * b + 1) * place / (2 * n); };
@@ -206,7 +215,7 @@ void poserBranches(Disposition& d, const EntreesSchema& e, const MontageSchema& 
   }
   for (int b = 0; b < n; ++b) {
     const auto& branche = *branches[static_cast<std::size_t>(b)];
-    d.s.fleches.push_back(flecheCourant(e.circuit.Branchement, principal(e.circuit, branche), xDe(b), haut));
+    d.s.fleches.push_back(flecheCourant(e.circuit.Branchement, courants[static_cast<std::size_t>(b)], xDe(b), haut));
     poserBranche(d, e, branche, xDe(b), haut + 26, bas, false);
     d.s.fils.push_back({{xDe(b), haut}, {xDe(b), haut + 26}});
   }
@@ -237,7 +246,8 @@ void poserValeurs(Disposition& d, const EntreesSchema& e, const MontageSchema& m
     y += RangeeValeurs;
     ligne(2, catalogue::schema::Composant({.composant = lettre(c), .valeur = ValeurAvecUnite(c, e.circuit.Valeur(c), sep)}),
           clWindowText);
-    if (const auto v = valeur(e, genre, c)) ligne(droite, texteValeur(genre, c, *v, sep), CouleurComposant(c));
+    if (const auto v = valeur(e, genre, c))
+      ligne(droite, texteValeur(m.montage, genre, c, *v, sep), CouleurComposant(c));
   }
 }
 
@@ -286,14 +296,18 @@ std::string DescriptionSchema(const EntreesSchema& e) {
     if (!present(e.circuit, c)) continue;
     ajouter(composants, catalogue::schema::Composant(
                             {.composant = lettre(c), .valeur = ValeurAvecUnite(c, e.circuit.Valeur(c), e.separateur)}));
-    if (m == Montage::Parallele && c == C::RBobine) continue;  // in the coil's branch, under I_L
-    ajouter(fleches, std::string(NomPhaseur(m, c)));
-    ++n;
   }
+  // The arrows the drawing has: each component's voltage in series, each branch's current else.
+  for (const Fleche& f : DisposerSchema(e).fleches)
+    if (f.composant) {
+      ajouter(fleches, f.nom);
+      ++n;
+    }
   const std::string tension = ReelEnTexte(e.tension, e.separateur);
   const std::string frequence = ReelEnTexte(FrequenceAffichee(e.pulsation), e.separateur);
   using namespace catalogue::schema;
-  const auto phrase = m == Montage::Serie ? (n == 1 ? DescriptionSerieUne : DescriptionSerie)
-                                          : (n == 1 ? DescriptionParalleleUne : DescriptionParallele);
+  const auto phrase = m == Montage::Serie       ? (n == 1 ? DescriptionSerieUne : DescriptionSerie)
+                      : m == Montage::Parallele ? (n == 1 ? DescriptionParalleleUne : DescriptionParallele)
+                                                : (n == 1 ? DescriptionCompensationUne : DescriptionCompensation);
   return phrase({.tension = tension, .frequence = frequence, .composants = composants, .fleches = fleches});
 }

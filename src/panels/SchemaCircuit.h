@@ -30,10 +30,13 @@
 // in series (at most three branches of at most four components). A component with a check box
 // keeps its place in its branch, as a wire while it is unchecked; the coil's resistance r takes a
 // place only while the coil has one.
+// With several branches, each branch's current arrow is the phasor of `courants` (the load's
+// current I_1 of the compensation is L's phasor).
 using BrancheSchema = std::array<std::optional<Composant>, 4>;
 struct MontageSchema {
   Montage montage;
   std::array<BrancheSchema, 3> branches;
+  std::array<std::optional<Composant>, 3> courants;
 };
 // One row per wiring; a new wiring is one more row.
 const MontageSchema& MontageDuSchema(Montage montage);

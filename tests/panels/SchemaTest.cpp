@@ -103,13 +103,16 @@ const std::vector<Cas> Tableau{
     {Montage::Serie, "rc", "SRC", 0, "u(t)^ i> U_R^ U_C^", 4.7},
     {Montage::Parallele, "rlc", "SRRLC", 4, "u(t)^ i> I_R> I_L> I_C>", 4.7},
     {Montage::Parallele, "l", "SRL", 0, "u(t)^ i> I_L>", 4.7},
+    // The compensation: the inductive load in one branch carrying I_1, the capacitor across it.
+    {Montage::Compensation, "rlc", "SRLC", 2, "u(t)^ i> I_1> I_C>"},
+    {Montage::Compensation, "rlc", "SRRLC", 2, "u(t)^ i> I_1> I_C>", 4.7},
+    {Montage::Compensation, "rl", "SRL", 0, "u(t)^ i> I_1>"},
 };
 
 TEST(Schema, PartsNodesAndArrowsForEachWiringAndSet) {
   for (const Cas& c : Tableau) {
     const Schema s = DisposerSchema(entrees(c.montage, c.composants, ",", c.r));
-    const std::string nom = std::string(NomMode(c.montage == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele)) +
-                            " " + c.composants;
+    const std::string nom = std::to_string(static_cast<int>(c.montage)) + " " + c.composants;
     EXPECT_EQ(pieces(s), c.pieces) << nom;
     EXPECT_EQ(s.noeuds.size(), c.noeuds) << nom;
     EXPECT_EQ(fleches(s), c.fleches) << nom;
@@ -199,6 +202,8 @@ TEST(Schema, DescriptionSaysTheCircuitAndItsArrows) {
             "Circuit parallèle : source 230 V, 50 Hz, L = 4,7 H ; courant i, courant I_L");
   EXPECT_EQ(DescriptionSchema(entrees(Montage::Serie, "rl", ",", 4.7)),
             "Circuit série : source 230 V, 50 Hz, R = 1 kΩ, r = 4,7 Ω, L = 4,7 H ; courant i, tensions U_R, U_r, U_L");
+  EXPECT_EQ(DescriptionSchema(entrees(Montage::Compensation, "rlc")),
+            "Circuit compensé : source 230 V, 50 Hz, R = 1 kΩ, L = 4,7 H, C = 2,2 µF ; courant i, courants I_1, I_C");
   EXPECT_EQ(DescriptionSchema(entrees(Montage::Parallele, "l", ",", 10)),
             "Circuit parallèle : source 230 V, 50 Hz, r = 10 Ω, L = 4,7 H ; courant i, courant I_L");
 }
@@ -267,7 +272,7 @@ TEST(Schema, EverythingInsideItsBoxAndClearOfTheRestOverRandomSettings) {
   for (int essai = 0; essai < 400; ++essai) {
     EtatCircuit c;
     c.Actif = true;
-    c.Branchement = alea() % 2 ? Montage::Serie : Montage::Parallele;
+    c.Branchement = std::array{Montage::Serie, Montage::Parallele, Montage::Compensation}[alea() % 3];
     do {
       c.AvecR = alea() % 2, c.AvecL = alea() % 2, c.AvecC = alea() % 2;
     } while (c.NombrePresents() == 0);
