@@ -93,7 +93,7 @@ test("the downloaded picture holds the circuit's schematic as the snapshot tool'
   assert.deepEqual([image.largeur, image.hauteur], [1097 + 244 + 16, 513]);
   assert.deepEqual([attendue.largeur, attendue.hauteur], [image.largeur, image.hauteur]);
   assert.ok(image.pixels.equals(attendue.pixels));
-  await barre(page).getByRole("button", { name: "Schéma", exact: true }).click();
+  await barre(page).getByRole("button", { name: "Schéma" }).click();
   const sans = await telecharger();
   assert.deepEqual([sans.largeur, sans.hauteur], [1097, 513]);
   assert.ok(sans.pixels.equals(pngInstantane(`${requete}&schematic=off`).pixels));
