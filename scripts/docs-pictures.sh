@@ -35,12 +35,16 @@ mkdir -p "$docs"
   --time 40 --png "$docs/panels-circuit-compensation.png"
 # The values typed in: American mains, i lagging by 60°.
 "$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
+# The option "Oscilloscope": graticule, calibres, peak values, i lagging by 30° (0.52 rad).
+"$tool" --current on --power on --phase-i -52 --oscilloscope on --time 100 --png "$docs/panels-oscilloscope.png"
+# The option "XY (Lissajous)": the ellipse method at the same setting, the cursor's point at 100.
+"$tool" --phase-i -52 --xy on --time 100 --png "$docs/panels-xy.png"
 # The circuit's schematic at the right of the panels: in series at the start values, and R and C
 # in parallel with a comma for the decimal separator.
 "$tool" --circuit serie --current on --time 40 --decimal-separator , --png "$docs/schematic-serie.png"
 "$tool" --circuit parallele --components rc --current on --time 40 --decimal-separator , \
   --png "$docs/schematic-parallele.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
-  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png," \
-  "docs/panels-circuit-bobine.png, docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png," \
+  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
+  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png," \
   "docs/schematic-serie.png, docs/schematic-parallele.png"

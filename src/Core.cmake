@@ -25,14 +25,17 @@ add_custom_command(
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp
   ${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Calibres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Compensation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Lissajous.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Oscilloscope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
@@ -49,7 +52,9 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/LissajousFigure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
@@ -64,6 +69,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/CalibresEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/JsonTriphase.cpp
@@ -73,6 +79,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsPanneaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp

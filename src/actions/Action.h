@@ -5,6 +5,9 @@
 
 #include <variant>
 
+#include <optional>
+
+#include "model/Calibres.h"
 #include "model/EtatCircuit.h"
 #include "model/MesureDephasage.h"
 #include "window/OptionsAffichage.h"
@@ -62,6 +65,13 @@ struct ChoisirComposants {
   bool r, l, c;
   bool operator==(const ChoisirComposants&) const = default;
 };
+// A calibre of the options "Oscilloscope" and "XY (Lissajous)": an index of the 1–2–5 series
+// (Calibres.h) within its trace's range, or the automatic calibre.
+struct ChoisirCalibre {
+  Voie voie;
+  std::optional<int> indice;
+  bool operator==(const ChoisirCalibre&) const = default;
+};
 // The mains' values at once: the amplitude and the pulsation of a network, the phases and the
 // circuit's components as they are.
 enum class Secteur { Europe, Amerique };
@@ -80,4 +90,4 @@ struct ChoisirSecteur {
 };
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
                             ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
-                            PoserCapacite>;
+                            PoserCapacite, ChoisirCalibre>;

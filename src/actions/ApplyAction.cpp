@@ -106,6 +106,8 @@ void AppliquerAction(TForm1& f, const Action& action) {
           f.ChangerOption(a.option, a.active);
         } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           f.PlacerMarqueur(a.courbe, a.colonne);
+        } else if constexpr (std::is_same_v<A, ChoisirCalibre>) {
+          f.ChoisirCalibre(a.voie, a.indice);
         } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
           // As a student moving the two sliders: the phases and the circuit stay as they are.
           const ValeursSecteur& s = ValeursDe(a.secteur);

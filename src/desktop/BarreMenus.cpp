@@ -96,6 +96,17 @@ void BarreMenus::AjouterCircuit(QMenu* affichage, QString& lettresPrises) {
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
     form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
+  // After the circuit, so that the items above keep their places: the calibres' steps, the same
+  // commands as the keys on the focused oscillogram and the page's bar.
+  calibres_ = affichage->addMenu(AvecRaccourciClavier(EnQString(catalogue::calibres::Menu()), lettresPrises));
+  calibres_->setObjectName(QStringLiteral("MenuCalibres"));
+  for (const CommandeCalibre& c : CommandesCalibres) {
+    QAction* action = calibres_->addAction(EnQString(c.libelle()));
+    action->setObjectName(QStringLiteral("Calibre-") + QString::number(&c - CommandesCalibres.data()));
+    connect(action, &QAction::triggered, this, [this, &c] {
+      if (commandes_.Calibre) commandes_.Calibre(c);
+    });
+  }
 }
 
 void BarreMenus::AjouterReglages() {
@@ -123,6 +134,7 @@ void BarreMenus::AjouterAide() {
 
 void BarreMenus::MontrerOptions() {
   for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
+  calibres_->setEnabled(form_.CalibresMontres());
 }
 
 void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }

@@ -88,6 +88,7 @@ private:
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
   // An action of a menu, on no one control: what it changed in the readouts is announced.
   void ActionDuMenu(const std::function<void()>& action);
+  void SuivreCalibres();
   void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();

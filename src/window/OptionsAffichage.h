@@ -11,12 +11,14 @@
 
 #include "texts/Textes.h"
 
-enum class OptionAffichage { Puissances, ContrasteEleve, Mesure, Schema };
+enum class OptionAffichage { Puissances, ContrasteEleve, Mesure, Oscilloscope, XY, Schema };
 
 struct OptionsAffichage {
   bool Puissances = false;      // the mean power on the oscillogram, and P, Q, S, cos φ
   bool ContrasteEleve = false;  // the high-contrast colours (Colour.h), for a projector or weak sight
   bool Mesure = false;          // the markers of the phase shift's measure, Δt and φ = 360 × Δt / T
+  bool Oscilloscope = false;    // the oscillogram as a calibrated screen: graticule, calibres, peak values
+  bool XY = false;              // i(t) against v(t), the ellipse method
   bool Schema = true;           // the circuit's schematic in its panel, while the circuit is on
 
   bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
@@ -29,6 +31,8 @@ private:
       case OptionAffichage::Puissances: return Puissances;
       case OptionAffichage::ContrasteEleve: return ContrasteEleve;
       case OptionAffichage::Mesure: return Mesure;
+      case OptionAffichage::Oscilloscope: return Oscilloscope;
+      case OptionAffichage::XY: return XY;
       case OptionAffichage::Schema: return Schema;
     }
     return Puissances;
@@ -49,5 +53,7 @@ inline constexpr std::array DescriptionsOptions{
     DescriptionOption{OptionAffichage::Puissances, catalogue::options::Puissances, "mean-power"},
     DescriptionOption{OptionAffichage::ContrasteEleve, catalogue::options::ContrasteEleve, "high-contrast"},
     DescriptionOption{OptionAffichage::Mesure, catalogue::options::Mesure, "measure"},
+    DescriptionOption{OptionAffichage::Oscilloscope, catalogue::options::Oscilloscope, "oscilloscope"},
+    DescriptionOption{OptionAffichage::XY, catalogue::options::XY, "xy"},
     DescriptionOption{OptionAffichage::Schema, catalogue::options::Schema, "schematic", true},
 };
