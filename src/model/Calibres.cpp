@@ -89,15 +89,28 @@ int CalibreEffectif(Voie voie, std::optional<int> choisi, double crete) {
   return voie == Voie::Temps ? *choisi : std::max(*choisi, automatique);
 }
 
-std::pair<std::string, std::string_view> NombreEtUnite(Voie voie, int n, std::string_view separateur) {
-  const auto [m, e] = decomposer(n);
+namespace {
+
+// The largest unit not above the value: 0.5 mA stays "500 µA", 1 mA becomes "1 mA".
+Unite uniteEcrite(Voie voie, int e) {
   const std::array<Unite, 4> u = unites(voie);
-  // The largest unit not above the value: 0.5 mA stays "500 µA", 1 mA becomes "1 mA".
   Unite choisie = u[0];
   for (const Unite& x : u)
     if (e >= x.exposant) choisie = x;
-  const double nombre = decimal(m, e - choisie.exposant);
-  return {ReelEnTexte(nombre, separateur), choisie.symbole};
+  return choisie;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string_view> NombreEtUnite(Voie voie, int n, std::string_view separateur) {
+  const auto [m, e] = decomposer(n);
+  const Unite choisie = uniteEcrite(voie, e);
+  return {ReelEnTexte(decimal(m, e - choisie.exposant), separateur), choisie.symbole};
+}
+
+double NombreDansUnite(Voie voie, int n) {
+  const auto [m, e] = decomposer(n);
+  return decimal(m, e - uniteEcrite(voie, e).exposant);
 }
 
 std::string TexteCalibre(Voie voie, int n, std::string_view separateur) {

@@ -44,6 +44,8 @@ int CalibreEffectif(Voie voie, std::optional<int> choisi, double crete);
 std::string TexteCalibre(Voie voie, int n, std::string_view separateur);
 // The value and its unit symbol alone ("50", "mA"), for the texts that name the trace.
 std::pair<std::string, std::string_view> NombreEtUnite(Voie voie, int n, std::string_view separateur);
+// That number as a value: 50 for 50 mA/div, so that n divisions read n × 50 in the same unit.
+double NombreDansUnite(Voie voie, int n);
 // The value as the snapshot tool and the address take it back: "100", "50m", "2m" (LireValeurSI).
 std::string ValeurCalibreEcrite(int n);
 // The unit symbol LireValeurSI accepts after the value: "V", "A", "W", "s".

@@ -103,7 +103,7 @@ std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const Textes
 
 // Marks on every division the strip shows (rows 0 … 500: ±5), labels on ±4 within the graticule:
 // n × the v calibre in volts, at most four characters ("-800", "-0,4"), so each ends by column 28.
-void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view sep) {
+void InitPaintBox3Oscilloscope(TCanvas& canvas, Voie voie, int calibreN, std::string_view sep) {
   const int largeur = LargeurPanneau(canvas);
   EffacerPanneau(canvas);
   canvas.Pen.Width = 1;
@@ -112,7 +112,9 @@ void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view s
   canvas.LineTo(largeur, LigneAxeOscilloscope);
   canvas.MoveTo(largeur - 1, 0);
   canvas.LineTo(largeur - 1, HauteurPanneau(canvas));
-  const double calibre = ValeurCalibre(calibreV);
+  // Volts as the original strip reads them; the current (the XY figure's Y axis) in the unit its
+  // calibre is written in, so that "50 mA/div" reads 50, 100, 150, 200 up the strip.
+  const double calibre = voie == Voie::Tension ? ValeurCalibre(calibreN) : NombreDansUnite(voie, calibreN);
   for (int n = -5; n <= 5; ++n) {
     const int y = LigneAxeOscilloscope - PixelsParDivision * n;
     canvas.MoveTo(largeur, y);

@@ -34,4 +34,4 @@ void TracerCretes(TCanvas& canvas, const EcranOscilloscope& e, const TextesCrete
 // Where the readouts of the crests and the calibres' row stand: the curves' names keep clear of them.
 std::array<BoiteTexte, 3> BoitesOscilloscope(const TCanvas& canvas, const TextesCretes& textes);
 
-void InitPaintBox3Oscilloscope(TCanvas& canvas, int calibreV, std::string_view separateur);
+void InitPaintBox3Oscilloscope(TCanvas& canvas, Voie voie, int calibre, std::string_view separateur);

@@ -20,11 +20,13 @@
 #include "redraw/DessinPropre.h"
 
 // InitPaintBox3: the labels keep the font colour the paint box gives. With the option
-// "Oscilloscope", the divisions of v's calibre in volts instead, written with `separateur`.
+// "Oscilloscope", the divisions of v's calibre in volts instead, written with `separateur`; with
+// "XY (Lissajous)", those of i's calibre, the figure's Y axis.
 struct EntreesEchelle {
   Palette palette;
   TColor brosse, police;
   std::optional<int> calibreV;
+  Voie voie = Voie::Tension;
   std::string separateur;
   bool operator==(const EntreesEchelle&) const = default;
 };

@@ -50,7 +50,7 @@ struct Echelle {
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.echelle; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
-    if (c.calibreV) InitPaintBox3Oscilloscope(canvas, *c.calibreV, c.separateur);
+    if (c.calibreV) InitPaintBox3Oscilloscope(canvas, c.voie, *c.calibreV, c.separateur);
     else InitPaintBox3(canvas);
   }
 };

@@ -88,7 +88,7 @@ EntreesRedessin TForm1::Entrees() const {
   const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
                 &oscillogramme = PaintBox1.Boite.Canvas;
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, {}};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
                        separateur_},
                      diagramme.cercles.v},
@@ -123,7 +123,11 @@ void TForm1::AjouterEcran(EntreesRedessin& e) const {
   e.courbes.dessous.separateur = separateur_;
   if (e.courbes.puissances)
     e.courbes.puissances->LigneMoyenne = LigneSurCalibre(ecran, Voie::Puissance, e.courbes.puissances->P);
-  if (options_.Oscilloscope) {
+  if (options_.XY) {
+    e.echelle.calibreV = ecran.calibres.i;
+    e.echelle.voie = Voie::Courant;
+    e.echelle.separateur = separateur_;
+  } else if (options_.Oscilloscope) {
     e.echelle.calibreV = ecran.calibres.v;
     e.echelle.separateur = separateur_;
   }

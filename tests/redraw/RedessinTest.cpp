@@ -69,7 +69,7 @@ EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
   const TCanvas &echelle = p.echelle.Canvas(), &phaseurs = p.phaseurs.Canvas(),
                 &oscillogramme = p.oscillogramme.Canvas();
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, {}};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ","}, d.cercles.v}, d.cercles.courant, d.cercles.i};
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ",", std::nullopt, false};
   e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3,
@@ -101,8 +101,8 @@ EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
 // field no longer compiles here, so no input can be left out of the changes below. `dessous` is
 // the layer below's, whose own changes draw this layer again too.
 auto propres(EntreesEchelle& c) {
-  auto& [palette, brosse, police, calibreV, separateur] = c;
-  return std::tie(palette, brosse, police, calibreV, separateur);
+  auto& [palette, brosse, police, calibreV, voie, separateur] = c;
+  return std::tie(palette, brosse, police, calibreV, voie, separateur);
 }
 auto propres(EntreesLegendes& c) {
   auto& [palette, brosse, facteurV, facteurI, separateur] = c;
@@ -151,6 +151,7 @@ void varier(std::string& separateur) { separateur = separateur == "," ? "." : ",
 void varier(std::array<std::int32_t, 4>& boite) {
   for (std::int32_t& n : boite) n += 7;
 }
+void varier(Voie& v) { v = v == Voie::Tension ? Voie::Courant : Voie::Tension; }
 void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
 void varier(std::array<VecteurComposant, 4>& chaine) {
   for (VecteurComposant& v : chaine) v.x += 3;
