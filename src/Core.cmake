@@ -61,6 +61,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerTriangle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
@@ -75,6 +77,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsEcran.cpp
@@ -90,6 +93,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/LigneSchema.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauxFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp

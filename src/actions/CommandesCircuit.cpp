@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "actions/LigneSchema.h"
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
 #include "model/CircuitReadouts.h"
@@ -88,6 +89,7 @@ std::vector<LigneCommande> construireLignes() {
                LargeurTriangle, HauteurTriangle});
   l.push_back({G::Lectures, P::Colonne, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
   l.push_back({G::Message, P::Colonne, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
+  l.push_back(LigneSchema());
   return l;
 }
 
@@ -169,6 +171,7 @@ void CommandesCircuit::Suivre() {
   }
   montre_ = c;
   separateurMontre_ = fenetre_.SeparateurDecimal();
+  schema_.Suivre(fenetre_);
 }
 
 VueCommande CommandesCircuit::Vue(std::size_t i) const {
@@ -221,6 +224,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       break;
     }
     case GenreCommande::Message: v.texte = v.texteValeur = message_; break;
+    case GenreCommande::Dessin: return schema_.Vue(fenetre_);
     default: break;
   }
   return v;
@@ -308,6 +312,10 @@ std::string CommandesCircuit::Glisser(std::size_t i, int position) {
 }
 
 // The window's separator or a point; a refused text stays in its field while its message shows.
+void CommandesCircuit::Dessiner(std::size_t i, TCanvas& canvas) const {
+  if (const LigneCommande* l = ligneDe(i); l && l->genre == GenreCommande::Dessin) SuiviSchema::Dessiner(fenetre_, canvas);
+}
+
 std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Champ) return {};

@@ -10,6 +10,7 @@
 //   hundredths) and field, and the button that puts in the capacitor it needs
 //   in the compensation only: the power triangle to scale, a drawing area
 //   the circuit's readouts, one line each, and the message of a value refused
+//   the circuit's schematic, a drawing area (actions/LigneSchema.h)
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/LigneSchema.h"
 #include "actions/PanneauLateral.h"
 #include "window/TForm1.h"
 
@@ -42,6 +44,8 @@ public:
   std::string Cocher(std::size_t ligne, bool coche);
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
+  // Its drawing area: the schematic.
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const;
   std::string Presser(std::size_t ligne);
   void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
@@ -51,6 +55,7 @@ private:
   void RetirerMessage();
 
   TForm1& fenetre_;
+  SuiviSchema schema_;
   std::string message_;
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
@@ -72,6 +77,7 @@ public:
   std::string Cocher(std::size_t ligne, bool coche) override { return commandes_.Cocher(ligne, coche); }
   std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
   std::string Presser(std::size_t ligne) override { return commandes_.Presser(ligne); }
   void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
 

@@ -70,12 +70,14 @@ void BarreMenus::AjouterFichier() {
 
 // One checkable item per display option, in the order of DescriptionsOptions: a new option of the
 // window gets its item from that table. An item that is no option of the window (one the desktop
-// alone handles) is added at the end of this function.
+// alone handles) is added in this function: the circuit's, before the option of its schematic,
+// which shows only with it.
 void BarreMenus::AjouterAffichage() {
   QMenu* affichage = addMenu(EnQString(catalogue::bureau::MenuAffichage()));
   affichage->setObjectName(QStringLiteral("MenuAffichage"));
   QString lettresPrises;
   for (const DescriptionOption& d : DescriptionsOptions) {
+    if (d.option == OptionAffichage::Schema) AjouterCircuit(affichage, lettresPrises);
     QAction* action = affichage->addAction(AvecRaccourciClavier(EnQString(d.libelle()), lettresPrises));
     action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
     action->setCheckable(true);
@@ -84,6 +86,10 @@ void BarreMenus::AjouterAffichage() {
             [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
+  if (!circuit_) AjouterCircuit(affichage, lettresPrises);
+}
+
+void BarreMenus::AjouterCircuit(QMenu* affichage, QString& lettresPrises) {
   circuit_ = affichage->addAction(AvecRaccourciClavier(EnQString(catalogue::bureau::Circuit()), lettresPrises));
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);

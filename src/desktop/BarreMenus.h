@@ -43,6 +43,7 @@ public:
 private:
   void AjouterFichier();
   void AjouterAffichage();
+  void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterReglages();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,

@@ -219,7 +219,7 @@ Raster FenetreDephasage::ImagePanel1() const {
   for (const PanneauLateralQt* p : panneauxQt_) {
     if (!p->isVisible()) continue;
     for (std::size_t i = 0; i < p->Panneau().Lignes().size(); ++i)
-      if (const SurfaceDessin* s = p->Dessins().Surface(i)) dessins.push_back(&s->raster());
+      if (const SurfaceDessin* s = p->Dessins().Surface(i); s && p->Panneau().Vue(i).visible) dessins.push_back(&s->raster());
   }
   return ImageAvecDessins(::ImagePanel1(form_, palette_), dessins, palette_);
 }

@@ -37,6 +37,7 @@ public:
   ~FenetreDephasage() override;
 
   TForm1& Formulaire() { return form_; }
+  const Palette& Couleurs() const { return palette_; }
   // The client area: the controls' parent, LargeurClient × HauteurClient, under the menu bar.
   QWidget& ZoneClient() { return *client_; }
   // Panel1 as the window shows it now, 1097 × 513: what "Enregistrer l'image…" writes and

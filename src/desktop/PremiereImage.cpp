@@ -15,13 +15,12 @@ PremiereImage::PremiereImage(FenetreDephasage& fenetre, std::function<void()> qu
   connect(&fenetre, &FenetreDephasage::RepeintDuSysteme, this, [this] { RepeintDuSysteme(); });
 }
 
+// Only the zones shown then: a drawing area of a side panel that is closed paints nothing.
 void PremiereImage::RepeintDuSysteme() {
   if (repeintFait_) return;
   repeintFait_ = true;
-  // The zones on the screen: a hidden side panel's drawing areas are painted when it shows.
-  zonesAttendues_.clear();
   for (ZonePeinture* zone : zones_)
-    if (zone->isVisible()) zonesAttendues_.push_back(zone);
+    if (zone->isVisible()) zonesAttendues_.append(zone);
 }
 
 void PremiereImage::ZonePeinte(ZonePeinture* zone) {

@@ -120,6 +120,8 @@ constexpr std::array aidesActions{
                "series, peak values", "on"},
     AideAction{"xy", "on|off", "the option \"XY (Lissajous)\": i(t) against v(t), the ellipse method",
                "sin |φ| = b / B", "on"},
+    AideAction{"schematic", "on|off", "the option \"Schéma\" (on at start): the circuit's",
+               "schematic at the right of the picture while the circuit is on", "off"},
     AideAction{"marker-v", "N", "the marker of v(t) by hand on column N of the oscillogram,",
                "0 to 512 (after the settings it measures)", "20"},
     AideAction{"marker-i", "N", "the marker of i(t) likewise", "", "300"},

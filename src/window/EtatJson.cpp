@@ -9,6 +9,7 @@
 #include "model/Lissajous.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "window/SchemaFenetre.h"
 
 namespace {
 
@@ -203,6 +204,16 @@ ordered_json circuit(const TForm1& f) {
   return j;
 }
 
+// The option, whether the schematic is shown (the circuit on too) and what a screen reader says of
+// it, whether it is shown or not.
+ordered_json schema(const TForm1& f) {
+  ordered_json j;
+  j["on"] = f.Options().Schema;
+  j["shown"] = SchemaMontre(f);
+  j["description"] = DescriptionSchema(EntreesDuSchema(f));
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -216,5 +227,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["circuit"] = circuit(fenetre);
   j["oscilloscope"] = oscilloscope(fenetre);
   j["xy"] = xy(fenetre);
+  j["schematic"] = schema(fenetre);
   return j;
 }

@@ -74,7 +74,7 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "oscilloscope, xy, marker-v, marker-i, volts-per-div, amps-per-div, watts-per-div, time-per-div, click, ticks, "
+      "oscilloscope, xy, schematic, marker-v, marker-i, volts-per-div, amps-per-div, watts-per-div, time-per-div, click, ticks, "
       "circuit, resistance, inductance, capacitance, coil-resistance, components, voltage, frequency, phase-v-degrees, "
       "phase-i-degrees, mains, target-power-factor, decimal-separator).";
   const std::vector<CasMessage> cas = {

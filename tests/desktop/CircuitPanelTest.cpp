@@ -206,6 +206,8 @@ private slots:
     const auto valeur = [](double x) { return Q(ValeurSIEnTexte(x)); };
 
     basculer();
+    // The panel is shown once the event loop has run: then the picture holds its schematic.
+    QTRY_VERIFY(fenetre_->findChild<QWidget*>(QStringLiteral("PanneauCircuit"))->isVisible());
     arguments << QStringLiteral("--circuit") << QStringLiteral("serie");
     verifier("on");
 

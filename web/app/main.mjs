@@ -102,6 +102,8 @@ montrerMarqueurs = construireMarqueurs(vues.get(disposition.markers.box).element
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
   panneau: () => vues.get(disposition.picturePanel).element,
+  // Shown: neither their panel nor their row hidden.
+  dessins: () => [...document.querySelectorAll('section[id^="panneau-"] canvas')].filter((c) => c.offsetParent !== null),
   couleurPanneau: () => zoneClient.style.backgroundColor,  // the face as shown, kept by montrer()
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
