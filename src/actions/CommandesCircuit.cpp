@@ -180,7 +180,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
   if (!l) return v;
   const EtatCircuit& c = fenetre_.Circuit();
   const auto rang = static_cast<std::size_t>(l->rang);
-  const bool compensation = c.Branchement == Montage::Compensation;
+  const bool compensation = c.Mode() == ModeCircuit::Compensation;  // off, the panel shows nothing
   if (l->rang == RangFacteur && l->place == PlaceCommande::Ligne) {
     v.visible = compensation;
     const std::string texte = texteFacteur(c.FacteurCible, fenetre_.SeparateurDecimal());
@@ -197,6 +197,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       v.actif = CapaciteAPoser(c, fenetre_.Grandeurs()).has_value();
       break;
     case GenreCommande::Dessin:
+      if (l->nom != "TrianglePuissances") return schema_.Vue(fenetre_);
       v.visible = compensation;
       v.reecriture = dessinTriangle_;
       if (compensation) v.texteValeur = descriptionTriangle(fenetre_);
@@ -224,7 +225,6 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       break;
     }
     case GenreCommande::Message: v.texte = v.texteValeur = message_; break;
-    case GenreCommande::Dessin: return schema_.Vue(fenetre_);
     default: break;
   }
   return v;
@@ -276,9 +276,14 @@ std::string CommandesCircuit::ChangerFacteur(double facteur) {
   return Changer(c, catalogue::panneau::ValeurFacteur({.valeur = texteFacteur(facteur, fenetre_.SeparateurDecimal())}));
 }
 
+// The drawing areas: the power triangle and the schematic.
 void CommandesCircuit::Dessiner(std::size_t i, TCanvas& canvas) const {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Dessin) return;
+  if (l->nom != "TrianglePuissances") {
+    SuiviSchema::Dessiner(fenetre_, canvas);
+    return;
+  }
   TracerTrianglePuissances(canvas, CalculerCompensation(fenetre_.Circuit(), fenetre_.Grandeurs()),
                            fenetre_.SeparateurDecimal());
 }
@@ -312,9 +317,6 @@ std::string CommandesCircuit::Glisser(std::size_t i, int position) {
 }
 
 // The window's separator or a point; a refused text stays in its field while its message shows.
-void CommandesCircuit::Dessiner(std::size_t i, TCanvas& canvas) const {
-  if (const LigneCommande* l = ligneDe(i); l && l->genre == GenreCommande::Dessin) SuiviSchema::Dessiner(fenetre_, canvas);
-}
 
 std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
   const LigneCommande* l = ligneDe(i);

@@ -44,9 +44,8 @@ public:
   std::string Cocher(std::size_t ligne, bool coche);
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
-  // Its drawing area: the schematic.
-  void Dessiner(std::size_t ligne, TCanvas& canvas) const;
   std::string Presser(std::size_t ligne);
+  // Its drawing areas: the power triangle and the schematic.
   void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
 private:
@@ -79,7 +78,6 @@ public:
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
   void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
   std::string Presser(std::size_t ligne) override { return commandes_.Presser(ligne); }
-  void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
 
 private:
   CommandesCircuit commandes_;
