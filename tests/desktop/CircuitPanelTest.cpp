@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -119,9 +120,11 @@ private slots:
     QCOMPARE(widget<QPushButton>("ButtonEnOppo").toolTip(), Q(form().ButtonEnOppo.Hint));
     QCOMPARE(widget<QLabel>("LecturesCircuit").text(), lectures(form()));
     QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("10µ"));
-    // Every control says what it is.
+    // Every control says what it is, and every choice and box shows its whole caption.
     for (const QWidget* w : panneau().findChildren<QWidget*>())
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    for (const QAbstractButton* b : panneau().findChildren<QAbstractButton*>())
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + QStringLiteral(" cuts \"") + b->text()));
 
     basculer();
     QVERIFY(!form().Circuit().Actif);
