@@ -52,6 +52,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Fleches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LissajousFigure.cpp
