@@ -15,12 +15,15 @@ find_program(DEPHASAGE_PYTHON NAMES python3 PATHS /usr/bin /bin NO_DEFAULT_PATH)
 find_program(DEPHASAGE_PYTHON NAMES python3 REQUIRED)
 set(DEPHASAGE_TEXTES_GENERES "${CMAKE_BINARY_DIR}/textes-generes")
 set(DEPHASAGE_GENERATEUR_TEXTES "${DEPHASAGE_RACINE}/tools/textes/generer.py")
+# The catalogue is fr.po and the translations po/LINGUAS names beside it.
+file(GLOB DEPHASAGE_CATALOGUE CONFIGURE_DEPENDS "${DEPHASAGE_RACINE}/po/*.po")
+list(APPEND DEPHASAGE_CATALOGUE "${DEPHASAGE_RACINE}/po/LINGUAS")
 add_custom_command(
   OUTPUT "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.h" "${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp"
   COMMAND "${DEPHASAGE_PYTHON}" "${DEPHASAGE_GENERATEUR_TEXTES}" "${DEPHASAGE_RACINE}/po/fr.po"
           --cpp "${DEPHASAGE_TEXTES_GENERES}"
-  DEPENDS "${DEPHASAGE_RACINE}/po/fr.po" "${DEPHASAGE_GENERATEUR_TEXTES}"
-  COMMENT "Catalogue of texts from po/fr.po")
+  DEPENDS ${DEPHASAGE_CATALOGUE} "${DEPHASAGE_GENERATEUR_TEXTES}"
+  COMMENT "Catalogue of texts from po/fr.po and its translations")
 
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp

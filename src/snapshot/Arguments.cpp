@@ -7,6 +7,7 @@
 
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
+#include "texts/Textes.h"
 
 // The words are read by hand rather than with CLI11: the actions must run in command-line order
 // across different options (--phase-i, then --click, then --ticks, …), and CLI11 2.1 gathers the
@@ -17,7 +18,7 @@ namespace {
 using std::string_view;
 
 // The options besides the actions (--amplitude is the action amplitude, and so on).
-enum class Genre { Action, Separateur, Json, Png, Csv };
+enum class Genre { Action, Separateur, Langue, Json, Png, Csv };
 
 struct OptionConnue {
   string_view nom;
@@ -26,6 +27,7 @@ struct OptionConnue {
 
 constexpr std::array sorties{
     OptionConnue{"--decimal-separator", Genre::Separateur},
+    OptionConnue{"--language", Genre::Langue},
     OptionConnue{"--json", Genre::Json},
     OptionConnue{"--png", Genre::Png},
     OptionConnue{"--csv", Genre::Csv},
@@ -38,11 +40,19 @@ std::optional<OptionConnue> chercherOption(string_view mot) {
   return std::nullopt;
 }
 
+// The catalogue's languages, "fr, en, …", as the messages list them.
+std::string languesConnues() {
+  std::string liste;
+  for (const string_view code : catalogue::Langues) liste += (liste.empty() ? "" : ", ") + std::string(code);
+  return liste;
+}
+
 // What the option takes, as the messages say it.
 std::string attendu(const OptionConnue& o) {
   switch (o.genre) {
     case Genre::Action: return DireAttendu(*AttenduPour(o.nom.substr(2)), Langue::Anglais);
     case Genre::Separateur: return DireAttendu({ValeurAttendue::Genre::UnCaractere}, Langue::Anglais);
+    case Genre::Langue: return "one of " + languesConnues();
     case Genre::Json: return "a file path, or - for standard output";
     case Genre::Png: return "a file path, or - for standard output";
     case Genre::Csv: return "a file path, or - for standard output";
@@ -76,6 +86,11 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
       if (plan.separateur) return erreur(o.nom, "given twice (give it once)");
       if (auto refus = LireSeparateur(valeur)) return erreur(o.nom, DireRefus(*refus, Langue::Anglais));
       plan.separateur = std::string(valeur);
+      return std::nullopt;
+    case Genre::Langue:
+      if (plan.langue) return erreur(o.nom, "given twice (give it once)");
+      if (std::ranges::find(catalogue::Langues, valeur) == std::end(catalogue::Langues)) return valeurRefusee(o, valeur);
+      plan.langue = std::string(valeur);
       return std::nullopt;
     case Genre::Json: return lireChemin(o, valeur, plan.json);
     case Genre::Png: return lireChemin(o, valeur, plan.png);
@@ -209,8 +224,8 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
 }
 
 std::string TexteAide() {
-  std::string aide = R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH]
-                          [--csv PATH]
+  std::string aide = R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--language L] [--json PATH]
+                          [--png PATH] [--csv PATH]
 
 Starts the window's logic without a display, applies the actions in the order given, each as a
 student's action on its control, then writes what the window shows.
@@ -221,6 +236,8 @@ Actions:
   aide += R"aide(
 Output:
   --decimal-separator C  the decimal separator of the readouts, one character (default ".")
+  --language L         the language of the texts, the readouts' and the picture's: one of
+                       )aide" + languesConnues() + R"aide( (default fr)
   --json PATH          the state, the controls, the readouts and the sample tables as JSON
                        (- for standard output; the default when no --png or --csv is given)
   --png PATH           the picture of the three panels, 1097 x 513 pixels, as PNG

@@ -2,7 +2,7 @@
 // The command line of dephasage-snapshot, read into a plan before anything runs or any file is
 // opened, so bad input never leaves a half-done run behind.
 //
-//   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--json PATH] [--png PATH] [--csv PATH]
+//   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--language L] [--json PATH] [--png PATH] [--csv PATH]
 //
 // Actions keep their command-line order: each is one student's action on one control, named and
 // read as actions/ReadAction.h says.
@@ -20,6 +20,7 @@ inline constexpr const char* SortieStandard = "-";
 struct Plan {
   std::vector<Action> actions;
   std::optional<std::string> separateur;  // one UTF-8 character; "." when not given
+  std::optional<std::string> langue;      // a code of catalogue::Langues; French when not given
   std::optional<std::string> json;
   std::optional<std::string> png;
   std::optional<std::string> csv;

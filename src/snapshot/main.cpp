@@ -14,6 +14,7 @@
 
 #include "actions/ApplyAction.h"
 #include "export/WholeFile.h"
+#include "texts/Textes.h"
 #include "snapshot/Arguments.h"
 #include "snapshot/Outputs.h"
 #include "window/FenetreSansAffichage.h"
@@ -45,6 +46,7 @@ int executer(const Plan& plan) {
   // A reader that goes away is a failed output, said as such, rather than a silent end.
   std::signal(SIGPIPE, SIG_IGN);
   RetirerLesTemporairesAuxSignaux();
+  if (plan.langue) catalogue::ChoisirLangue(*plan.langue);
   FenetreSansAffichage fenetre(plan.separateur.value_or("."));
   // A handful of redraws, once: keeping layers would cost their memory and copies for nothing.
   fenetre.Fenetre().ReutiliserCalques = false;

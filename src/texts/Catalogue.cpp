@@ -5,6 +5,8 @@
 namespace catalogue {
 namespace {
 
+unsigned char langue = 0;
+
 // The value of the placeholder `nom`, or nothing when it is not one of `noms`.
 const std::string_view* valeurDe(std::string_view nom, std::string_view noms,
                                  std::initializer_list<std::string_view> valeurs) {
@@ -20,6 +22,9 @@ const std::string_view* valeurDe(std::string_view nom, std::string_view noms,
 }
 
 }  // namespace
+
+unsigned char LangueCourante() { return langue; }
+void FixerLangue(unsigned char indice) { langue = indice; }
 
 std::string Remplir(std::string_view modele, std::string_view noms, std::initializer_list<std::string_view> valeurs) {
   std::string texte;

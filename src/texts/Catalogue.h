@@ -17,6 +17,12 @@ struct Valeur {
   std::string_view texte;
 };
 
+// The texts' language, an index in the generated catalogue::Langues (0, French, at start). The
+// programs choose it once their front-end knows it (ChoisirLangue in texts/Textes.h); it holds for
+// the whole program, as every text is read again when drawn.
+unsigned char LangueCourante();
+void FixerLangue(unsigned char indice);
+
 // The sentence with each "{nom}" replaced by its value: `noms` lists the placeholders separated by
 // spaces, `valeurs` their values in that order; the order in the sentence is the language's.
 std::string Remplir(std::string_view modele, std::string_view noms, std::initializer_list<std::string_view> valeurs);

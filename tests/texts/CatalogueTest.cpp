@@ -29,4 +29,22 @@ TEST(Catalogue, TextsComeFromTheTableByIdAndSentencesAreWhole) {
   EXPECT_EQ(catalogue::lectures::Dephasage({.radians = "1.57", .degres = "90"}), "(1.57rad) ou (90°)");
 }
 
+TEST(Catalogue, ALanguageChosenHoldsAtOnceForEveryTextAndAnUnknownCodeChangesNothing) {
+  ASSERT_EQ(catalogue::Langues[0], "fr");
+  EXPECT_EQ(catalogue::CodeLangue(), "fr");
+  for (const std::string_view code : catalogue::Langues) {
+    ASSERT_TRUE(catalogue::ChoisirLangue(code));
+    EXPECT_EQ(catalogue::CodeLangue(), code);
+    // The core's table and a front-end's own texts follow the same choice.
+    EXPECT_FALSE(catalogue::lectures::Frequence({.valeur = "50"}).empty());
+    EXPECT_FALSE(catalogue::bureau::MenuFichier().empty());
+    EXPECT_FALSE(catalogue::ChoisirLangue("xx"));
+    EXPECT_FALSE(catalogue::ChoisirLangue(""));
+    EXPECT_EQ(catalogue::CodeLangue(), code);
+  }
+  ASSERT_TRUE(catalogue::ChoisirLangue("fr"));
+  EXPECT_EQ(catalogue::lectures::Frequence({.valeur = "50"}), "Fréquence f(Hz) = 50");
+  EXPECT_EQ(catalogue::bureau::MenuFichier(), "&Fichier");
+}
+
 }  // namespace
