@@ -89,6 +89,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Handlers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/LangueFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseMeasure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp

@@ -1,6 +1,7 @@
 #include "BarreMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "actions/ValeursSaisies.h"
@@ -38,6 +39,7 @@ BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
   AjouterFichier();
   AjouterAffichage();
   AjouterReglages();
+  AjouterLangue();
   AjouterAide();
   MontrerOptions();
   MontrerCircuit();
@@ -121,6 +123,26 @@ void BarreMenus::AjouterReglages() {
     action->setObjectName(QStringLiteral("Secteur-") + EnQString(s.nom));
     connect(action, &QAction::triggered, this, [this, secteur = s.secteur] {
       if (commandes_.ChoisirSecteur) commandes_.ChoisirSecteur(secteur);
+    });
+  }
+}
+
+// Each language is named in itself, so that a user finds theirs whatever the window speaks.
+void BarreMenus::AjouterLangue() {
+  QMenu* langue = addMenu(EnQString(catalogue::bureau::MenuLangue()));
+  langue->setObjectName(QStringLiteral("MenuLangue"));
+  auto* groupe = new QActionGroup(langue);
+  QString lettresPrises;
+  for (unsigned char i = 0; i < catalogue::NombreLangues; ++i) {
+    const std::string_view code = catalogue::Langues[i];
+    const std::string_view nom = catalogue::TexteDansLaLangue(catalogue::Id::langues_Nom, i);
+    QAction* action = langue->addAction(AvecRaccourciClavier(EnQString(nom), lettresPrises));
+    action->setObjectName(QStringLiteral("Langue-") + EnQString(code));
+    action->setCheckable(true);
+    action->setChecked(i == catalogue::LangueCourante());
+    groupe->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] {
+      if (commandes_.ChoisirLangue) commandes_.ChoisirLangue(code);
     });
   }
 }

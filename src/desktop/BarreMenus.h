@@ -6,11 +6,14 @@
 //                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off
 //   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
 //                and "Secteur 120 V – 60 Hz"
+//   "Langue"     one item per language of the catalogue, in its own name ("Deutsch"), the
+//                current one checked
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
 // Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+R, Alt+I, then the underlined letter);
 // an item's accessible name is its text.
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,7 @@ public:
     std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, Quitter, SaisirValeurs, APropos;
     std::function<void(Secteur)> ChoisirSecteur;
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
+    std::function<void(std::string_view code)> ChoisirLangue;  // "Langue"
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -45,6 +49,7 @@ private:
   void AjouterAffichage();
   void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterReglages();
+  void AjouterLangue();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
                            const std::function<void()>& commande, const char* nom);

@@ -174,6 +174,21 @@ QWidget* CreerWidget(TControl& c, QWidget* parent, const ContexteWidgets& x) {
   return w;
 }
 
+void RetexterWidget(const TControl& c, QWidget& w) {
+  switch (c.Type) {
+    case TypeControle::Label:
+      static_cast<EtiquetteQt&>(w).setText(enQString(c.Caption));
+      w.adjustSize();
+      break;
+    case TypeControle::Button: static_cast<QPushButton&>(w).setText(enQString(c.Caption)); break;
+    case TypeControle::CheckBox: static_cast<QCheckBox&>(w).setText(enQString(c.Caption)); break;
+    case TypeControle::GroupBox: static_cast<QGroupBox&>(w).setTitle(enQString(c.Caption)); break;
+    default: break;
+  }
+  w.setToolTip(enQString(c.Hint));
+  w.setAccessibleName(enQString(c.AccessibleName));
+}
+
 void ColorerWidget(const TControl& c, QWidget& w, const Palette& palette) {
   const QColor police = CouleurQt(c.Font.Color, palette);
   switch (c.Type) {

@@ -22,6 +22,9 @@ struct ContexteWidgets {
 
 QWidget* CreerWidget(TControl& controle, QWidget* parent, const ContexteWidgets& contexte);
 
+// Shows the control's texts again (caption, hint, accessible name), after a change of language.
+void RetexterWidget(const TControl& controle, QWidget& widget);
+
 // Applies the control's colours (system colours through `palette`); called again when the desktop's
 // palette changes.
 void ColorerWidget(const TControl& controle, QWidget& widget, const Palette& palette);

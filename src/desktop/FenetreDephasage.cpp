@@ -39,6 +39,7 @@
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
+#include "Translations.h"
 #include "window/CommandesCalibres.h"
 
 namespace {
@@ -61,7 +62,7 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   InstallerAccessibiliteReduite();
   horloge_.start();
   setObjectName(QStringLiteral("FenetreDephasage"));
-  setWindowTitle(enQString(LegendeFenetre));
+  setWindowTitle(enQString(LegendeFenetre()));
   setWindowIcon(iconeDuProgramme());
   setFont(PoliceQt(TControlFont{}));
 
@@ -133,6 +134,10 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.SaisirValeurs = [this] { SaisirValeurs(); };
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
+  // After the menu's own handling: the bar is replaced by one in the new language.
+  commandes.ChoisirLangue = [this](std::string_view code) {
+    QTimer::singleShot(0, this, [this, code] { ChangerLangue(code); });
+  };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {
@@ -150,6 +155,42 @@ void FenetreDephasage::ConstruireMenus() {
                                         enQString(catalogue::bureau::NomDonnees()),
                                         enQString(catalogue::bureau::FiltreDonnees()));
   };
+}
+
+void FenetreDephasage::ChangerLangue(std::string_view code) {
+  if (!AppliquerLangue(code, true)) return;
+  setWindowTitle(enQString(LegendeFenetre()));
+  form_.ChangerDeLangue();
+  for (const auto& w : widgets_) RetexterWidget(*w.controle, *w.widget);
+  BarreMenus* ancienne = menus_;
+  ConstruireMenus();
+  static_cast<QVBoxLayout*>(layout())->setMenuBar(menus_);
+  ancienne->deleteLater();
+  AppliquerPaletteDuBureau();
+  RemplacerPanneaux();
+  MettreAJourDescriptions();
+  Annoncer(std::string(catalogue::langues::Nom()));
+}
+
+// The side panels' rows hold their texts: they are built again, each in its predecessor's place.
+void FenetreDephasage::RemplacerPanneaux() {
+  const std::vector<PanneauLateralQt*> anciens = std::move(panneauxQt_);
+  const PanneauxLateraux donnees = std::move(panneaux_);
+  panneauxQt_.clear();
+  ConstruirePanneaux();
+  for (std::size_t n = 0; n < anciens.size() && n < panneauxQt_.size(); ++n) {
+    PanneauLateralQt* ancien = anciens[n];
+    PanneauLateralQt* nouveau = panneauxQt_[n];
+    auto* rangee = static_cast<QBoxLayout*>(ancien->parentWidget()->layout());
+    if (rangee_->indexOf(ancien) >= 0) rangee = rangee_;
+    const int place = rangee ? rangee->indexOf(ancien) : -1;
+    if (nouveau->parentWidget() != ancien->parentWidget()) nouveau->setParent(ancien->parentWidget());
+    if (place >= 0) rangee->insertWidget(place, nouveau, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (nouveau->Panneau().Montre()) nouveau->Montrer();
+    nouveau->setVisible(ancien->isVisible());
+    delete ancien;  // before the rows it shows go
+  }
+  if (contenu_) contenu_->adjustSize();
 }
 
 void FenetreDephasage::ConstruirePanneaux() {

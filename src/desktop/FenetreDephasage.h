@@ -7,6 +7,7 @@
 // paint boxes' rasters are shown as they are. It computes no picture.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -77,6 +78,10 @@ private:
   };
 
   void ConstruireMenus();
+  // "Langue": every text of the window, its menus and its side panels in that language at once,
+  // the setting and the picture kept; the next start takes it too.
+  void ChangerLangue(std::string_view code);
+  void RemplacerPanneaux();
   void ConstruirePanneaux();
   void MontrerPanneaux();
   int LargeurPanneaux() const;

@@ -1,4 +1,4 @@
-// The desktop program: one window, the event loop, nothing read or saved.
+// The desktop program: one window, the event loop; only the language chosen is remembered.
 
 #include <cstdio>
 #include <string>
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   // The menu entry's name, so a Wayland desktop matches the window with its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.Dephasage"));
   if (!ChargerPolicesDuProgramme()) std::fputs(std::string(catalogue::bureau::PolicesAbsentes()).c_str(), stderr);
-  // The program speaks French whatever the desktop's language: the toolkit's dialogs too.
-  ChargerTraductionsDuToolkit(LangueDuProgramme);
+  // The language last chosen, else the locale's, else French; the toolkit's dialogs speak it too.
+  AppliquerLangue(LangueDeDepart(), false);
   NoterEtapeDemarrage("faces");
 
   PlateformeQt plateforme;

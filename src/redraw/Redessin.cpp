@@ -273,6 +273,7 @@ struct Redessin::Calques {
 
 Redessin::Redessin() = default;
 Redessin::~Redessin() = default;
+void Redessin::Oublier() { calques_.reset(); }
 
 std::vector<std::string_view> Redessin::Etapes() {
   return []<std::size_t... I>(std::index_sequence<I...>) {

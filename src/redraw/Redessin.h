@@ -61,6 +61,10 @@ public:
   void Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin& entrees, EtatSignal& etat,
                 EtapesRedessin etapes, bool garder);
 
+  // Lets the kept layers go, so the next run draws every step: their keys do not hold what they
+  // read besides the inputs, the catalogue's language (texts on the panels).
+  void Oublier();
+
   // The steps' names in the list's order, and what the last run did with one (none: no such step).
   static std::vector<std::string_view> Etapes();
   std::optional<SortEtape> Sort(std::string_view etape) const;

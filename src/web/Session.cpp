@@ -249,7 +249,7 @@ std::string Session::DispositionJson() {
                                     .texte("nameI", NomPoignee(Courbe::I))
                                     .fin();
   return Objet{}
-      .texte("caption", LegendeFenetre)
+      .texte("caption", LegendeFenetre())
       .entier("clientWidth", LargeurClient)
       .entier("clientHeight", HauteurClient)
       .texte("color", CouleurCss(clBtnFace, Couleurs()))

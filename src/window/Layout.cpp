@@ -209,8 +209,7 @@ void placer(TControl& c, std::string_view nom, TControl* parent, const Cadre& ca
 // The text of an id, or none.
 std::string texteDe(std::optional<catalogue::Id> id) { return id ? std::string(catalogue::Texte(*id)) : std::string(); }
 
-void habiller(TControl& c, std::optional<catalogue::Id> legende, const TControlFont& police, int ordreTab) {
-  c.Caption = texteDe(legende);
+void habiller(TControl& c, const TControlFont& police, int ordreTab) {
   c.Font = police;
   c.TabOrder = ordreTab;
 }
@@ -219,17 +218,15 @@ void placerLabels(TForm1& f) {
   for (const auto& l : Labels) {
     TLabel& c = f.*l.champ;
     placer(c, l.nom, nullptr, l.cadre);
-    habiller(c, l.legende, l.police, -1);
+    habiller(c, l.police, -1);
   }
-  f.Label12.Caption = catalogue::legendes::Label12({.adresse = AdressePageAuteur});
 }
 
 void placerBoutons(TForm1& f) {
   for (const auto& l : Boutons) {
     TButton& c = f.*l.champ;
     placer(c, l.nom, parentDe(f, l.parent), l.cadre);
-    habiller(c, l.legende, l.police, l.ordreTab);
-    c.Hint = texteDe(l.bulle);
+    habiller(c, l.police, l.ordreTab);
   }
 }
 
@@ -237,13 +234,11 @@ void placerGlissieres(TForm1& f) {
   for (const auto& l : Glissieres) {
     TScrollBar& c = f.*l.champ;
     placer(c, l.nom, nullptr, l.cadre);
-    habiller(c, {}, PoliceFenetre, l.ordreTab);
+    habiller(c, PoliceFenetre, l.ordreTab);
     c.Kind = l.sens;
     c.Min = l.plage.Min;
     c.Max = l.plage.Max;
     c.PositionDeDepart(l.plage.Depart);
-    c.Hint = texteDe(l.bulle);
-    c.AccessibleName = texteDe(l.nomAccessible);
     c.LibellePar = &(f.*l.libelle);
     c.FacteurUnite = l.facteurUnite;
     c.TexteValeur = [&f, &c, texte = l.texteValeur] { return texte(c.Position(), f.SeparateurDecimal()); };
@@ -254,9 +249,8 @@ void placerAffichages(TForm1& f) {
   for (const auto& l : Affichages) {
     TEdit& c = f.*l.champ;
     placer(c, l.nom, nullptr, l.cadre);
-    habiller(c, {}, l.police, l.ordreTab);
+    habiller(c, l.police, l.ordreTab);
     c.Color = l.fond;
-    c.AccessibleName = texteDe(l.nomAccessible);
     if (l.libelle) c.LibellePar = &(f.*l.libelle);
     c.ReadOnly = true;  // Edit5_T too: a period typed there would be accepted and change nothing
   }
@@ -266,7 +260,7 @@ void placerCases(TForm1& f) {
   for (const auto& l : Cases) {
     TCheckBox& c = f.*l.champ;
     placer(c, l.nom, &f.GroupBox1, l.cadre);
-    habiller(c, l.legende, l.police, l.ordreTab);
+    habiller(c, l.police, l.ordreTab);
   }
 }
 
@@ -274,23 +268,45 @@ void placerConteneurs(TForm1& f) {
   for (const auto& l : Groupes) {
     TGroupBox& c = f.*l.champ;
     placer(c, l.nom, parentDe(f, l.parent), l.cadre);
-    habiller(c, l.legende, l.police, l.ordreTab);
-    c.AccessibleName = texteDe(l.legende);  // a nested group would take its parent's title
+    habiller(c, l.police, l.ordreTab);
   }
   placer(f.Panel1, "Panel1", nullptr, CadrePanel1);
-  habiller(f.Panel1, {}, PoliceFenetre, OrdreTabPanel1);
-  f.Panel1.AccessibleName = texteDe(NomPanel1);
+  habiller(f.Panel1, PoliceFenetre, OrdreTabPanel1);
   f.Panel1.BevelLowered = true;
   for (const auto& l : PaintBoxes) {
     TPaintBox& c = f.*l.champ;
     placer(c, l.nom, &f.Panel1, l.cadre);
-    habiller(c, {}, PoliceFenetre, -1);
-    c.AccessibleName = std::string(catalogue::Texte(l.nomAccessible));
+    habiller(c, PoliceFenetre, -1);
     c.Description = [&f, decrire = l.description] { return decrire(f); };
   }
 }
 
+// The controls' texts in the catalogue's language: captions, hints and the names screen readers
+// say. Placing the controls writes them first; a change of language writes them again.
+void legender(TForm1& f) {
+  for (const auto& l : Labels) (f.*l.champ).Caption = texteDe(l.legende);
+  f.Label12.Caption = catalogue::legendes::Label12({.adresse = AdressePageAuteur});
+  for (const auto& l : Boutons) {
+    (f.*l.champ).Caption = texteDe(l.legende);
+    (f.*l.champ).Hint = texteDe(l.bulle);
+  }
+  for (const auto& l : Glissieres) {
+    (f.*l.champ).Hint = texteDe(l.bulle);
+    (f.*l.champ).AccessibleName = texteDe(l.nomAccessible);
+  }
+  for (const auto& l : Affichages) (f.*l.champ).AccessibleName = texteDe(l.nomAccessible);
+  for (const auto& l : Cases) (f.*l.champ).Caption = texteDe(l.legende);
+  for (const auto& l : Groupes) {
+    (f.*l.champ).Caption = texteDe(l.legende);
+    (f.*l.champ).AccessibleName = texteDe(l.legende);  // a nested group would take its parent's title
+  }
+  f.Panel1.AccessibleName = texteDe(NomPanel1);
+  for (const auto& l : PaintBoxes) (f.*l.champ).AccessibleName = std::string(catalogue::Texte(l.nomAccessible));
+}
+
 }  // namespace
+
+void TForm1::LegenderControles() { legender(*this); }
 
 void TForm1::PlacerControles() {
   placerConteneurs(*this);
@@ -299,6 +315,7 @@ void TForm1::PlacerControles() {
   placerGlissieres(*this);
   placerAffichages(*this);
   placerCases(*this);
+  legender(*this);
   Timer1.Interval = IntervalleTimer1;
   Timer1.Enabled = true;
   controles_ = {&PaintBox1,

@@ -39,8 +39,8 @@ public:
 };
 
 inline constexpr std::string_view AdressePageAuteur = "https://orvin.example/";
-// The window's caption, from the catalogue (its table is constant, so ready before any caller).
-inline const std::string_view LegendeFenetre = catalogue::fenetre::Legende();
+// The window's caption, from the catalogue, in its language of the moment.
+inline std::string_view LegendeFenetre() { return catalogue::fenetre::Legende(); }
 // The about box: its flags (MB_ICONINFORMATION: the information icon, one OK
 // button). Its text is TexteAPropos().
 inline constexpr int MB_ICONINFORMATION = 64;
@@ -182,6 +182,9 @@ public:
   void RepeintSysteme();
   void OnTimer();
   void proposde1Click();  // a click on the window's free area
+  // The catalogue's language was changed (catalogue::ChoisirLangue): the controls' captions and
+  // names, the readouts and the panels are written again in it, the picture as it stood.
+  void ChangerDeLangue();
 
   // Handlers of the controls.
   void ScrollBar1Change();
@@ -249,6 +252,7 @@ public:
 
 private:
   void PlacerControles();  // layout and start values, no handler attached yet
+  void LegenderControles();  // the controls' texts, in the catalogue's language
   void AttacherGestionnaires();
   void RedessinComplet();       // BtnTracer_AxesClick then BtnTracer_CourbesClick
   void EffacerEtTracerFonds();  // the first half

@@ -182,7 +182,7 @@ private slots:
   }
 
   void la_fenetre_suit_les_donnees_de_disposition() {
-    QCOMPARE(fenetre_->windowTitle(), Q(LegendeFenetre));
+    QCOMPARE(fenetre_->windowTitle(), Q(LegendeFenetre()));
     QCOMPARE(fenetre_->ZoneClient().size(), QSize(LargeurClient, HauteurClient));
     // The menu bar stands above the client area, which keeps its size and its layout.
     const QWidget& menus = widget<QWidget>("BarreMenus");

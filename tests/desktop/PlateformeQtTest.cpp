@@ -64,7 +64,7 @@ private slots:
     QFETCH(QString, langue);
     const QLocale avant;
     QLocale::setDefault(QLocale(langue));
-    QTranslator* traduction = ChargerTraductionsDuToolkit(LangueDuProgramme);
+    QTranslator* traduction = ChargerTraductionsDuToolkit(QLocale(QLocale::French, QLocale::France));
     QLocale::setDefault(avant);
     QVERIFY(traduction);
     const QString defilerIci = QStringLiteral("Défiler jusqu'ici");

@@ -183,6 +183,8 @@ def write_cpp(entries, langs, folder):
     for i, e in plain:
         head.append(f"  {e.msgctxt.replace('.', '_')} = {i},")
     head += ["};", "", "// The text of an id in the texts' language.", "std::string_view Texte(Id id);",
+             "// The text of an id in the language Langues[langue] (a language's own name in a menu).",
+             "std::string_view TexteDansLaLangue(Id id, unsigned char langue);",
              "// The sentence `indice` in the texts' language, its placeholders filled (Remplir).",
              "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs);",
              ""]
@@ -203,6 +205,9 @@ def write_cpp(entries, langs, folder):
              "  return false;",
              "}", "",
              "std::string_view Texte(Id id) { return Tables[LangueCourante()][static_cast<unsigned short>(id)]; }", "",
+             "std::string_view TexteDansLaLangue(Id id, unsigned char langue) {",
+             "  return Tables[langue < NombreLangues ? langue : 0][static_cast<unsigned short>(id)];",
+             "}", "",
              "std::string Phrase(unsigned short indice, std::string_view noms, std::initializer_list<std::string_view> valeurs) {",
              "  return Remplir(Tables[LangueCourante()][indice], noms, valeurs);", "}", ""]
     # Sentences with the same placeholders take the same argument, so that a table of them can
