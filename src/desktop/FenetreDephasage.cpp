@@ -165,6 +165,7 @@ void FenetreDephasage::ChangerLangue(std::string_view code) {
   BarreMenus* ancienne = menus_;
   ConstruireMenus();
   static_cast<QVBoxLayout*>(layout())->setMenuBar(menus_);
+  menus_->show();
   ancienne->deleteLater();
   AppliquerPaletteDuBureau();
   RemplacerPanneaux();

@@ -21,7 +21,7 @@ void ecrireLegende(TCanvas& canvas, int x, int y, std::string_view legende, std:
 }
 
 constexpr int LigneAxe = 250;
-constexpr std::string_view Titre = "Oscillogramme(s) de(s) grandeur(s) temporelle(s) :";
+std::string_view Titre() { return catalogue::panneaux::TitreOscillogramme(); }
 
 // One tick of the graduation: its degree label, and on every third tick its time label, each
 // shifted left by about half its width so that it stands centred on the tick.
@@ -91,7 +91,7 @@ void tracerGraduation(TCanvas& canvas, bool titre = true) {
   // leaves the same pixels and the same pen position, for a tenth of a redraw less.
   if (!titre) return;
   canvas.Font.Color = clBlack;
-  canvas.TextOut(5, 485, Titre);
+  canvas.TextOut(5, 485, Titre());
 }
 
 // Sample 1 goes to column 0, not 1: the first segment runs from x = 0 straight to x = 2.
@@ -128,7 +128,7 @@ public:
       if (i % 3 == 0) o_.AjouterBoite({x - g.decalageTemps, 260, x - g.decalageTemps + canvas.TextWidth(g.temps), 273});
     }
     o_.AjouterBoite({largeur_ - 30, 235, largeur_, 265});  // "angle°" and "t (ms)"
-    o_.AjouterBoite({5, 485, 5 + canvas.TextWidth(Titre), 498});
+    o_.AjouterBoite({5, 485, 5 + canvas.TextWidth(Titre()), 498});
     o_.AjouterBoite({0, 449, largeur_, 483});  // the measure's Δt and φ, wherever they stand
   }
   void Ecrire(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor couleur, std::string_view nom) {

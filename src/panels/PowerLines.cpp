@@ -18,7 +18,7 @@ void tracerMoyenne(TCanvas& canvas, int ligne) {
   // degree label (column 33) whatever the row, and far left of the curves' names (column 60).
   canvas.Font.Color = clGreen;
   TCanvas::SansFond sansFond(canvas);
-  canvas.TextOut(1, ligne - TCanvas::TextHeight - 1, EtiquetteMoyenne);
+  canvas.TextOut(1, ligne - TCanvas::TextHeight - 1, EtiquetteMoyenne());
 }
 
 }  // namespace

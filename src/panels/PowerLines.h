@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "texts/Textes.h"
+
 #include "canvas/Canvas.h"
 #include "model/Puissances.h"
 
@@ -22,4 +24,4 @@ void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::
 // v and i do. Their right edge is the legend's.
 inline constexpr int HautPuissances = 15;
 inline constexpr int PasPuissances = 15;
-inline constexpr std::string_view EtiquetteMoyenne = "P moy";
+inline std::string_view EtiquetteMoyenne() { return catalogue::puissances::EtiquetteMoyenne(); }

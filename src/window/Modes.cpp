@@ -60,8 +60,8 @@ void TForm1::MontrerCommandesMode() {
   const Mode& mode = ModeActuel();
   ScrollBar3.SetEnabled(mode.PhaseIReglable());
   // Disabled, the slider says who sets the phase of i instead of inviting a move. Its own hint is
-  // the layout's, the same for every window, kept from the first call (no mode has changed it yet).
-  static const std::string bulleReglable = ScrollBar3.Hint;
+  // the layout's, in the catalogue's language of the moment.
+  const std::string bulleReglable(catalogue::Texte(catalogue::Id::bulles_ScrollBar3));
   ScrollBar3.SetHint(mode.BullePhaseI().empty() ? bulleReglable : std::string(mode.BullePhaseI()));
   ButtonEnOppo.SetEnabled(mode.BulleOpposition().empty());
   ButtonEnOppo.SetHint(std::string(mode.BulleOpposition()));

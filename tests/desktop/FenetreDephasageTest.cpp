@@ -41,6 +41,8 @@
 #include "Fonts.h"
 #include "ZonePeinture.h"
 #include "window/EtatCsv.h"
+#include "export/Png.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -585,7 +587,7 @@ private slots:
     QStringList titres;
     for (const QAction* a : widget<QMenuBar>("BarreMenus").actions()) titres << a->text();
     QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("&Réglages"),
-                                  QStringLiteral("A&ide")}));
+                                  QStringLiteral("&Langue"), QStringLiteral("A&ide")}));
     const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
     QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
     QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));
@@ -603,6 +605,68 @@ private slots:
     };
     unique(widget<QMenuBar>("BarreMenus").actions(), QStringLiteral("bar"));
     for (const QAction* titre : widget<QMenuBar>("BarreMenus").actions()) unique(titre->menu()->actions(), titre->text());
+  }
+
+  // Every text of the window as it shows: its title, the menus' items, the widgets' texts, hints
+  // and accessible names, the side panels' and the readouts.
+  static std::string Png(const Raster& image) {
+    std::string octets;
+    EncoderPng(image, octets);
+    return octets;
+  }
+
+  QStringList textesMontres() const {
+    QStringList textes{fenetre_->windowTitle()};
+    for (const QAction* a : fenetre_->findChildren<QAction*>()) textes << a->text();
+    for (const QWidget* w : fenetre_->findChildren<QWidget*>()) {
+      if (w->objectName().isEmpty() || !w->isVisibleTo(fenetre_.get())) continue;
+      textes << w->objectName() + QStringLiteral(": ") + w->toolTip() + QStringLiteral(" | ") + w->accessibleName();
+      if (const auto* b = qobject_cast<const QAbstractButton*>(w)) textes << b->text();
+      if (const auto* e = qobject_cast<const QLineEdit*>(w)) textes << e->text();
+      if (const auto* l = qobject_cast<const QLabel*>(w)) textes << l->text();
+      if (const auto* g = qobject_cast<const QGroupBox*>(w)) textes << g->title();
+    }
+    textes.sort();
+    return textes;
+  }
+
+  // "Langue" lists each language in its own name and switches at once: the menus, the controls,
+  // the readouts and the panels' pictures speak it, the setting kept; back to French, every text
+  // is the French again.
+  void la_langue_change_tout_aussitot() {
+    attendreLeRedessinDiffere();
+    fenetre_->findChild<QAction*>(QStringLiteral("Option-circuit"))->trigger();
+    widget<QScrollBar>("ScrollBar2").triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCoreApplication::processEvents();
+    const QStringList francais = textesMontres();
+    const std::string imageFrancaise = Png(fenetre_->ImagePanel1());
+    QStringList noms;
+    for (const std::string_view code : catalogue::Langues) {
+      const QAction* a = fenetre_->findChild<QAction*>(QStringLiteral("Langue-") + Q(code));
+      QVERIFY(a && a->isCheckable());
+      noms << a->text();
+    }
+    QVERIFY2(noms.size() == 1 || noms.contains(QStringLiteral("&English")), qPrintable(noms.join(", ")));
+    for (const std::string_view code : catalogue::Langues) {
+      if (code == "fr") continue;
+      fenetre_->findChild<QAction*>(QStringLiteral("Langue-") + Q(code))->trigger();
+      QTRY_COMPARE(Q(catalogue::CodeLangue()), Q(code));
+      QTRY_VERIFY(fenetre_->findChild<QAction*>(QStringLiteral("Langue-") + Q(code))->isChecked());
+      QCOMPARE(widget<QLineEdit>("Edit4_freq").text(), Q(catalogue::lectures::Frequence({.valeur = "50"})));
+      QCOMPARE(widget<QAbstractButton>("BtnTracer_Axes").text(), Q(catalogue::Texte(catalogue::Id::legendes_BtnTracerAxes)));
+      QVERIFY(textesMontres() != francais);
+      QVERIFY(Png(fenetre_->ImagePanel1()) != imageFrancaise);
+      QCOMPARE(form().ScrollBar2.Position(), 1 + PlagePhase.Depart);
+    }
+    fenetre_->findChild<QAction*>(QStringLiteral("Langue-fr"))->trigger();
+    QTRY_COMPARE(Q(catalogue::CodeLangue()), QStringLiteral("fr"));
+    const QStringList apres = textesMontres();
+    for (const QString& t : francais)
+      if (!apres.contains(t)) qWarning("lost: %s", qPrintable(t));
+    for (const QString& t : apres)
+      if (!francais.contains(t)) qWarning("new: %s", qPrintable(t));
+    QCOMPARE(apres, francais);
+    QCOMPARE(Png(fenetre_->ImagePanel1()), imageFrancaise);
   }
 
   // Ctrl+S writes, through the snapshot tool's writer, the picture of Panel1 that the window

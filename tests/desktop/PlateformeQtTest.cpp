@@ -84,8 +84,7 @@ private slots:
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Enregistrer"));
 
-    if (traduction) QCoreApplication::removeTranslator(traduction);
-    delete traduction;
+    // The next language's translation replaces it (Translations.cpp keeps it).
   }
 
   void l_adresse_va_au_bureau() {

@@ -41,12 +41,12 @@ TEST(TracePuissances, MeanLineInDashesOnItsRow) {
     for (int x = 0; x < 530; ++x) EXPECT_EQ(estDe(r, x, ligne, clGreen), x < 512 && x % 8 < 4) << "column " << x;
     EXPECT_EQ(compter(r, clGreen, 0, ligne + 1, 530, ligne + 2), 0);
     EXPECT_EQ(compter(r, clGreen, 32, ligne - 1, 530, ligne), 0);
-    EXPECT_TRUE(texteEcrit(r, 1, ligne - 14, EtiquetteMoyenne, clGreen, 0));
+    EXPECT_TRUE(texteEcrit(r, 1, ligne - 14, EtiquetteMoyenne(), clGreen, 0));
   }
 }
 
 // The label stays left of the first degree label ("30°" at column 33) and of the curves' names.
-TEST(TracePuissances, LabelEndsBeforeTheGraduation) { EXPECT_LE(1 + largeurTexte(EtiquetteMoyenne), 32); }
+TEST(TracePuissances, LabelEndsBeforeTheGraduation) { EXPECT_LE(1 + largeurTexte(EtiquetteMoyenne()), 32); }
 
 TEST(TracePuissances, NoMeanLineWithoutThePowerCurve) {
   const EtatSignal e = etatDeDepart();
@@ -93,7 +93,7 @@ TEST(TracePuissances, TextsLeaveWhatLiesUnderThem) {
   const int bordDroit = XLegendePuissance + largeurTexte(LegendePuissance());
   const std::string cosPhi = "cos φ = 1.0000";
   EXPECT_TRUE(texteSansFond(o.image(), bordDroit - largeurTexte(cosPhi), 60, cosPhi, clGreen, dessous));
-  EXPECT_TRUE(texteSansFond(o.image(), 1, ligne - 14, EtiquetteMoyenne, clGreen, dessous));
+  EXPECT_TRUE(texteSansFond(o.image(), 1, ligne - 14, EtiquetteMoyenne(), clGreen, dessous));
   EXPECT_NE(police::GlypheDe(U'≈').code, U'?');
 }
 
