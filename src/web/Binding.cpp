@@ -12,6 +12,7 @@
 #include "Binding.h"
 #include "Reglages.h"
 #include "actions/ReadAction.h"
+#include "texts/Textes.h"
 #include "window/CommandesCalibres.h"
 
 namespace {
@@ -200,6 +201,10 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t dph_panneau_pixels(int panneau, int ligne) {
 
 // How many settings one address may hold; the page reads no more of it.
 EMSCRIPTEN_KEEPALIVE int dph_reglages_max() { return ReglagesMax; }
+
+// The language of every text the module gives from now on: the page's, chosen as it loads. An
+// unknown code leaves it as it was (French at start).
+EMSCRIPTEN_KEEPALIVE void dph_langue(const char* code) { catalogue::ChoisirLangue(code ? code : ""); }
 
 // The longest word the module reads, in bytes: the page hands on no more than this of a word
 // (one more character, so that the module refuses it), however long the address's is.

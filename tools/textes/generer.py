@@ -11,6 +11,7 @@ text than today's shows the French (--complete lists them and fails).
   generer.py fr.po --cpp DIR      texts/Textes.h and texts/Textes.cpp in DIR (the core's table)
   generer.py fr.po --js FILE      the page's texts (the ids in "page."), as an ES module
   generer.py fr.po --html IN OUT  the page's HTML: each "{{room.Name}}" in IN replaced by its text
+  generer.py fr.po --manifest IN DIR  the web app manifest, one per language, in DIR
   generer.py fr.po --pot FILE     the template a translator starts from
   generer.py fr.po --complete     fails naming every entry a language lacks or has fuzzy
 
@@ -287,7 +288,9 @@ def write_js(entries, langs, path, html_ids=()):
             if (room == "page" or e.msgctxt in html_ids) and text != e.msgid:
                 own[e.msgctxt] = text
         others[code] = own
-    lines.append("const traductions = " + js_literal(others) + ";")
+    lines.append("// Each other language's texts of the page that differ from the French, by id.")
+    lines.append("export const Traductions = " + js_literal(others) + ";")
+    lines.append("const traductions = Traductions;")
     lines.append("const t = (id, francais) => traductions[Langue]?.[id] ?? francais;")
     for e, names in entries:
         room, name = e.msgctxt.split(".")
@@ -329,6 +332,21 @@ def write_html(entries, source, path):
     update(Path(path), HTML_ID.sub(text, page))
 
 
+def write_manifests(entries, langs, source, folder):
+    # The web app manifest in each language: manifest.webmanifest in French, manifest.xx.webmanifest.
+    template = Path(source).read_text(encoding="utf-8")
+    ids = {e.msgctxt: i for i, (e, _) in enumerate(entries)}
+    for code, texts, _ in langs:
+        def text(match):
+            if match.group(1) == "langue":
+                return code
+            if match.group(1) not in ids:
+                sys.exit(f"{source}: no text {match.group(1)!r} in the catalogue")
+            return json.dumps(texts[ids[match.group(1)]], ensure_ascii=False)[1:-1]
+        name = "manifest.webmanifest" if code == "fr" else f"manifest.{code}.webmanifest"
+        update(Path(folder) / name, re.sub(r"\{\{([a-z][a-zA-Z0-9]*(?:\.[A-Z][A-Za-z0-9]*)?)\}\}", text, template))
+
+
 def write_complete(langs):
     # Every language has every entry, translated and not fuzzy.
     lacking = [(code, missing) for code, _, missing in langs if missing]
@@ -360,6 +378,7 @@ def main():
     parser.add_argument("--js")
     parser.add_argument("--html", nargs=2, metavar=("IN", "OUT"))
     parser.add_argument("--pot")
+    parser.add_argument("--manifest", nargs=2, metavar=("IN", "DIR"))
     parser.add_argument("--complete", action="store_true")
     args = parser.parse_args()
     entries = read(args.catalogue)
@@ -370,6 +389,8 @@ def main():
         write_js(entries, langs, args.js, html_ids(args.html[0]) if args.html else ())
     if args.html:
         write_html(entries, *args.html)
+    if args.manifest:
+        write_manifests(entries, langs, *args.manifest)
     if args.pot:
         write_pot(args.pot, args.catalogue)
     if args.complete:

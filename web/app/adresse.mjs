@@ -7,6 +7,7 @@
 // follows the window's setting and picture, so copying it shares them.
 
 import { AutreMessage, AutresMessages, TropDeReglages } from "./textes.mjs";
+import { avecLangue, NomLangue } from "./langue.mjs";
 
 export const NomSeparateur = "decimal-separator";
 
@@ -59,7 +60,8 @@ export function separateurDeLaRequete(fenetre, requete) {
 
 export function appliquerRequete(fenetre, requete) {
   for (const [nom, valeur] of requete.paires) {
-    if (nom === NomSeparateur) continue;
+    // The language was read as the page loaded (textes.mjs).
+    if (nom === NomSeparateur || nom === NomLangue) continue;
     const message = fenetre.reglage(nom, valeur);
     if (message) requete.messages.push(message);
   }
@@ -81,7 +83,7 @@ export function suivreAdresse(fenetre, intervalle = 150) {
   let enAttente = null;
   const ecrire = () => {
     enAttente = null;
-    const requete = fenetre.adresse();
+    const requete = avecLangue(fenetre.adresse(), location.search);
     if (requete === location.search.replace(/^\?/, "")) return;
     history.replaceState(history.state, "", `${location.pathname}${requete ? `?${requete}` : ""}${location.hash}`);
   };

@@ -16,6 +16,9 @@ import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
 import { montrerMessages } from "./bandeau.mjs";
+import { choixDeLangue, traduireLaPage } from "./langue.mjs";
+
+traduireLaPage(document);
 
 const fenetre = await chargerFenetre();
 const requete = lireRequete(location.search, fenetre);
@@ -112,6 +115,7 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
 
 montrerCalibres = construireCalibres(document.getElementById("barre-page"), document.getElementById("PaintBox1"), fenetre,
   evenement).montrer;
+document.getElementById("barre-page").append(choixDeLangue());
 
 // Each side panel in its section ("panneau-<class>"), the page's own or one made after the last.
 let derniereSection = null;

@@ -5,12 +5,15 @@
 // here, so that reading them asks the module nothing.
 
 import creerModuleDephasage from "../dephasage.mjs";
+import { Langue } from "./textes.mjs";
 
 export const Etiquette = { clic: 0, entree: 1, sortie: 2 };
 const Geste = { tire: 0, lache: 1, touche: 2 };
 
 export async function chargerFenetre() {
   const M = await creerModuleDephasage();
+  // The module's texts in the page's language, before it words anything.
+  M.cwrap("dph_langue", null, ["string"])(Langue);
   const texte = (pointeur) => M.UTF8ToString(pointeur);
   // A word from outside (the address, a field) is copied onto the module's stack: no more of it
   // than the module reads, and one character more, so that the module refuses it as too long.

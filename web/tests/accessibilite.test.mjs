@@ -214,7 +214,7 @@ test("with \"Contraste élevé\" the scroll bars are black on white, their focus
 });
 
 test("nothing moves while the page loads", async () => {
-  const contexte = await navigateur.newContext({ viewport: { width: 1400, height: 900 } });
+  const contexte = await navigateur.newContext({ locale: "fr-FR", viewport: { width: 1400, height: 900 } });
   await contexte.addInitScript(() => {
     window.decalages = 0;
     new PerformanceObserver((liste) => {

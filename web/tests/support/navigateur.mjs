@@ -31,9 +31,12 @@ export async function fermer(navigateur) {
   assert.deepEqual(violations, [], "securitypolicyviolation events");
 }
 
-// A context whose pages report each securitypolicyviolation event, in the order they fire.
+// A context whose pages report each securitypolicyviolation event, in the order they fire. Its
+// browser speaks French unless `options` say another locale: the page follows the browser's
+// languages.
+export const LocaleFrancaise = "fr-FR";
 export async function nouveauContexte(navigateur, options = {}) {
-  const contexte = await navigateur.newContext(options);
+  const contexte = await navigateur.newContext({ locale: LocaleFrancaise, ...options });
   await contexte.exposeBinding("signalerViolation", ({ page }, v) => violations.push({ page: page.url(), ...v }));
   await contexte.addInitScript(() => {
     document.addEventListener("securitypolicyviolation", (e) =>
