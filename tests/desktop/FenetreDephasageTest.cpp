@@ -180,6 +180,7 @@ private slots:
   }
   void cleanup() {
     fenetre_.reset();
+    catalogue::ChoisirLangue("fr");
     QLocale::setDefault(QLocale::c());
   }
 
@@ -298,17 +299,28 @@ private slots:
   // Every caption and readout shows whole on one line, at the start and with the widest texts
   // (also run with the machine's fonts limited to DejaVu, as on a fresh machine, where only the
   // program's own face has the widths the layout was made for).
+  // In every language of the catalogue, with the window's own faces and metrics: a translation
+  // too long for its control fails here, naming the control, the language and the text.
   void les_textes_tiennent_dans_leurs_controles_data() {
+    QTest::addColumn<QString>("langue");
     QTest::addColumn<QList<int>>("positions");  // amplitude, phase of v, phase of i, pulsation sliders
-    QTest::newRow("start") << QList<int>{-230, 0, 0, 314};
-    QTest::newRow("250 V, v at -629, i at 629, 214") << QList<int>{-250, -629, 629, 214};
-    QTest::newRow("250 V, v at 629, i at -629, 414") << QList<int>{-250, 629, -629, 414};
-    QTest::newRow("250 V, both at -629, 414") << QList<int>{-250, -629, -629, 414};
+    for (const std::string_view code : catalogue::Langues) {
+      const QString l = Q(code);
+      QTest::newRow(qPrintable(l + ": start")) << l << QList<int>{-230, 0, 0, 314};
+      QTest::newRow(qPrintable(l + ": 250 V, v at -629, i at 629, 214")) << l << QList<int>{-250, -629, 629, 214};
+      QTest::newRow(qPrintable(l + ": 250 V, v at 629, i at -629, 414")) << l << QList<int>{-250, 629, -629, 414};
+      QTest::newRow(qPrintable(l + ": 250 V, both at -629, 414")) << l << QList<int>{-250, -629, -629, 414};
+    }
   }
   void les_textes_tiennent_dans_leurs_controles() {
+    QFETCH(QString, langue);
     QFETCH(QList<int>, positions);
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
       QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")), "the fonts are not limited");
+    }
+    if (langue != QStringLiteral("fr")) {
+      fenetre_->findChild<QAction*>(QStringLiteral("Langue-") + langue)->trigger();
+      QTRY_COMPARE(Q(catalogue::CodeLangue()), langue);
     }
     const char* barres[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar8"};
     for (int i = 0; i < 4; ++i) widget<QScrollBar>(barres[i]).setValue(positions[i]);
@@ -322,12 +334,18 @@ private slots:
         // it (the link's caption holds the author's address, whose length the layout cannot know).
         const QString texte = static_cast<QLabel&>(w).text();
         QVERIFY(w.height() < 2 * QFontMetrics(w.font()).lineSpacing());
-        QVERIFY2(w.width() <= c->Width || texte.startsWith(QStringLiteral("Cliquez")),
-                 qPrintable(QStringLiteral("%1: %2 > %3").arg(texte).arg(w.width()).arg(c->Width)));
+        QVERIFY2(w.width() <= c->Width || c->Name == "Label12",
+                 qPrintable(QStringLiteral("%1 (%2): %3 > %4").arg(texte, langue).arg(w.width()).arg(c->Width)));
         continue;
       }
       const Place place = PlaceDuTexte(w);
-      const QString ecart = QStringLiteral("%1: %2 pixels of text in %3").arg(w.objectName()).arg(place.texte);
+      QString texte;
+      if (auto* b = qobject_cast<QAbstractButton*>(&w)) texte = b->text();
+      if (auto* e = qobject_cast<QLineEdit*>(&w)) texte = e->text();
+      if (auto* g = qobject_cast<QGroupBox*>(&w)) texte = g->title();
+      const QString ecart =
+          QStringLiteral("%1 (%2, \"%3\"): %4 pixels of text in ").arg(w.objectName(), langue, texte).arg(place.texte) +
+          QStringLiteral("%1");
       QVERIFY2(place.texte <= place.disponible, qPrintable(ecart.arg(place.disponible)));
     }
   }

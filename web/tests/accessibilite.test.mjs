@@ -8,7 +8,7 @@ import { after, before, test } from "node:test";
 
 import AxeBuilder from "@axe-core/playwright";
 
-import { controle, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
+import { controle, enFrancais, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
 
 const Legende = "Logiciel d'étude des fonctions sinusoïdales v(t), i(t) et p(t) en fonction du déphasage - V2.3 - ORVIN";
 const Francais = { locale: "fr-FR" };
@@ -214,7 +214,7 @@ test("with \"Contraste élevé\" the scroll bars are black on white, their focus
 });
 
 test("nothing moves while the page loads", async () => {
-  const contexte = await navigateur.newContext({ locale: "fr-FR", viewport: { width: 1400, height: 900 } });
+  const contexte = await enFrancais(await navigateur.newContext({ viewport: { width: 1400, height: 900 } }));
   await contexte.addInitScript(() => {
     window.decalages = 0;
     new PerformanceObserver((liste) => {

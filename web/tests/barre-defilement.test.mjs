@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { adresseDuSite, controle, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
+import { adresseDuSite, controle, enFrancais, fermer, imagePanel1, lancerNavigateur, ouvrir, valeur } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 import { Pointeurs, taper } from "./support/pointeurs.mjs";
 
@@ -105,7 +105,7 @@ test("each scroll bar is a slider with its name, range, value and orientation", 
 // ScrollBar4's, 531 pixels for 0 … 480, so one pixel of travel is one position; `echelle` draws
 // the window scaled.
 async function banc(pointeur, { vertical = false, largeur = 531, hauteur = 25, min = 0, max = 480, depart = 0, echelle = 1 } = {}) {
-  const contexte = await navigateur.newContext({ locale: "fr-FR", viewport: { width: 1400, height: 900 }, ...pointeur.options });
+  const contexte = await enFrancais(await navigateur.newContext({ viewport: { width: 1400, height: 900 }, ...pointeur.options }));
   const adresse = new URL("banc-barre.html", adresseDuSite).href;
   await contexte.route(adresse, (r) => r.fulfill({ contentType: "text/html", body: `<!doctype html>
 <link rel="stylesheet" href="style.css">

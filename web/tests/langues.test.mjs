@@ -83,7 +83,7 @@ test("without lang=, the first of the browser's languages the catalogue has, els
     { locale: "en-GB", requete: "?lang=it", attendue: "it" },
   ];
   for (const { locale, requete, attendue } of cas) {
-    const page = await ouvrir(navigateur, requete, { locale });
+    const page = await ouvrir(navigateur, requete, { locale, languesDuNavigateur: true });
     assert.equal(await page.evaluate(() => document.documentElement.lang), attendue, `${locale} ${requete}`);
     // An address's language is no setting of the window: nothing is reported.
     assert.equal(await page.locator("#messages").isHidden(), true);

@@ -31,12 +31,18 @@ export async function fermer(navigateur) {
   assert.deepEqual(violations, [], "securitypolicyviolation events");
 }
 
-// A context whose pages report each securitypolicyviolation event, in the order they fire. Its
-// browser speaks French unless `options` say another locale: the page follows the browser's
-// languages.
-export const LocaleFrancaise = "fr-FR";
-export async function nouveauContexte(navigateur, options = {}) {
-  const contexte = await navigateur.newContext({ locale: LocaleFrancaise, ...options });
+// The page speaks the first of the browser's languages it has: the tests' browsers list French
+// alone, whatever their locale (which gives the decimal separator), unless a test asks for the
+// browser's own list with `languesDuNavigateur`.
+export async function enFrancais(contexte) {
+  await contexte.addInitScript(() => Object.defineProperty(Navigator.prototype, "languages", { get: () => ["fr-FR", "fr"] }));
+  return contexte;
+}
+
+// A context whose pages report each securitypolicyviolation event, in the order they fire.
+export async function nouveauContexte(navigateur, { languesDuNavigateur = false, ...options } = {}) {
+  const contexte = await navigateur.newContext(options);
+  if (!languesDuNavigateur) await enFrancais(contexte);
   await contexte.exposeBinding("signalerViolation", ({ page }, v) => violations.push({ page: page.url(), ...v }));
   await contexte.addInitScript(() => {
     document.addEventListener("securitypolicyviolation", (e) =>
