@@ -1,4 +1,5 @@
 #include "snapshot/Arguments.h"
+#include "texts/Textes.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,12 @@ struct CasRefuse {
   std::string message;
 };
 
+std::string langues() {
+  std::string liste;
+  for (const std::string_view code : catalogue::Langues) liste += (liste.empty() ? "" : ", ") + std::string(code);
+  return liste;
+}
+
 TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
   const std::string phase = " is not a whole number from -629 to 629";
   const std::string separateur =
@@ -122,6 +129,11 @@ TEST(Arguments, BadInputIsRefusedWithOneLineNamingTheOption) {
       {{"--help=yes"}, "--help: takes no value"},
       {{"--version="}, "--version: takes no value"},
       {{"--json="}, "--json: \"\" is not a file path, or - for standard output"},
+      // A language the catalogue lacks, one given by its territory, twice: refused as any value.
+      {{"--language", "xx"}, "--language: \"xx\" is not one of " + langues()},
+      {{"--language", "fr_FR"}, "--language: \"fr_FR\" is not one of " + langues()},
+      {{"--language="}, "--language: \"\" is not one of " + langues()},
+      {{"--language", "fr", "--language", "fr"}, "--language: given twice (give it once)"},
       {{"quadrature"}, "\"quadrature\": unexpected argument (every value follows its option; see --help)"},
       {{"--phase-v", "1", "2"}, "\"2\": unexpected argument (every value follows its option; see --help)"},
       // missing values

@@ -114,6 +114,30 @@ TEST(Snapshot, TimerTicksMoveTheCursorAndWrapAtTheEndOfThePeriod) {
   }
 }
 
+// The readouts of one setting in each language, the separator keeping its own rule: the same
+// values, the words and the notation of the language's textbooks.
+TEST(Snapshot, ReadoutsInEachLanguage) {
+  struct Cas {
+    std::string langue, separateur;
+    Mots lectures;  // Edit1_U, Edit2_Dephasage, Edit3_I, Edit4_freq, Edit5_T
+  };
+  const Cas cas[] = {
+      {"fr", ".", {"v(t) = 230.Rac(2).sin(414.t+0)", "(-1.57rad) ou (-90°)", "i(t) = 76.7.Rac(2).sin(414.t+1.57)", "Fréquence f(Hz) = 65.92", "Période T(ms) = 15.17"}},
+      {"en", ".", {"v(t) = 230·sqrt(2)·sin(414t+0)", "(-1.57rad) or (-90°)", "i(t) = 76.7·sqrt(2)·sin(414t+1.57)", "Frequency f(Hz) = 65.92", "Period T(ms) = 15.17"}},
+      {"es", ".", {"v(t) = 230·raíz(2)·sen(414t+0)", "(-1.57rad) o (-90°)", "i(t) = 76.7·raíz(2)·sen(414t+1.57)", "Frecuencia f(Hz) = 65.92", "Periodo T(ms) = 15.17"}},
+      {"de", ",", {"v(t) = 230·sqrt(2)·sin(414t+0)", "(-1,57rad) = (-90°)", "i(t) = 76,7·sqrt(2)·sin(414t+1,57)", "Frequenz f(Hz) = 65,92", "Periode T(ms) = 15,17"}},
+      {"it", ".", {"v(t) = 230·sqrt(2)·sen(414t+0)", "(-1.57rad) o (-90°)", "i(t) = 76.7·sqrt(2)·sen(414t+1.57)", "Frequenza f(Hz) = 65.92", "Periodo T(ms) = 15.17"}},
+      {"pt", ".", {"v(t) = 230·raiz(2)·sen(414t+0)", "(-1.57rad) ou (-90°)", "i(t) = 76.7·raiz(2)·sen(414t+1.57)", "Frequência f(Hz) = 65.92", "Período T(ms) = 15.17"}},
+  };
+  for (const Cas& c : cas) {
+    const ResultatOutil r = LancerOutil({"--language", c.langue, "--decimal-separator", c.separateur, "--phase-i", "157",
+                                         "--current", "on", "--pulsation", "414", "--json", "-"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const auto j = ordered_json::parse(r.sortie)["readouts"];
+    EXPECT_EQ((Mots{j["Edit1_U"], j["Edit2_Dephasage"], j["Edit3_I"], j["Edit4_freq"], j["Edit5_T"]}), c.lectures) << c.langue;
+  }
+}
+
 TEST(Snapshot, DecimalSeparatorFromTheStart) {
   EXPECT_EQ(jsonDe({"--decimal-separator", ",", "--phase-v", "-157"})["readouts"]["Edit1_U"],
             "v(t) = 230.Rac(2).sin(314.t-1,57)");

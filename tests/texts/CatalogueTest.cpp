@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "canvas/Font.h"
+#include "canvas/Utf8.h"
 #include "texts/Textes.h"
 
 namespace {
@@ -45,6 +50,27 @@ TEST(Catalogue, ALanguageChosenHoldsAtOnceForEveryTextAndAnUnknownCodeChangesNot
   ASSERT_TRUE(catalogue::ChoisirLangue("fr"));
   EXPECT_EQ(catalogue::lectures::Frequence({.valeur = "50"}), "Fréquence f(Hz) = 50");
   EXPECT_EQ(catalogue::bureau::MenuFichier(), "&Fichier");
+}
+
+// The panels draw with the built-in face, which has Latin-1 and a few signs: a translation uses
+// no character it lacks unless the French of that entry already does (Qt draws those in the
+// controls from a fallback face).
+TEST(Catalogue, EveryTranslationIsDrawnByTheBuiltInFace) {
+  const auto absents = [](std::string_view texte) {
+    std::set<char32_t> manquants;
+    for (std::size_t i = 0; i < texte.size();) {
+      const char32_t c = LireUtf8(texte, i);
+      if (c != '\n' && police::GlypheDe(c).code != c) manquants.insert(c);
+    }
+    return manquants;
+  };
+  for (const catalogue::Entree& e : catalogue::Entrees) {
+    const std::set<char32_t> francais = absents(catalogue::ModeleDansLaLangue(e.indice, 0));
+    for (unsigned char l = 1; l < catalogue::NombreLangues; ++l)
+      for (const char32_t c : absents(catalogue::ModeleDansLaLangue(e.indice, l)))
+        EXPECT_TRUE(francais.contains(c)) << e.id << " (" << catalogue::Langues[l] << "): U+" << std::hex
+                                          << static_cast<unsigned>(c) << " is not in the built-in face";
+  }
 }
 
 }  // namespace

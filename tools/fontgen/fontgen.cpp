@@ -2,12 +2,17 @@
 // here with FreeType (hinted, 8-bit coverage), so the program itself needs neither FreeType nor
 // the font file and draws the same pixels on every machine.
 //
-// Usage: fontgen FONT.ttf OUTPUT.inc
+// Usage: fontgen FONT.ttf OUTPUT.inc [FIRST-LAST ...]
+// Each FIRST-LAST (hexadecimal code points, "0100-017F" for Latin Extended-A, which Polish, Czech
+// and Romanian need) adds a range to the table; without one, the table is the one committed.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -20,15 +25,36 @@ constexpr int TaillePixels = 11;
 // Printable ASCII, Latin-1, the letters and signs Windows-1252 adds in 0x80–0x9F, and the Greek
 // letters of the power and phase-shift readouts drawn on the oscillogram (Δ, φ), the arrow and minus sign of the ellipse method (→, −),
 // and the ohm the schematic writes its resistance in (Ω).
-std::vector<char32_t> CodesVoulus() {
+std::vector<char32_t> CodesVoulus(const std::vector<std::pair<char32_t, char32_t>>& plages) {
   std::vector<char32_t> codes;
+  for (const auto& [premier, dernier] : plages)
+    for (char32_t c = premier; c <= dernier; ++c) codes.push_back(c);
   for (char32_t c = 0x20; c <= 0x7E; ++c) codes.push_back(c);
   for (char32_t c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
   for (char32_t c : {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6, 0x02DC,
                      0x0394, 0x03A9, 0x03C6, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
                      0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2192, 0x2212, 0x2248})
     codes.push_back(c);
+  // The table is looked up in code order, each code once.
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
   return codes;
+}
+
+// "0100-017F" as its two code points; nothing for a malformed range.
+std::optional<std::pair<char32_t, char32_t>> LirePlage(const std::string& texte) {
+  const auto tiret = texte.find('-');
+  if (tiret == std::string::npos) return std::nullopt;
+  try {
+    std::size_t fin = 0;
+    const unsigned long premier = std::stoul(texte.substr(0, tiret), &fin, 16);
+    if (fin != tiret) return std::nullopt;
+    const unsigned long dernier = std::stoul(texte.substr(tiret + 1), &fin, 16);
+    if (fin != texte.size() - tiret - 1 || dernier < premier || dernier > 0x10FFFF) return std::nullopt;
+    return std::pair{static_cast<char32_t>(premier), static_cast<char32_t>(dernier)};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 struct GlypheRendu {
@@ -85,8 +111,17 @@ void Ecrire(std::ostream& out, const std::vector<GlypheRendu>& glyphes, int asce
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: fontgen FONT.ttf OUTPUT.inc\n";
+  std::vector<std::pair<char32_t, char32_t>> plages;
+  for (int i = 3; i < argc; ++i) {
+    const auto plage = LirePlage(argv[i]);
+    if (!plage) {
+      std::cerr << "fontgen: " << argv[i] << " is not a range FIRST-LAST of hexadecimal code points\n";
+      return 2;
+    }
+    plages.push_back(*plage);
+  }
+  if (argc < 3) {
+    std::cerr << "usage: fontgen FONT.ttf OUTPUT.inc [FIRST-LAST ...]\n";
     return 2;
   }
   try {
@@ -98,7 +133,7 @@ int main(int argc, char** argv) {
     const int ascendante = static_cast<int>((face->size->metrics.ascender + 32) >> 6);
     const int hauteur = static_cast<int>((face->size->metrics.height + 32) >> 6);
     std::vector<GlypheRendu> glyphes;
-    for (char32_t c : CodesVoulus()) glyphes.push_back(Rendre(face, c, ascendante));
+    for (char32_t c : CodesVoulus(plages)) glyphes.push_back(Rendre(face, c, ascendante));
     const std::string temporaire = std::string(argv[2]) + ".tmp";
     {
       std::ofstream out(temporaire);

@@ -58,6 +58,17 @@ def Renommer(police, style):
         noms.setName(texte, nameID, 1, 0, 0)
 
 
+def Plage(texte):
+    # "0100-017F": a range of code points to add (Latin Extended-A for Polish, Czech, Romanian).
+    try:
+        premier, dernier = (int(x, 16) for x in texte.split("-"))
+    except ValueError:
+        sys.exit(f"subset-fonts: {texte} is not a range FIRST-LAST of hexadecimal code points")
+    if dernier < premier:
+        sys.exit(f"subset-fonts: {texte} ends before it starts")
+    return list(range(premier, dernier + 1))
+
+
 def Produire(source, sortie, style):
     # Timestamps as in the original, so a rerun on the same input gives the same bytes.
     police = TTFont(source, recalcTimestamp=False)
@@ -74,8 +85,15 @@ def Produire(source, sortie, style):
 
 
 def main():
-    dossier = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/fonts/truetype/liberation2")
-    sortie = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else pathlib.Path(__file__).resolve().parents[2] / "data/fonts")
+    # subset-fonts.py [FONTS_DIR [OUTPUT_DIR]] [--add FIRST-LAST ...]
+    global CARACTERES
+    mots = sys.argv[1:]
+    if "--add" in mots:
+        i = mots.index("--add")
+        CARACTERES = sorted(set(CARACTERES).union(*(Plage(m) for m in mots[i + 1:])))
+        mots = mots[:i]
+    dossier = pathlib.Path(mots[0] if len(mots) > 0 else "/usr/share/fonts/truetype/liberation2")
+    sortie = pathlib.Path(mots[1] if len(mots) > 1 else pathlib.Path(__file__).resolve().parents[2] / "data/fonts")
     for style in STYLES:
         source = dossier / f"LiberationSans-{style}.ttf"
         if not source.is_file():

@@ -1,6 +1,6 @@
 // The page's language, chosen as it loads (textes.mjs: "lang=" in the address, else the
 // browser's languages, else French): the HTML's own texts put in it, <html lang> and the
-// manifest said so, and the selector in the bar that changes it. A change loads the page again
+// manifest said so, and the selector on the title bar that changes it. A change loads the page again
 // with "lang=" in its address, which keeps the setting.
 
 import { ChoixLangue, Langue, Langues, NomsLangues, TextesDuHtml } from "./textes.mjs";

@@ -115,7 +115,10 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
 
 montrerCalibres = construireCalibres(document.getElementById("barre-page"), document.getElementById("PaintBox1"), fenetre,
   evenement).montrer;
-document.getElementById("barre-page").append(choixDeLangue());
+// At the title bar's right end, where a desktop window has its buttons: the toolbar's rows are
+// reserved for its own buttons at every width, and have no room left for it on a narrow screen.
+barreTitre.after(choixDeLangue());
+
 
 // Each side panel in its section ("panneau-<class>"), the page's own or one made after the last.
 let derniereSection = null;

@@ -1,6 +1,6 @@
 // The page in each language of the catalogue: chosen by "lang=" in the address, else by the
 // browser's languages, else French; its HTML, its title, the window's texts and pictures in it
-// (the same as the snapshot tool's with --language), the selector in the bar that changes it and
+// (the same as the snapshot tool's with --language), the selector on the title bar that changes it and
 // keeps the setting, and axe-core's checks in every language.
 
 import assert from "node:assert/strict";
@@ -91,9 +91,9 @@ test("without lang=, the first of the browser's languages the catalogue has, els
   }
 });
 
-test("the bar's selector lists each language in its own name and changes it, the setting kept", async () => {
+test("the title bar's selector lists each language in its own name and changes it, the setting kept", async () => {
   const page = await ouvrir(navigateur, `?lang=de&${Reglage}`);
-  const choix = page.getByRole("toolbar").getByRole("combobox");
+  const choix = page.getByRole("combobox", { name: Traductions.de?.["page.ChoixLangue"] ?? "Langue" });
   assert.equal(await choix.getAttribute("aria-label"), Traductions.de?.["page.ChoixLangue"] ?? "Langue");
   assert.equal(await choix.inputValue(), "de");
   const options = await choix.locator("option").evaluateAll((os) => os.map((o) => [o.value, o.textContent, o.lang]));
