@@ -228,5 +228,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["oscilloscope"] = oscilloscope(fenetre);
   j["xy"] = xy(fenetre);
   j["schematic"] = schema(fenetre);
+  if (fenetre.Exercices) fenetre.Exercices->CompleterJson(j);
   return j;
 }
