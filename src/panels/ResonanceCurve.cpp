@@ -179,7 +179,7 @@ int finNomAxeI(const TCanvas& canvas, const DispositionCourbe& d) {
 void tracerAxeF(TCanvas& canvas, const DispositionCourbe& d, std::string_view sep, int largeur) {
   segment(canvas, clBlack, d.gauche, d.bas, d.droite + 1, d.bas);
   const std::string_view nomAxe = catalogue::resonance::AxeF();
-  const int xNom = largeur - canvas.TextWidth(nomAxe), yTexte = d.bas + 4;
+  const int xNom = largeur - 1 - canvas.TextWidth(nomAxe), yTexte = d.bas + 3;
   texte(canvas, clBlack, xNom, yTexte, nomAxe);
   int finDernier = 0;
   for (int decade = static_cast<int>(std::floor(std::log10(d.etendue.fMin)));
@@ -191,7 +191,7 @@ void tracerAxeF(TCanvas& canvas, const DispositionCourbe& d, std::string_view se
       segment(canvas, clBlack, x, d.bas, x, d.bas + 3);
       const std::string t = texteFrequence(f, sep);
       const int l = canvas.TextWidth(t), x0 = std::max(x - l / 2, 0);
-      if (x0 < finDernier + 4 || x0 + l > xNom - 4) continue;
+      if (x0 < std::max(finDernier + 4, d.gauche - 3) || x0 + l > xNom - 4) continue;
       texte(canvas, clBlack, x0, yTexte, t);
       finDernier = x0 + l;
     }
@@ -206,7 +206,7 @@ void tracerBande(TCanvas& canvas, const DispositionCourbe& d, const EtatCircuit&
     const int x = d.colonne(*r.F0);
     segment(canvas, clBlue, x, d.haut, x, d.bas);
     const int l = canvas.TextWidth("f_0");
-    texte(canvas, clBlue, std::clamp(x - l / 2, finNomAxeI(canvas, d) + 4, largeur - l), 1, "f_0");
+    texte(canvas, clBlue, std::clamp(x - l / 2, finNomAxeI(canvas, d) + 4, largeur - 1 - l), 1, "f_0");
   }
   if (!(r.F1 && r.F2 && r.I0)) return;
   const int yBande = d.ligne(*r.I0 * niveauBande(c));
@@ -220,14 +220,14 @@ void tracerBande(TCanvas& canvas, const DispositionCourbe& d, const EtatCircuit&
   if (dedans(r.F1)) {
     const int x = d.colonne(*r.F1);
     tirets(canvas, clGreen, x, d.haut, x, d.bas);
-    const int x0 = std::clamp(x - l1 - 1, d.gauche, largeur - l1 - l2 - 2);
+    const int x0 = std::clamp(x - l1 - 1, d.gauche, largeur - 1 - l1 - l2 - 2);
     texte(canvas, clGreen, x0, H + 1, "f_1");
     fin1 = x0 + l1;
   }
   if (dedans(r.F2)) {
     const int x = d.colonne(*r.F2);
     tirets(canvas, clGreen, x, d.haut, x, d.bas);
-    texte(canvas, clGreen, std::clamp(x + 2, fin1 + 2, largeur - l2), H + 1, "f_2");
+    texte(canvas, clGreen, std::clamp(x + 2, fin1 + 2, largeur - 1 - l2), H + 1, "f_2");
   }
 }
 
