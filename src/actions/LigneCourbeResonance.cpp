@@ -28,9 +28,16 @@ void SuiviCourbeResonance::Suivre(const TForm1& f) {
     return m.circuit == e.circuit && m.tension == e.tension && m.pulsation == e.pulsation &&
            m.separateur == e.separateur;
   };
-  if (montree == montree_ && montre_ && memes(*montre_)) return;
+  // Hidden, it is drawn again only once it shows.
+  if (montree == montree_ && (!montree || (montre_ && memes(*montre_)))) return;
   montree_ = montree;
-  description_ = montree ? DescriptionCourbe(e) : std::string();
+  if (montree) {
+    // The curve's part of the description changes with its background only.
+    const bool fond = !montre_ || !(montre_->circuit == e.circuit && montre_->tension == e.tension &&
+                                    montre_->separateur == e.separateur) || descriptionFond_.empty();
+    if (fond) descriptionFond_ = DescriptionFondCourbe(e);
+    description_ = DescriptionCourbe(descriptionFond_, e);
+  }
   montre_ = std::move(e);
   ++reecriture_;
 }
@@ -50,9 +57,10 @@ void SuiviCourbeResonance::Dessiner(const TForm1& f, TCanvas& canvas) const {
   if (cleFond_ && *cleFond_ == cle) {
     std::copy_n(fond_.data(), static_cast<std::size_t>(r.Width()) * static_cast<std::size_t>(r.Height()), r.data());
   } else {
-    TracerFondCourbe(canvas, e);
+    disposition_ = DisposerCourbe(e, r.Width(), r.Height());
+    TracerFondCourbe(canvas, e, disposition_);
     fond_ = r;
     cleFond_ = std::move(cle);
   }
-  TracerPointCourbe(canvas, e);
+  TracerPointCourbe(canvas, e, disposition_);
 }

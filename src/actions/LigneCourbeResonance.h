@@ -37,6 +37,8 @@ private:
   bool montree_ = false;
   unsigned reecriture_ = 0;
   std::string description_;  // what a screen reader says of it, written when it changes
+  std::string descriptionFond_;  // its first part, of the curve alone
   mutable std::optional<CleFond> cleFond_;
   mutable Raster fond_{1, 1};
+  mutable DispositionCourbe disposition_;
 };

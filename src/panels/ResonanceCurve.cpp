@@ -118,17 +118,23 @@ std::vector<std::string> TextesCourbe(const EntreesCourbeResonance& e) {
   } else {
     l.emplace_back(catalogue::resonance::SansBande());
   }
-  const double i = CalculerCircuit(e.circuit, e.pulsation, e.tension).I;
-  l.push_back(catalogue::resonance::Point({.f = nombre(e.pulsation / Tour, sep), .i = nombre(i, sep)}));
+  l.push_back(TextePointCourbe(e));
   return l;
 }
 
-std::string DescriptionCourbe(const EntreesCourbeResonance& e) {
-  const std::vector<std::string> textes = TextesCourbe(e);
+std::string TextePointCourbe(const EntreesCourbeResonance& e) {
+  const double i = CalculerCircuit(e.circuit, e.pulsation, e.tension).I;
+  return catalogue::resonance::Point({.f = nombre(e.pulsation / Tour, e.separateur), .i = nombre(i, e.separateur)});
+}
+
+std::string DescriptionFondCourbe(const EntreesCourbeResonance& e) {
+  std::vector<std::string> textes = TextesCourbe(e);
+  if (ACourbeDeResonance(e.circuit)) textes.pop_back();  // the point's
   std::string lignes;
-  for (const std::string& t : textes) lignes += (lignes.empty() ? "" : " ; ") + t;
-  // "f_0" as "f 0", as the readouts' "U_R" is said.
-  std::replace(lignes.begin(), lignes.end(), '_', ' ');
+  for (const std::string& t : textes) {
+    if (!lignes.empty()) lignes.append(catalogue::annonces::Separateur());
+    lignes.append(t);
+  }
   if (!ACourbeDeResonance(e.circuit)) return lignes;
   const EtendueResonance et = EtendueDeLaCourbe(e.circuit, CalculerResonance(e.circuit, e.tension));
   const std::string_view sep = e.separateur;
@@ -138,6 +144,16 @@ std::string DescriptionCourbe(const EntreesCourbeResonance& e) {
                                             .fb = nombre(PlagePulsation.Max / Tour, sep),
                                             .lignes = lignes});
 }
+
+// "f_0" said as "f 0", as the readouts' "U_R" is.
+std::string DescriptionCourbe(const std::string& fond, const EntreesCourbeResonance& e) {
+  std::string d = fond;
+  if (ACourbeDeResonance(e.circuit)) d.append(catalogue::annonces::Separateur()).append(TextePointCourbe(e));
+  std::replace(d.begin(), d.end(), '_', ' ');
+  return d;
+}
+
+std::string DescriptionCourbe(const EntreesCourbeResonance& e) { return DescriptionCourbe(DescriptionFondCourbe(e), e); }
 
 namespace {
 
@@ -262,11 +278,13 @@ void ecrireTextes(TCanvas& canvas, const EntreesCourbeResonance& e, int hauteur)
 
 }  // namespace
 
-void TracerFondCourbe(TCanvas& canvas, const EntreesCourbeResonance& e) {
+void TracerFondCourbe(TCanvas& canvas, const EntreesCourbeResonance& e, const DispositionCourbe& d) {
   const int largeur = LargeurPanneau(canvas), hauteur = HauteurPanneau(canvas);
+  // The face under every text's box, whatever the canvas held.
+  canvas.Brush.Color = clBtnFace;
+  canvas.Brush.Style = bsSolid;
   EffacerPanneau(canvas);
   canvas.Pen.Width = 1;
-  const DispositionCourbe d = DisposerCourbe(e, largeur, hauteur);
   if (d.courbe) {
     tracerPlageCurseur(canvas, d);
     tracerAxeI(canvas, d, e.separateur);
@@ -277,14 +295,14 @@ void TracerFondCourbe(TCanvas& canvas, const EntreesCourbeResonance& e) {
   ecrireTextes(canvas, e, hauteur);
 }
 
-void TracerPointCourbe(TCanvas& canvas, const EntreesCourbeResonance& e) {
-  if (!ACourbeDeResonance(e.circuit)) return;
-  const int largeur = LargeurPanneau(canvas), hauteur = HauteurPanneau(canvas);
-  const DispositionCourbe d = DisposerCourbe(e, largeur, hauteur);
+void TracerPointCourbe(TCanvas& canvas, const EntreesCourbeResonance& e, const DispositionCourbe& d) {
+  if (!d.courbe) return;
+  const int hauteur = HauteurPanneau(canvas);
   const double f = e.pulsation / Tour;
   const double i = CalculerCircuit(e.circuit, e.pulsation, e.tension).I;
-  const std::vector<std::string> textes = TextesCourbe(e);
-  texte(canvas, clBlack, 2, hauteur - LignesTexte * H - 1 + static_cast<int>(textes.size() - 1) * H, textes.back());
+  // The point's line is the last: the fourth, or the third where there is no band.
+  const int rang = d.resonance.F1 ? 3 : 2;
+  texte(canvas, clBlack, 2, hauteur - LignesTexte * H - 1 + rang * H, TextePointCourbe(e));
   canvas.Pen.Color = clBlack;
   canvas.Brush.Color = clBlack;
   const int y = std::clamp(d.ligne(i), d.haut, d.bas);
@@ -300,6 +318,7 @@ void TracerPointCourbe(TCanvas& canvas, const EntreesCourbeResonance& e) {
 }
 
 void TracerCourbeResonance(TCanvas& canvas, const EntreesCourbeResonance& e) {
-  TracerFondCourbe(canvas, e);
-  TracerPointCourbe(canvas, e);
+  const DispositionCourbe d = DisposerCourbe(e, LargeurPanneau(canvas), HauteurPanneau(canvas));
+  TracerFondCourbe(canvas, e, d);
+  TracerPointCourbe(canvas, e, d);
 }

@@ -11,6 +11,7 @@
 // only: a pulsation step moves the point alone (TracerPointCourbe over the kept background).
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "canvas/Canvas.h"
@@ -40,11 +41,16 @@ struct DispositionCourbe {
 };
 DispositionCourbe DisposerCourbe(const EntreesCourbeResonance& e, int largeur, int hauteur);
 
-// The background, then the point; TracerCourbeResonance draws both.
-void TracerFondCourbe(TCanvas& canvas, const EntreesCourbeResonance& e);
-void TracerPointCourbe(TCanvas& canvas, const EntreesCourbeResonance& e);
+// The background, then the point, in the area's disposition; TracerCourbeResonance draws both.
+void TracerFondCourbe(TCanvas& canvas, const EntreesCourbeResonance& e, const DispositionCourbe& d);
+void TracerPointCourbe(TCanvas& canvas, const EntreesCourbeResonance& e, const DispositionCourbe& d);
 void TracerCourbeResonance(TCanvas& canvas, const EntreesCourbeResonance& e);
 
-// The texts beneath the curve, in the order drawn, and what a screen reader says of the whole.
+// The texts beneath the curve, in the order drawn (the point's last), the point's alone, and what
+// a screen reader says of the whole: the curve's span and texts, then the point's. The first part
+// depends on what the background depends on.
 std::vector<std::string> TextesCourbe(const EntreesCourbeResonance& e);
+std::string TextePointCourbe(const EntreesCourbeResonance& e);
+std::string DescriptionFondCourbe(const EntreesCourbeResonance& e);
+std::string DescriptionCourbe(const std::string& descriptionFond, const EntreesCourbeResonance& e);
 std::string DescriptionCourbe(const EntreesCourbeResonance& e);
