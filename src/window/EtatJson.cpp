@@ -247,5 +247,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["xy"] = xy(fenetre);
   j["schematic"] = schema(fenetre);
   j["resonance"] = resonance(fenetre);
+  if (fenetre.Exercices) fenetre.Exercices->CompleterJson(j);
   return j;
 }

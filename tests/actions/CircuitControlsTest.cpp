@@ -248,6 +248,13 @@ TEST_F(Panneau, TheResonanceCurveFollowsTheOptionThePulsationAndTheComponents) {
   commandes.Suivre();
   EXPECT_TRUE(vue("CourbeResonance").visible);
   EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  // An exercise that hides the circuit's readouts hides the curve, whose peak would answer it.
+  f.CacherLectures(OrigineMasque::Exercice, {LectureCachee::Circuit});
+  commandes.Suivre();
+  EXPECT_FALSE(vue("CourbeResonance").visible);
+  f.CacherLectures(OrigineMasque::Exercice, {});
+  commandes.Suivre();
+  EXPECT_TRUE(vue("CourbeResonance").visible);
   commandes.Cocher(ligne("CircuitCompensation"), true);
   EXPECT_FALSE(vue("CourbeResonance").visible);
 }
