@@ -35,6 +35,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Compensation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Resonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Lissajous.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
@@ -64,6 +65,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerTriangle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/ResonanceCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
@@ -84,6 +86,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/LecturesMasquees.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsPanneaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
@@ -95,10 +98,14 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/Exercices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/ExerciceJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/SerieExercices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/LigneSchema.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/LigneCourbeResonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauxFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp

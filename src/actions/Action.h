@@ -3,9 +3,10 @@
 // page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
 // a display option, a marker of the phase measure, the circuit R, L, C, the mains' values.
 
-#include <variant>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "model/Calibres.h"
 #include "model/EtatCircuit.h"
@@ -88,6 +89,24 @@ struct ChoisirSecteur {
   Secteur secteur;
   bool operator==(const ChoisirSecteur&) const = default;
 };
+// An exercise series (actions/SerieExercices.h): a kind started (its index in TypesExercices()),
+// the next exercise, the series ended; the series' count or seed; the pupil's answer.
+struct ChoisirExercice {
+  enum class Geste { Commencer, Suivant, Arreter };
+  Geste geste;
+  int type = 0;
+  bool operator==(const ChoisirExercice&) const = default;
+};
+struct ReglerSerie {
+  enum class Champ { Nombre, Graine };
+  Champ champ;
+  std::uint64_t valeur;
+  bool operator==(const ReglerSerie&) const = default;
+};
+struct RepondreExercice {
+  std::string texte;
+  bool operator==(const RepondreExercice&) const = default;
+};
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
                             ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
-                            PoserCapacite, ChoisirCalibre>;
+                            PoserCapacite, ChoisirCalibre, ChoisirExercice, ReglerSerie, RepondreExercice>;

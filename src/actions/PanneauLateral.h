@@ -39,6 +39,9 @@ struct LigneCommande {
   int positions = 0;          // a slider's: 0 … positions − 1
   int pasPage = 0;            // a slider's page step
   int largeur = 0, hauteur = 0;  // a drawing area's, in pixels
+  // A drawing area drawn again over its last picture, not wiped first: its drawing puts back
+  // what it changes (a kept background under a moving point).
+  bool garde = false;
 };
 
 // The panel itself and its group (empty titles: no group).
@@ -92,7 +95,8 @@ public:
 };
 
 // The rasters of a panel's drawing areas, one per row (none for the other rows), each drawn again
-// when its view's reecriture or the palette's contrast changed since it was last drawn.
+// when its view's reecriture or the palette's contrast changed since it was last drawn; a hidden
+// one once it shows.
 class DessinsPanneau {
 public:
   DessinsPanneau(const PanneauLateral& panneau, const Palette& palette);

@@ -137,6 +137,8 @@ constexpr std::array aidesActions{
                "sin |φ| = b / B", "on"},
     AideAction{"schematic", "on|off", "the option \"Schéma\" (on at start): the circuit's",
                "schematic at the right of the picture while the circuit is on", "off"},
+    AideAction{"resonance-curve", "on|off", "the option \"Courbe de résonance\": I against f in series or",
+               "in parallel (R, L, C), the band f1, f2 and Q, the pulsation's point", "on"},
     AideAction{"marker-v", "N", "the marker of v(t) by hand on column N of the oscillogram,",
                "0 to 512 (after the settings it measures)", "20"},
     AideAction{"marker-i", "N", "the marker of i(t) likewise", "", "300"},
@@ -162,6 +164,11 @@ constexpr std::array aidesActions{
                "with rad (0.52rad); to the nearest hundredth", "30"},
     AideAction{"phase-i-degrees", "P", "the phase of i(t) likewise", "", "-60"},
     AideAction{"mains", "NAME", "the mains' voltage and frequency at once: 230-50 or 120-60;", "the phases and the circuit stay", "120-60"},
+    AideAction{"exercise", "KIND", "an exercise series: phase, peak, power, nature, resonance,",
+               "compensation; next, off. The readouts it asks for are hidden", "phase"},
+    AideAction{"count", "N", "the series' length, 1 to 50 (default 10)", "", "6"},
+    AideAction{"seed", "N", "the series' seed, 0 to 2^53-1; the same seed gives the same series", "", "42"},
+    AideAction{"answer", "TEXT", "the pupil's answer to the exercise shown (point or comma, units", "optional)", "60,5"},
 };
 
 // `gauche` padded with spaces to `colonne`, then `droite`; at least two spaces after a longer

@@ -1,5 +1,6 @@
 #include "Actions.h"
 
+#include "ExercicesTestes.h"
 #include "Secteurs.h"
 
 #include <climits>
@@ -42,15 +43,17 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Secteur, 2},
 };
 
-// With the circuit, its actions come on top of the others'.
+// With the circuit, its actions and the exercises' come on top of the others'.
 constexpr int PoidsDuCircuit = 12;
+constexpr int PoidsDesExercices = 6;
 
 Geste tirerGeste(Hasard& h, bool avecCircuit) {
-  int total = avecCircuit ? PoidsDuCircuit : 0;
+  int total = avecCircuit ? PoidsDuCircuit + PoidsDesExercices : 0;
   for (const auto& p : PoidsDesGestes) total += p.poids;
   int tirage = h.Entre(1, total);
   for (const auto& p : PoidsDesGestes)
     if ((tirage -= p.poids) <= 0) return p.geste;
+  if (avecCircuit && tirage <= PoidsDesExercices) return Geste::Exercice;
   return avecCircuit ? Geste::Circuit : Geste::Tics;
 }
 
@@ -107,6 +110,10 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
     case Geste::Circuit:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
       a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      break;
+    case Geste::Exercice:
+      a.cible = h.Entre(0, 3);
+      a.valeur = a.cible == 0 ? h.Entre(0, 1000) : h.Entre(0, 2);
       break;
     default: break;
   }
@@ -168,6 +175,14 @@ std::string Decrire(const Action& a) {
           << (a.valeur & 4 ? "c" : "");
       else
         o << (a.cible == 5 ? 'r' : "RLC"[a.cible - 1]) << " := " << ValeurDuComposant(a.cible, a.valeur);
+      break;
+    case Geste::Exercice:
+      if (a.cible == 0)
+        o << "exercise " << NomDuTypeTeste(a.valeur) << " seed " << a.valeur << " count 3";
+      else if (a.cible == 1)
+        o << "answer " << (a.valeur == 0 ? "right" : a.valeur == 1 ? "wrong" : "not an answer");
+      else
+        o << (a.cible == 2 ? "exercise next" : "exercise off");
       break;
   }
   return o.str();
@@ -234,5 +249,6 @@ void Appliquer(TForm1& f, const Action& a) {
       f.ChangerCircuit(c);
       break;
     }
+    case Geste::Exercice: AppliquerExerciceTeste(f, a.cible, a.valeur); break;
   }
 }

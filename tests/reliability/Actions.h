@@ -35,6 +35,9 @@ enum class Geste {
   Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,
                // 2 parallele), 1 … 3 the value of R, L or C at `valeur` thousandths of its range on a
                // logarithmic scale, 4 the components checked (`valeur` bits 1 R, 2 L, 4 C)
+  Exercice,    // an exercise series through the actions layer: `cible` 0 a series of kind `valeur` mod
+               // the kinds (its seed `valeur`, its count 3), 1 the right answer (`valeur` 0), a wrong
+               // one (1) or text that is none (2), 2 "Suivant", 3 the series ended
 };
 
 struct Action {

@@ -1,5 +1,7 @@
 #include "WindowModel.h"
 
+#include "ExercicesTestes.h"
+
 #include "Secteurs.h"
 
 #include <algorithm>
@@ -107,7 +109,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
   premiers_.clear();
   fautesDeNid_.clear();
   pile_.clear();
-  if (a.geste == Geste::Circuit) horsModele_ = true;
+  if (a.geste == Geste::Circuit || a.geste == Geste::Exercice) horsModele_ = true;
   if (horsModele_) return;
   const auto c = std::size_t(a.cible);
   switch (a.geste) {
@@ -181,7 +183,8 @@ void ModeleFenetre::Prevoir(const Action& a) {
         if (positions_[std::size_t(g)] != avant) gestionnairePrevu(std::string(Glissieres[std::size_t(g)].nom) + "Change");
       }
       break;
-    case Geste::Circuit: break;
+    case Geste::Circuit:
+    case Geste::Exercice: break;
   }
 }
 
@@ -389,6 +392,7 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
     if (texte.find("nan") != std::string::npos || texte.find("inf") != std::string::npos)
       ecarts.push_back(ligne(Boites[b].nom, " shows ", cite(texte)));
   }
+  if (std::string ecart = EcartDesMasques(f); !ecart.empty()) ecarts.push_back(ecart);
 
   // The tables of the state as it is, the current at I / k pixels (none in a short circuit).
   if (tracesDeLEcran(f, ecarts)) return;
