@@ -72,13 +72,20 @@ export function interrupteursEnRequete({ barre, verrou, masquees, bascules }) {
 
 export const joindre = (...requetes) => requetes.filter(Boolean).join("&");
 
+// The side panel a locked page leaves usable: the exercise's, whose answers and "Suivant" are what
+// a locked exercise is for.
+const PanneauLibre = "exercice";
+
 // Locked, the window's face takes no change of the setting from the page (the address's settings
 // are applied before, through reglage()); the elements show it after each event (montrer below).
-export function verrouiller(fenetre) {
+export function verrouiller(fenetre, disposition) {
   const rien = () => {};
-  for (const m of ["glissiere", "caseACocher", "bouton", "option", "circuitMode", "commandePanneau", "marqueur",
+  for (const m of ["glissiere", "caseACocher", "bouton", "option", "circuitMode", "marqueur",
     "calibre", "toucheCalibre", "secteur"]) fenetre[m] = rien;
   fenetre.saisir = () => "";
+  const commande = fenetre.commandePanneau;
+  const libres = disposition.sidePanels.flatMap((p, k) => (p.class === PanneauLibre ? [k] : []));
+  fenetre.commandePanneau = (panneau, ...suite) => (libres.includes(panneau) ? commande(panneau, ...suite) : undefined);
 }
 
 const cacher = (e) => { e.hidden = true; e.style.display = "none"; };
@@ -95,7 +102,7 @@ export function appliquerInterrupteurs(etat, document) {
     }
     if (etat.verrou) {
       for (const e of document.querySelectorAll(
-        "#barre-page .bascule, .groupe-calibres button, [data-saisie], section[id^='panneau-'] :is(input, button)"))
+        `#barre-page .bascule, .groupe-calibres button, [data-saisie], section[id^='panneau-']:not(#panneau-${PanneauLibre}) :is(input, button)`))
         e.disabled = true;
       for (const p of document.querySelectorAll(".poignee-marqueur")) p.setAttribute("aria-disabled", "true");
     }
