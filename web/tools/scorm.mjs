@@ -79,8 +79,9 @@ export async function ecrirePaquet(site, { lancement = LancementParDefaut, maitr
     for (const f of fichiers) utimesSync(join(dossier, f), DateFixe, DateFixe);
     const cible = join(site, NomPaquet);
     rmSync(`${cible}.partiel`, { force: true });
-    // -X: no extra attributes (owner, times beyond the one date), -D: no folder entries.
-    execFileSync("zip", ["-X", "-D", "-q", "-9", `${cible}.partiel`, ...fichiers], { cwd: dossier, env: { ...process.env, TZ: "UTC" } });
+    // -X: no extra attributes (owner, times beyond the one date), -D: no folder entries, -b: its
+    // scratch file outside the site, whose files the service worker's build lists meanwhile.
+    execFileSync("zip", ["-X", "-D", "-q", "-9", "-b", dossier, `${cible}.partiel`, ...fichiers], { cwd: dossier, env: { ...process.env, TZ: "UTC" } });
     renameSync(`${cible}.partiel`, cible);
     return cible;
   } finally {
