@@ -62,6 +62,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/FenetreTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/JsonTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp

@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "canvas/Colour.h"
 #include "model/EtatSignal.h"
 #include "model/Extended.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "model/Triphase.h"
+#include "panels/CourbesTriphase.h"
 #include "panels/Phasors.h"
 #include "redraw/DessinPropre.h"
 
@@ -71,7 +74,18 @@ struct EntreesTables {
   bool operator==(const EntreesTables&) const = default;
 };
 
-// TraceEcran from the tables, then what the options draw over it: the option "Puissances" (its
+// A mode that draws curves of its own in place of TraceEcran's: the three-phase mode's, from its
+// loads and the sliders' values (its tables are computed from these alone).
+struct EntreesCourbesTriphase {
+  EtatTriphase triphase;
+  std::int32_t amplitude = 0;
+  double phaseV = 0, pulsation = 0;
+  ChoixCourbesTriphase choix;
+  bool operator==(const EntreesCourbesTriphase&) const = default;
+};
+using CourbesDuMode = std::variant<std::monostate, EntreesCourbesTriphase>;
+
+// TraceEcran from the tables (or the mode's own curves), then what the options draw over it: the option "Puissances" (its
 // figures, while it is on) and "Mesure du déphasage" (its markers and readouts, while it is on),
 // their numbers written with `separateur` (empty while neither is on). `courant` is whether i's
 // curve is drawn: its box is checked and the mode's current is finite.
@@ -80,6 +94,7 @@ struct EntreesCourbes {
   EntreesTables tables;
   bool courant = false, puissance = false;
   bool nomsDegages = false;  // the mode's: the curves' names clear of the other texts
+  CourbesDuMode courbesDuMode;
   std::optional<Puissances> puissances;
   std::optional<MesureDephasage> mesure;
   std::string separateur;

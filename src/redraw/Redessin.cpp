@@ -14,6 +14,8 @@
 #include "canvas/Shapes.h"
 #include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
+#include "model/TablesTriphase.h"
+#include "panels/CourbesTriphase.h"
 #include "panels/MeasureMarkers.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -24,6 +26,18 @@
 namespace {
 
 enum class Boite { Aucune, Oscillogramme, Phaseurs, Echelle };
+
+// The three-phase curves from their inputs: the network and its tables, computed here.
+void TracerCourbesTriphase(TCanvas& canvas, const EntreesCourbesTriphase& t, const std::string& separateur) {
+  EtatSignal signal;
+  signal.Amplitude = t.amplitude;
+  signal.PhaseV = t.phaseV;
+  signal.Pulsation = t.pulsation;
+  const GrandeursTriphase g = CalculerTriphase(t.triphase, -t.amplitude, t.phaseV / 100, t.pulsation);
+  TablesTriphase tables;
+  CalculerTablesTriphase(tables, g, signal);
+  TracerOscillogrammeTriphase(canvas, tables, t.choix, separateur);
+}
 
 // The middle of a circle's box, which its fill paints whatever lay there.
 Zone milieuDe(const TCanvas& canvas, const std::array<std::int32_t, 4>& b) {
@@ -95,7 +109,10 @@ struct Courbes {
   using Dessous = FondOscillogramme;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes; }
   static void Dessiner(TCanvas& canvas, const Cle& c, const EtatSignal& tables) {
-    TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
+    if (const auto* t = std::get_if<EntreesCourbesTriphase>(&c.courbesDuMode))
+      TracerCourbesTriphase(canvas, *t, c.separateur);
+    else
+      TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur);
     // The names the mode places keep clear of the measure's texts; the original's stand where
     // they always have, and the measure's texts keep clear of them.

@@ -100,9 +100,11 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
   e.courbes.nomsDegages = dessin.nomsDegages;
+  e.courbes.courbesDuMode = dessin.courbes;
+  if (auto* t = std::get_if<EntreesCourbesTriphase>(&e.courbes.courbesDuMode)) t->choix.puissance = e.courbes.puissance;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
   if (options_.Mesure) e.courbes.mesure = Mesure();
-  if (options_.Puissances || options_.Mesure) e.courbes.separateur = separateur_;
+  if (options_.Puissances || options_.Mesure || dessin.courbes.index() != 0) e.courbes.separateur = separateur_;
   e.phaseurs = {diagramme};
   e.propre = dessin.propre;
   return e;

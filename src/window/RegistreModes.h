@@ -7,13 +7,15 @@
 #include "model/EtatCircuit.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
+#include "window/ModeTriphase.h"
 
-enum class ModeFenetre { Original, Circuit };
+enum class ModeFenetre { Original, Circuit, Triphase };
 
 class RegistreModes {
 public:
   // The circuit's mode reads the components the window holds, as they are when it is asked.
-  explicit RegistreModes(const EtatCircuit& circuit) : circuit_(circuit) {}
+  explicit RegistreModes(const EtatCircuit& circuit, const EtatTriphase& triphase)
+      : circuit_(circuit), triphase_(triphase) {}
   RegistreModes(const RegistreModes&) = delete;
   RegistreModes& operator=(const RegistreModes&) = delete;
 
@@ -21,12 +23,15 @@ public:
     switch (m) {
       case ModeFenetre::Original: return original_;
       case ModeFenetre::Circuit: return circuit_;
+      case ModeFenetre::Triphase: return triphase_;
     }
     return original_;
   }
   const ModeRLC& Circuit() const { return circuit_; }
+  const ModeTriphase& Triphase() const { return triphase_; }
 
 private:
   ModeOriginal original_;
   ModeRLC circuit_;
+  ModeTriphase triphase_;
 };
