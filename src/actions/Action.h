@@ -3,10 +3,12 @@
 // page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
 // a display option, a marker of the phase measure, the circuit R, L, C, the mains' values.
 
+#include <optional>
 #include <variant>
 
 #include "model/EtatCircuit.h"
 #include "model/MesureDephasage.h"
+#include "model/Triphase.h"
 #include "window/OptionsAffichage.h"
 
 // The sliders, by the field that holds them in the window.
@@ -69,5 +71,31 @@ struct ChoisirSecteur {
   Secteur secteur;
   bool operator==(const ChoisirSecteur&) const = default;
 };
+// The mode "Triphasé": its coupling (none: the mode left), the balance, the line voltages shown,
+// and one phase's load (phase 0, 1, 2), as the circuit's components are set.
+struct ChoisirTriphase {
+  std::optional<Couplage> couplage;
+  bool operator==(const ChoisirTriphase&) const = default;
+};
+struct ChoisirEquilibre {
+  bool equilibre;
+  bool operator==(const ChoisirEquilibre&) const = default;
+};
+struct ChoisirComposees {
+  bool composees;
+  bool operator==(const ChoisirComposees&) const = default;
+};
+struct ReglerComposantPhase {
+  int phase;
+  Composant composant;
+  double valeur;
+  bool operator==(const ReglerComposantPhase&) const = default;
+};
+struct ChoisirComposantsPhase {
+  int phase;
+  bool r, l, c;
+  bool operator==(const ChoisirComposantsPhase&) const = default;
+};
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
-                            ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur>;
+                            ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ChoisirTriphase,
+                            ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase, ChoisirComposantsPhase>;

@@ -17,6 +17,9 @@
 //   voltage U, frequency F, phase-v-degrees P, phase-i-degrees P   values typed in, moved onto
 //                 the sliders' nearest positions (ValeursSaisies.h): 230, 230 V, 50 Hz, -30°, 0.52rad
 //   mains 230-50|120-60   the mains' amplitude and pulsation at once
+//   three-phase off|etoile|etoile-neutre|triangle   the mode "Triphasé" and its coupling
+//   balanced, line-voltages   on or off: the same load on the three phases, u12, u23, u31 shown
+//   resistance-1 … capacitance-3, components-1 … components-3   one phase's load, as the circuit's
 
 #include <cstddef>
 #include <optional>
@@ -34,7 +37,7 @@ enum class GrandeurSaisie { Tension, Frequence, Phase };
 // What a value must be.
 struct ValeurAttendue {
   enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants, ValeurSaisie,
-                     Secteur };
+                     Secteur, CouplageTriphase };
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix

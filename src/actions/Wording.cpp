@@ -98,6 +98,7 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Composants: return std::string(Composants());
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
+    case ValeurAttendue::Genre::CouplageTriphase: return std::string(catalogue::triphase::ValeursCouplage());
   }
   return {};
 }
@@ -116,6 +117,7 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
+    case ValeurAttendue::Genre::CouplageTriphase: return "off, etoile, etoile-neutre or triangle";
   }
   return {};
 }
