@@ -131,6 +131,12 @@ GrandeursTriphase CalculerTriphase(const EtatTriphase& etat, double tension, dou
   return g;
 }
 
+double DephasageLigne1(const EtatTriphase& etat, double pulsation) {
+  const GrandeursTriphase g = CalculerTriphase(etat, 1, 0, pulsation);
+  if (g.Illimite || g.I[0] == Phaseur{}) return 0;
+  return -std::arg(g.I[0]) * (180 / std::numbers::pi);
+}
+
 double PuissanceEquilibree(double tensionComposee, double courantLigne, double phiDegres) {
   return std::sqrt(3.0) * tensionComposee * courantLigne * std::cos(phiDegres * (std::numbers::pi / 180));
 }

@@ -71,6 +71,11 @@ struct GrandeursTriphase {
 // The network at ω = pulsation (rad/s), V = tension (RMS volts, ≥ 0), v1's phase phaseV (rad).
 GrandeursTriphase CalculerTriphase(const EtatTriphase& etat, double tension, double phaseV, double pulsation);
 
+// arg(v1 / i1) in degrees: how far the line current of phase 1 lags its source's voltage. It
+// depends on neither V nor φv (the network is linear), and is computed at 1 V so that it stays
+// defined at V = 0; 0 where the currents are unbounded.
+double DephasageLigne1(const EtatTriphase& etat, double pulsation);
+
 // Z = R + j(Lω − 1/(Cω)) of one phase's load.
 Phaseur ImpedanceSerie(const ChargePhase& charge, double pulsation);
 

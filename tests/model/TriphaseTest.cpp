@@ -299,3 +299,13 @@ TEST(LecturesTriphase, LinesPerCoupling) {
   const auto illimite = lignes(equilibre(Couplage::EtoileNeutre, court));
   EXPECT_TRUE(contient(illimite, "courant illimité (une phase en court-circuit)"));
 }
+
+// Phase 1's line current against its voltage, defined at 0 V too: φ of the load in star, the
+// same in delta for a balanced load (i1 lags v1 by φ there as well).
+TEST(Triphase, LagOfTheFirstLineCurrent) {
+  const EtatTriphase rlEtoile = equilibre(Couplage::EtoileNeutre, rl(80, 60 / 314.0));
+  EXPECT_NEAR(DephasageLigne1(rlEtoile, 314), 36.86989764584402, 1e-9);
+  EXPECT_NEAR(DephasageLigne1(equilibre(Couplage::Triangle, rl(80, 60 / 314.0)), 314), 36.86989764584402, 1e-9);
+  EXPECT_TRUE(std::isfinite(DephasageLigne1(rlEtoile, 214)));
+  EXPECT_EQ(DephasageLigne1(equilibre(Couplage::EtoileNeutre, {false, true, true, 1, 1 / 314.0, 1 / 314.0}), 314), 0);
+}
