@@ -6,6 +6,7 @@
 
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "window/JsonTriphase.h"
 
 namespace {
 
@@ -147,5 +148,7 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["powers"] = puissances(fenetre);
   j["measure"] = mesure(fenetre);
   j["circuit"] = circuit(fenetre);
+  // There whether the mode is on or not, as the circuit's, with its coupling "off" while it is off.
+  j["threePhase"] = TriphaseEnJson(fenetre.Triphase(), fenetre.GrandeursTri(), fenetre.TriphaseActif());
   return j;
 }

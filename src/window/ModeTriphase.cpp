@@ -8,19 +8,12 @@
 #include "panels/PhaseursTriphase.h"
 #include "texts/Textes.h"
 
-namespace {
-
-// φ1 = arg(v1 / i1) in degrees: the load's angle in star with the neutral, and whatever the
-// coupling gives phase 1's line current otherwise.
-double phi1(const GrandeursTriphase& g) { return std::arg(g.V[0] / g.I[0]) * (180 / std::numbers::pi); }
-
-}  // namespace
 
 // As the circuit's: PhaseI = PhaseV − φ × 314 / 180, so that Dephasage is φ1 in the window's degrees.
 std::optional<double> ModeTriphase::PhaseIImposee(const EtatSignal& etat) const {
   const GrandeursTriphase g = Grandeurs(etat);
   if (g.Illimite) return etat.PhaseV;
-  return etat.PhaseV - phi1(g) * 314 / 180;
+  return etat.PhaseV - DephasageLigne1(triphase_, etat.Pulsation) * 314 / 180;
 }
 
 // v and i are v1 and i1 at the scales of the mode's curves; the single-phase pictures beneath
@@ -49,7 +42,7 @@ Puissances ModeTriphase::PuissancesAffichees(const EtatSignal& etat) const {
   GrandeursCircuit c;
   c.CourtCircuit = g.Illimite;
   c.I = g.Illimite ? 0 : std::abs(g.I[0]) * 1000;
-  c.PhiDegres = g.Illimite ? 0 : phi1(g);
+  c.PhiDegres = g.Illimite ? 0 : DephasageLigne1(triphase_, etat.Pulsation);
   c.K = CalculerEchellesTriphase(g, etat.Amplitude).KI;
   return CalculerPuissances(etat, c);
 }
@@ -70,7 +63,7 @@ void ModeTriphase::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const 
   const GrandeursTriphase g = Grandeurs(etat);
   vue.circuit = true;
   vue.courantCircuit = g.Illimite ? 0 : std::abs(g.I[0]) * 1000;
-  vue.phiCircuit = g.Illimite ? 0 : phi1(g);
+  vue.phiCircuit = g.Illimite ? 0 : DephasageLigne1(triphase_, etat.Pulsation);
   vue.facteurCircuit = CalculerEchellesTriphase(g, etat.Amplitude).KI;
   vue.courtCircuit = g.Illimite;
 }

@@ -38,16 +38,17 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
 };
 
-// With the circuit, its actions come on top of the others'.
-constexpr int PoidsDuCircuit = 12;
+// With the circuit, its actions and the three-phase mode's come on top of the others'.
+constexpr int PoidsDuCircuit = 12, PoidsDuTriphase = 8;
 
 Geste tirerGeste(Hasard& h, bool avecCircuit) {
-  int total = avecCircuit ? PoidsDuCircuit : 0;
+  int total = avecCircuit ? PoidsDuCircuit + PoidsDuTriphase : 0;
   for (const auto& p : PoidsDesGestes) total += p.poids;
   int tirage = h.Entre(1, total);
   for (const auto& p : PoidsDesGestes)
     if ((tirage -= p.poids) <= 0) return p.geste;
-  return avecCircuit ? Geste::Circuit : Geste::Tics;
+  if (!avecCircuit) return Geste::Tics;
+  return tirage <= PoidsDuTriphase ? Geste::Triphase : Geste::Circuit;  // what is left of the draw
 }
 
 // The ends of the range and just beyond them come often: that is where clamping has to work.
@@ -97,12 +98,20 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 4);
       a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
+    case Geste::Triphase:
+      a.cible = h.Sur(3) ? 0 : h.Entre(0, 14);
+      a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible >= 12 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      break;
     default: break;
   }
   return a;
 }
 
 }  // namespace
+
+Couplage CouplageTire(int valeur) {
+  return valeur == 1 ? Couplage::Etoile : valeur == 2 ? Couplage::EtoileNeutre : Couplage::Triangle;
+}
 
 double ValeurDuComposant(int cible, int milliemes) {
   const PlageComposant& p = PlageDe(static_cast<Composant>(cible - 1));
@@ -148,6 +157,20 @@ std::string Decrire(const Action& a) {
           << (a.valeur & 4 ? "c" : "");
       else
         o << "RLC"[a.cible - 1] << " := " << ValeurDuComposant(a.cible, a.valeur);
+      break;
+    case Geste::Triphase:
+      if (a.cible == 0)
+        o << "three-phase " << (a.valeur == 0 ? "off" : NomCouplage(CouplageTire(a.valeur)));
+      else if (a.cible == 1)
+        o << "toggle the three-phase balance";
+      else if (a.cible == 2)
+        o << "toggle the line voltages";
+      else if (a.cible >= 12)
+        o << "components of phase " << a.cible - 11 << " " << (a.valeur & 1 ? "r" : "") << (a.valeur & 2 ? "l" : "")
+          << (a.valeur & 4 ? "c" : "");
+      else
+        o << "RLC"[(a.cible - 3) % 3] << " of phase " << (a.cible - 3) / 3 + 1
+          << " := " << ValeurDuComposant((a.cible - 3) % 3 + 1, a.valeur);
       break;
   }
   return o.str();
@@ -206,6 +229,27 @@ void Appliquer(TForm1& f, const Action& a) {
         (a.cible == 1 ? c.R : a.cible == 2 ? c.L : c.C) = v;
       }
       f.ChangerCircuit(c);
+      break;
+    }
+    case Geste::Triphase: {
+      EtatTriphase t = f.Triphase();
+      bool actif = f.TriphaseActif();
+      if (a.cible == 0) {
+        actif = a.valeur != 0;
+        if (actif) t.Branchement = CouplageTire(a.valeur);
+      } else if (a.cible == 1) {
+        t.Equilibre = !t.Equilibre;
+      } else if (a.cible == 2) {
+        t.Composees = !t.Composees;
+      } else if (a.cible >= 12) {
+        ChargePhase& c = t.Charges[std::size_t(a.cible - 12)];
+        c.AvecR = a.valeur & 1, c.AvecL = a.valeur & 2, c.AvecC = a.valeur & 4;
+      } else {
+        ChargePhase& c = t.Charges[std::size_t((a.cible - 3) / 3)];
+        const int k = (a.cible - 3) % 3;
+        (k == 0 ? c.R : k == 1 ? c.L : c.C) = ValeurDuComposant(k + 1, a.valeur);
+      }
+      f.ChangerTriphase(t, actif);
       break;
     }
   }
