@@ -25,5 +25,7 @@ mkdir -p "$docs"
 "$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
 # The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
 "$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
+# The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
+"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --png "$docs/panels-circuit-bobine.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
-  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png"
+  "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png"

@@ -18,11 +18,13 @@ struct Libelles {
   std::string_view lettre, unite;
   catalogue::Id nom;
 };
-constexpr std::array<Libelles, 3> Composants{{
+constexpr std::array<Libelles, 4> Composants{{
     {Composant::R, "R", "Ω", catalogue::Id::panneau_NomR},
     {Composant::L, "L", "H", catalogue::Id::panneau_NomL},
     {Composant::C, "C", "F", catalogue::Id::panneau_NomC},
+    {Composant::RBobine, "r", "Ω", catalogue::Id::panneau_NomRBobine},
 }};
+constexpr int RangRBobine = 3;
 
 const Libelles& libelles(int rang) { return Composants[static_cast<std::size_t>(rang)]; }
 
@@ -32,29 +34,34 @@ std::vector<LigneCommande> construireLignes() {
   using G = GenreCommande;
   using P = PlaceCommande;
   std::vector<LigneCommande> l{
-      {G::Choix, P::Montage, 0, "CircuitSerie", std::string(catalogue::panneau::Serie()),
+      {G::Choix, P::Groupe, 0, "CircuitSerie", std::string(catalogue::panneau::Serie()),
        std::string(catalogue::panneau::MontageSerie())},
-      {G::Choix, P::Montage, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
+      {G::Choix, P::Groupe, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
        std::string(catalogue::panneau::MontageParallele())},
   };
-  for (int i = 0; i < 3; ++i) {
+  // The coil's resistance has its caption where the others have their box: it is there with L.
+  for (int i = 0; i <= RangRBobine; ++i) {
     const Libelles& c = libelles(i);
-    const std::string lettre(c.lettre), unite(c.unite);
+    const std::string lettre(c.lettre == "r" ? "RBobine" : c.lettre), unite(c.unite);
     const std::string_view nom = nomComposant(c);
-    l.push_back({G::Case, P::Composant, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
-    l.push_back({G::Glissiere, P::Composant, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
+    if (i == RangRBobine)
+      l.push_back({G::Unite, P::Ligne, i, "Legende" + lettre, std::string(catalogue::panneau::LegendeRBobine()),
+                   std::string(nom)});
+    else
+      l.push_back({G::Case, P::Ligne, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
+    l.push_back({G::Glissiere, P::Ligne, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
                  PositionsE12(PlageDe(c.composant)), 3});  // a page is a quarter of a decade
-    l.push_back({G::Champ, P::Composant, i, "Champ" + lettre, "",
+    l.push_back({G::Champ, P::Ligne, i, "Champ" + lettre, "",
                  catalogue::panneau::Champ({.composant = nom, .unite = unite})});
-    l.push_back({G::Unite, P::Composant, i, "Unite" + lettre, unite, unite});
+    l.push_back({G::Unite, P::Ligne, i, "Unite" + lettre, unite, unite});
   }
-  l.push_back({G::Lectures, P::Lectures, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
-  l.push_back({G::Message, P::Message, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
+  l.push_back({G::Lectures, P::Colonne, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
+  l.push_back({G::Message, P::Colonne, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
   return l;
 }
 
 const LigneCommande* ligneDe(std::size_t i) {
-  const auto& l = CommandesCircuit::Lignes();
+  const auto& l = CommandesCircuit::LignesCircuit();
   return i < l.size() ? &l[i] : nullptr;
 }
 
@@ -87,12 +94,14 @@ std::string LectureParlee(std::string_view ligne) {
   return s;
 }
 
-DescriptionPanneauLateral PanneauCircuitDonnees() {
+DescriptionPanneauLateral CommandesCircuit::Description() {
   const std::string_view titre = catalogue::panneau::Titre();
-  return {"PanneauCircuit", titre, titre, catalogue::panneau::NomMontage(), 260};
+  return {"PanneauCircuit", titre, titre, catalogue::panneau::NomMontage(), 260, "circuit", "GroupeCircuit"};
 }
 
-const std::vector<LigneCommande>& CommandesCircuit::Lignes() {
+bool CommandesCircuit::Montre() const { return fenetre_.Circuit().Actif; }
+
+const std::vector<LigneCommande>& CommandesCircuit::LignesCircuit() {
   static const std::vector<LigneCommande> lignes = construireLignes();
   return lignes;
 }
@@ -145,6 +154,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       break;
     }
     case GenreCommande::Message: v.texte = v.texteValeur = message_; break;
+    default: break;
   }
   return v;
 }

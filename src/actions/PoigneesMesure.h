@@ -9,6 +9,9 @@
 
 std::string NomPoignee(Courbe courbe);
 
+// The paint box the handles stand over: the oscillogram, where the measure's markers are drawn.
+const TPaintBox& BoitePoignees(const TForm1& fenetre);
+
 // "colonne 212 ; Δt = … ; φ = …": the column where the marker stands and the measure's readouts
 // that are written.
 std::string TextePoignee(const TForm1& fenetre, Courbe courbe);

@@ -52,6 +52,7 @@ constexpr std::array boutonsEtTics{
     ActionConnue{"resistance", Genre::Composant, int(Composant::R)},
     ActionConnue{"inductance", Genre::Composant, int(Composant::L)},
     ActionConnue{"capacitance", Genre::Composant, int(Composant::C)},
+    ActionConnue{"coil-resistance", Genre::Composant, int(Composant::RBobine)},
     ActionConnue{"components", Genre::Composants},
     ActionConnue{"voltage", Genre::Saisie, int(Glissiere::ScrollBar1), int(GrandeurSaisie::Tension)},
     ActionConnue{"frequency", Genre::Saisie, int(Glissiere::ScrollBar8), int(GrandeurSaisie::Frequence)},

@@ -12,8 +12,8 @@
 //   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
 //   ticks N       0 to 100000
 //   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
-//   resistance R, inductance L, capacitance C   a value as LireValeurSI reads it: 1k, 4.7, 2,2u,
-//                 1kΩ, 4.7e-6, 10 000
+//   resistance R, inductance L, capacitance C, coil-resistance r   a value as LireValeurSI reads
+//                 it: 1k, 4.7, 2,2u, 1kΩ, 4.7e-6, 10 000 (r from 0)
 //   voltage U, frequency F, phase-v-degrees P, phase-i-degrees P   values typed in, moved onto
 //                 the sliders' nearest positions (ValeursSaisies.h): 230, 230 V, 50 Hz, -30°, 0.52rad
 //   mains 230-50|120-60   the mains' amplitude and pulsation at once

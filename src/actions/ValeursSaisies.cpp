@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "model/NumberText.h"
+#include "model/Readouts.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -63,6 +65,15 @@ std::variant<int, RefusAction> LirePositionSaisie(GrandeurSaisie grandeur, strin
       break;
   }
   return refus(RefusAction::Motif::ValeurRefusee, grandeur, texte, separateur);
+}
+
+std::string TexteSaisie(GrandeurSaisie grandeur, int position, string_view separateur) {
+  switch (grandeur) {
+    case GrandeurSaisie::Tension: return std::to_string(-position);
+    case GrandeurSaisie::Frequence: return ReelEnTexte(FrequenceAffichee(position), separateur);
+    case GrandeurSaisie::Phase: return ReelEnTexte(DegresAffiches(position), separateur);
+  }
+  return {};
 }
 
 const ValeursSecteur& ValeursDe(Secteur secteur) {

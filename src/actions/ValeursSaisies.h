@@ -16,6 +16,7 @@
 // zero.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -25,6 +26,11 @@
 // The slider's position for the text (the amplitude's is negative), or why it is refused.
 std::variant<int, RefusAction> LirePositionSaisie(GrandeurSaisie grandeur, std::string_view texte,
                                                   std::string_view separateur = {});
+
+// What a field shows for the slider at `position`, which LirePositionSaisie reads back to the same
+// position: the volts, the frequency as the window writes it (two decimals), the phase in degrees
+// to the tenth as the phase shift's readout writes them.
+std::string TexteSaisie(GrandeurSaisie grandeur, int position, std::string_view separateur = ".");
 
 // The ranges of the values typed in, in their units.
 inline constexpr double TensionSaisieMax = 250;

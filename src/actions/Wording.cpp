@@ -20,12 +20,12 @@ std::string echappement(char32_t c) {
 // "a value from 10 to 100k ohms, with an SI prefix or none (e.g. 1k)", the numbers written with
 // the window's separator, as its field opens.
 std::string direValeurComposant(Composant composant, std::string_view separateur, bool fr) {
-  static constexpr std::string_view Unites[] = {"ohms", "henrys", "farads"};
+  static constexpr std::string_view Unites[] = {"ohms", "henrys", "farads", "ohms"};
   const PlageComposant& p = PlageDe(composant);
   const std::string unite(Unites[static_cast<std::size_t>(composant)]);
   const std::string_view sep = separateur.empty() ? "." : separateur;
   const std::string de = ValeurSIEnTexte(p.Min, sep), a = ValeurSIEnTexte(p.Max, sep),
-                    ex = ValeurSIEnTexte(p.Depart, sep);
+                    ex = ValeurSIEnTexte(p.Exemple, sep);
   if (fr) return catalogue::reglages::ValeurComposant({.min = de, .max = a, .unite = unite, .exemple = ex});
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
 }

@@ -46,6 +46,12 @@ void TControl::SetEnabled(bool actif) {
   signalerVue();
 }
 
+void TControl::SetVisible(bool visible) {
+  if (visible == Visible) return;
+  Visible = visible;
+  signalerVue();
+}
+
 void TControl::SetHint(std::string bulle) {
   if (bulle == Hint) return;
   Hint = std::move(bulle);

@@ -48,9 +48,13 @@ public:
   std::string AccessibleName;
   const TControl* LibellePar = nullptr;  // the label beside it that names it, if any
   bool Enabled = true;  // a disabled control takes no user action; its setters still work from code
+  // A hidden control is not shown, takes no focus and is not in the accessibility tree; a hidden
+  // paint box is not in the picture of its panel either.
+  bool Visible = true;
 
   // What the window changes while it runs besides the control's value; the view hears of it.
   void SetEnabled(bool actif);
+  void SetVisible(bool visible);
   void SetHint(std::string bulle);
 
   std::function<void()> Vue;  // set by a front-end; see above

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "actions/ValeursSaisies.h"
 #include "texts/Textes.h"
 
 namespace {
@@ -36,6 +37,7 @@ BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
   setNativeMenuBar(false);
   AjouterFichier();
   AjouterAffichage();
+  AjouterReglages();
   AjouterAide();
   MontrerOptions();
   MontrerCircuit();
@@ -59,6 +61,8 @@ void BarreMenus::AjouterFichier() {
                   commandes_.EnregistrerImage, "ActionEnregistrerImage");
   AjouterCommande(fichier, EnQString(catalogue::bureau::CopierImage()), QKeySequence(Qt::CTRL | Qt::Key_C),
                   commandes_.CopierImage, "ActionCopierImage");
+  AjouterCommande(fichier, EnQString(catalogue::bureau::ExporterDonnees()), QKeySequence(),
+                  commandes_.ExporterDonnees, "ActionExporterDonnees");
   fichier->addSeparator();
   AjouterCommande(fichier, EnQString(catalogue::bureau::Quitter()), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   commandes_.Quitter, "ActionQuitter");
@@ -86,6 +90,22 @@ void BarreMenus::AjouterAffichage() {
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
     form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
+}
+
+void BarreMenus::AjouterReglages() {
+  QMenu* reglages = addMenu(EnQString(catalogue::bureau::MenuReglages()));
+  reglages->setObjectName(QStringLiteral("MenuReglages"));
+  AjouterCommande(reglages, EnQString(catalogue::bureau::SaisirValeurs()), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  commandes_.SaisirValeurs, "ActionSaisirValeurs");
+  reglages->addSeparator();
+  QString lettresPrises = QStringLiteral("s");
+  for (const ValeursSecteur& s : Secteurs) {
+    QAction* action = reglages->addAction(AvecRaccourciClavier(EnQString(NomDuSecteur(s.secteur)), lettresPrises));
+    action->setObjectName(QStringLiteral("Secteur-") + EnQString(s.nom));
+    connect(action, &QAction::triggered, this, [this, secteur = s.secteur] {
+      if (commandes_.ChoisirSecteur) commandes_.ChoisirSecteur(secteur);
+    });
+  }
 }
 
 void BarreMenus::AjouterAide() {

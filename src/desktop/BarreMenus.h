@@ -1,10 +1,13 @@
 #pragma once
 // The desktop window's menu bar, above the client area:
-//   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Quitter" (Ctrl+Q)
+//   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Exporter les données
+//                (CSV)…", "Quitter" (Ctrl+Q)
 //   "Affichage"  one checkable item per display option of the window ("Puissances", …), then
 //                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off
+//   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
+//                and "Secteur 120 V – 60 Hz"
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
-// Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+I, then the underlined letter);
+// Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+R, Alt+I, then the underlined letter);
 // an item's accessible name is its text.
 
 #include <functional>
@@ -13,6 +16,7 @@
 
 #include <QMenuBar>
 
+#include "actions/Action.h"
 #include "window/TForm1.h"
 
 class QAction;
@@ -23,7 +27,8 @@ class BarreMenus : public QMenuBar {
 public:
   // What the "Fichier" and "Aide" items do; the window provides them.
   struct Commandes {
-    std::function<void()> EnregistrerImage, CopierImage, Quitter, APropos;
+    std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, Quitter, SaisirValeurs, APropos;
+    std::function<void(Secteur)> ChoisirSecteur;
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -36,6 +41,7 @@ public:
 private:
   void AjouterFichier();
   void AjouterAffichage();
+  void AjouterReglages();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
                            const std::function<void()>& commande, const char* nom);

@@ -149,13 +149,25 @@ QWidget* CreerWidget(TControl& c, QWidget* parent, const ContexteWidgets& x) {
   if (!c.Hint.empty()) w->setToolTip(enQString(c.Hint));
   if (!c.AccessibleName.empty()) w->setAccessibleName(enQString(c.AccessibleName));
   ColorerWidget(c, *w, palette);
+  // A control the window hides is not shown, takes no focus and is not in the accessibility tree.
+  if (!c.Visible) w->setHidden(true);
+  const auto montrerVisible = [&c, w] {
+    if (w->isHidden() == c.Visible) w->setHidden(!c.Visible);
+  };
   // A control the window disables (with the circuit on: the phase of i, "Opposition de Ph.", and
   // "v(t) ; i(t) en phase" where no resonance is reachable) looks so, takes no input and no
   // focus, and says why in its tooltip. The paint boxes, told of every drawing, are never disabled.
-  if (c.Type == TypeControle::PaintBox) return w;
+  if (c.Type == TypeControle::PaintBox) {
+    c.Vue = [montrerVisible, montrer = std::move(c.Vue)] {
+      if (montrer) montrer();
+      montrerVisible();
+    };
+    return w;
+  }
   w->setEnabled(c.Enabled);
-  c.Vue = [&c, w, montrer = std::move(c.Vue)] {
+  c.Vue = [&c, w, montrerVisible, montrer = std::move(c.Vue)] {
     if (montrer) montrer();
+    montrerVisible();
     w->setEnabled(c.Enabled);
     w->setToolTip(enQString(c.Hint));
   };

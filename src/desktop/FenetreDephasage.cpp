@@ -25,12 +25,16 @@
 #include "BarreMenus.h"
 #include "CadreFocus.h"
 #include "CouleursQt.h"
+#include "DialogueValeurs.h"
 #include "FabriqueWidgets.h"
 #include "ImageNonEnregistree.h"
-#include "PanneauCircuit.h"
+#include "PanneauLateralQt.h"
 #include "PoigneeMarqueur.h"
 #include "PremiereImage.h"
+#include "actions/PoigneesMesure.h"
 #include "VueReduite.h"
+#include "actions/ApplyAction.h"
+#include "export/Csv.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
@@ -81,15 +85,15 @@ FenetreDephasage::FenetreDephasage(TPlateforme& plateforme)
   ConstruirePoignees();
   OrdonnerTabulation();
   annonce_ = new Annonce(this);
-  // After the window's controls, so that Tab goes from them into the panel while it is shown.
-  ConstruirePanneauCircuit();
+  // After the window's controls, so that Tab goes from them into the panels while they are shown.
+  ConstruirePanneaux();
   // The menu bar keeps the style's own mark.
   cadreFocus_ = new CadreFocus([this](const QWidget* w) {
     return !qobject_cast<const QMenuBar*>(w) && (w->window() == this || (contenu_ && w->window() == contenu_));
   });
   cadreFocus_->setParent(this);
   cadreFocus_->hide();
-  rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
+  for (PanneauLateralQt* p : panneauxQt_) rangee->addWidget(p, 0, Qt::AlignLeft | Qt::AlignTop);
   rangee->addStretch(1);
   AppliquerPaletteDuBureau();
   LireSeparateurDecimal();
@@ -123,6 +127,9 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.CopierImage = [this] { CopierImage(); };
   commandes.Quitter = [this] { close(); };
   commandes.APropos = [this] { form_.proposde1Click(); };
+  commandes.ExporterDonnees = [this] { ExporterDonnees(); };
+  commandes.SaisirValeurs = [this] { SaisirValeurs(); };
+  commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too.
   form_.VueOptions = [this] {
@@ -134,35 +141,61 @@ void FenetreDephasage::ConstruireMenus() {
                                         enQString(catalogue::bureau::NomImage()),
                                         enQString(catalogue::bureau::FiltreImage()));
   };
+  DemanderCheminDonnees = [this] {
+    return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreExporter()),
+                                        enQString(catalogue::bureau::NomDonnees()),
+                                        enQString(catalogue::bureau::FiltreDonnees()));
+  };
 }
 
-void FenetreDephasage::ConstruirePanneauCircuit() {
-  panneauCircuit_ = new PanneauCircuit(form_, [this](std::string texte) { Annoncer(std::move(texte)); }, this);
-  panneauCircuit_->setVisible(false);
-  form_.VueCircuit = [this] { MontrerCircuit(); };
+void FenetreDephasage::ConstruirePanneaux() {
+  panneaux_ = PanneauxDeLaFenetre(form_);
+  for (const auto& p : panneaux_) {
+    auto* w = new PanneauLateralQt(*p, palette_, [this](std::string texte) { Annoncer(std::move(texte)); }, this);
+    w->setVisible(false);
+    panneauxQt_.push_back(w);
+  }
+  form_.VueCircuit = [this] { MontrerPanneaux(); };
 }
 
-// Shown, the panel takes room at the right of the client area, the window growing to hold it
+// The width the shown side panels take at the right of the client area.
+int FenetreDephasage::LargeurPanneaux() const {
+  int largeur = 0;
+  for (const PanneauLateralQt* p : panneauxQt_)
+    if (p->isVisible()) largeur += std::max(p->sizeHint().width(), p->minimumWidth());
+  return largeur;
+}
+
+// Shown, a panel takes room at the right of the client area, the window growing to hold it
 // whole, and moving left as far as the screen lets it where it would grow past the screen's right
 // edge (the panel's controls would be out of reach there); hidden, it gives that room back.
-void FenetreDephasage::MontrerCircuit() {
+void FenetreDephasage::MontrerPanneaux() {
   menus_->MontrerCircuit();
-  const bool actif = form_.Circuit().Actif;
-  if (actif) panneauCircuit_->MontrerCircuit();
-  if (actif == panneauCircuit_->isVisible()) return;
+  bool aBasculer = false;
+  for (PanneauLateralQt* p : panneauxQt_) {
+    const bool montre = p->Panneau().Montre();
+    if (montre) p->Montrer();
+    aBasculer |= montre != p->isVisible();
+  }
+  if (!aBasculer) return;
   // After the handler: the window system's repaint of the new size must not run inside it.
   QTimer::singleShot(0, this, [this] {
-    const bool actif = form_.Circuit().Actif;
-    if (actif == panneauCircuit_->isVisible()) return;
-    const int largeurPanneau = panneauCircuit_->width();
-    panneauCircuit_->setVisible(actif);
+    int gagne = 0, montree = 0;  // the width shown less the width hidden; the width of those shown
+    for (PanneauLateralQt* p : panneauxQt_) {
+      const bool montre = p->Panneau().Montre();
+      if (montre) montree += p->width();
+      if (montre == p->isVisible()) continue;
+      gagne += montre ? p->width() : -p->width();
+      p->setVisible(montre);
+    }
+    if (gagne == 0) return;
     if (ajusteALEcran_) {
       Reajuster();
       if (reduite_) return;
     }
     layout()->activate();  // the window's minimum size as it now is
-    if (actif) {
-      const int largeur = std::max(width(), LargeurClient + largeurPanneau);
+    if (gagne > 0) {
+      const int largeur = std::max(width(), LargeurClient + montree);
       const int bords = frameGeometry().width() - width();
       resize(largeur, height());
       if (const QScreen* ecran = screen()) {
@@ -171,12 +204,21 @@ void FenetreDephasage::MontrerCircuit() {
         if (depasse > 0) move(std::max(dispo.left(), frameGeometry().x() - depasse), frameGeometry().y());
       }
     } else {
-      resize(std::max(LargeurClient, width() - largeurPanneau), height());
+      resize(std::max(LargeurClient, width() + gagne), height());
     }
   });
 }
 
-Raster FenetreDephasage::ImagePanel1() const { return ::ImagePanel1(form_, palette_); }
+// With the drawing areas of the shown side panels as they are on the screen.
+Raster FenetreDephasage::ImagePanel1() const {
+  std::vector<const Raster*> dessins;
+  for (const PanneauLateralQt* p : panneauxQt_) {
+    if (!p->isVisible()) continue;
+    for (std::size_t i = 0; i < p->Panneau().Lignes().size(); ++i)
+      if (const SurfaceDessin* s = p->Dessins().Surface(i)) dessins.push_back(&s->raster());
+  }
+  return ImageAvecDessins(::ImagePanel1(form_, palette_), dessins, palette_);
+}
 
 // Through the snapshot tool's writer: the same pixels, and a file that appears whole or not at all.
 void FenetreDephasage::EnregistrerImage() {
@@ -187,6 +229,30 @@ void FenetreDephasage::EnregistrerImage() {
   if (!erreur.empty())
     QMessageBox::warning(this, enQString(catalogue::bureau::TitreEnregistrer()),
                          enQString(MessageImageNonEnregistree(chemin.toStdString(), erreurSysteme, erreur)));
+}
+
+// Through the snapshot tool's writer too: the same data as its --csv, whole or not at all.
+void FenetreDephasage::ExporterDonnees() {
+  const QString chemin = DemanderCheminDonnees ? DemanderCheminDonnees() : QString();
+  if (chemin.isEmpty()) return;
+  int erreurSysteme = 0;
+  const std::string erreur = EcrireCsv(QFile::encodeName(chemin).toStdString(), form_, &erreurSysteme);
+  if (!erreur.empty())
+    QMessageBox::warning(this, enQString(catalogue::bureau::TitreExporter()),
+                         enQString(MessageDonneesNonExportees(chemin.toStdString(), erreurSysteme, erreur)));
+}
+
+// A modal dialog: the window waits for its answer, and the sliders move once it is given.
+void FenetreDephasage::SaisirValeurs() {
+  DialogueValeurs dialogue(
+      form_,
+      [this](const std::vector<Action>& actions) {
+        ActionDuMenu([&] {
+          for (const Action& a : actions) AppliquerAction(form_, a);
+        });
+      },
+      this);
+  dialogue.exec();
 }
 
 void FenetreDephasage::CopierImage() {
@@ -221,8 +287,7 @@ void FenetreDephasage::Reajuster() {
   const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!ecran) return;
   const QRect dispo = ecran->availableGeometry();
-  const int panneau = panneauCircuit_->isVisible() ? std::max(panneauCircuit_->sizeHint().width(), panneauCircuit_->minimumWidth()) : 0;
-  const QSize contenu(LargeurClient + panneau, HauteurClient);
+  const QSize contenu(LargeurClient + LargeurPanneaux(), HauteurClient);
   const double f = EchelleQuiTient(contenu + QSize(0, menus_->sizeHint().height()), dispo.size());
   if (f >= 1.0 && !reduite_) return;
   if (!reduite_) {
@@ -232,7 +297,7 @@ void FenetreDephasage::Reajuster() {
     rangee->setSpacing(0);
     rangee->setSizeConstraint(QLayout::SetFixedSize);
     rangee->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
-    rangee->addWidget(panneauCircuit_, 0, Qt::AlignLeft | Qt::AlignTop);
+    for (PanneauLateralQt* p : panneauxQt_) rangee->addWidget(p, 0, Qt::AlignLeft | Qt::AlignTop);
     reduite_ = new VueReduite(contenu_, this);
     rangee_->insertWidget(0, reduite_, 0, Qt::AlignLeft | Qt::AlignTop);
     reduite_->show();  // now, not at the layout's next turn: the window's size below counts it
@@ -276,7 +341,7 @@ void FenetreDephasage::ConstruireWidgets() {
 void FenetreDephasage::ConstruirePoignees() {
   QWidget* oscillogramme = nullptr;
   for (const auto& w : widgets_)
-    if (w.controle == &form_.PaintBox1) oscillogramme = w.widget;
+    if (w.controle == &BoitePoignees(form_)) oscillogramme = w.widget;
   for (const Courbe c : {Courbe::V, Courbe::I}) poignees_.push_back(new PoigneeMarqueur(form_, c, oscillogramme, [this](std::string t) { Annoncer(std::move(t)); }));
   form_.VueMesure = [this] {
     for (PoigneeMarqueur* p : poignees_) p->Suivre();
@@ -319,6 +384,7 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
   setPalette(p);
   for (const auto& w : widgets_) ColorerWidget(*w.controle, *w.widget, palette_);
   if (cadreFocus_) cadreFocus_->SetCouleur(CouleurRgbQt(palette_.Focus()));
+  for (PanneauLateralQt* p : panneauxQt_) p->Montrer(true);  // the drawing areas in the new colours
   appliquePalette_ = false;
   // A change of the system colours repaints every window on the screen: the panels are wiped to
   // the new face and drawn again at once. Before the show, the show's repaint does it.
@@ -332,11 +398,20 @@ void FenetreDephasage::AppliquerPaletteDuBureau() {
 void FenetreDephasage::ActionUtilisateur(const TControl& controle, const std::function<void()>& action) {
   const Constat avant = ConstatDe(form_);
   action();
+  // A side panel may show what the window's own controls set.
+  for (PanneauLateralQt* p : panneauxQt_)
+    if (p->isVisible()) p->Montrer();
   std::string texte = TexteAnnonce(avant, ConstatDe(form_));
   if (!texte.empty() && controle.Type == TypeControle::ScrollBar && &controle != &form_.ScrollBar4)
     texte =
         controle.AccessibleName + " : " + form_.TexteValeur(static_cast<const TScrollBar&>(controle)) + " ; " + texte;
   Annoncer(std::move(texte));
+}
+
+void FenetreDephasage::ActionDuMenu(const std::function<void()>& action) {
+  const Constat avant = ConstatDe(form_);
+  action();
+  Annoncer(TexteAnnonce(avant, ConstatDe(form_)));
 }
 
 // Once a second at most while the animation runs, as every announcement.

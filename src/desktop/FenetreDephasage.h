@@ -17,6 +17,7 @@
 
 #include "canvas/Colour.h"
 #include "window/Announcements.h"
+#include "actions/PanneauxFenetre.h"
 #include "window/TForm1.h"
 
 #include "canvas/Raster.h"
@@ -24,7 +25,7 @@
 class BarreMenus;
 class Annonce;
 class PoigneeMarqueur;
-class PanneauCircuit;
+class PanneauLateralQt;
 class QHBoxLayout;
 class VueReduite;
 class CadreFocus;
@@ -43,6 +44,8 @@ public:
   Raster ImagePanel1() const;
   // Asks where to save the picture; an empty answer cancels. A save dialog by default.
   std::function<QString()> DemanderCheminImage;
+  // Likewise for the data's CSV.
+  std::function<QString()> DemanderCheminDonnees;
   // What screen readers were last told after a user's change.
   const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.
@@ -73,12 +76,17 @@ private:
   };
 
   void ConstruireMenus();
-  void ConstruirePanneauCircuit();
-  void MontrerCircuit();
+  void ConstruirePanneaux();
+  void MontrerPanneaux();
+  int LargeurPanneaux() const;
   void EnregistrerImage();
   void CopierImage();
+  void ExporterDonnees();
+  void SaisirValeurs();
   void ConstruireWidgets();
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
+  // An action of a menu, on no one control: what it changed in the readouts is announced.
+  void ActionDuMenu(const std::function<void()>& action);
   void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();
@@ -96,7 +104,8 @@ private:
   QTimer timer1_;
   QWidget* client_ = nullptr;
   BarreMenus* menus_ = nullptr;
-  PanneauCircuit* panneauCircuit_ = nullptr;
+  PanneauxLateraux panneaux_;                  // the window's side panels
+  std::vector<PanneauLateralQt*> panneauxQt_;  // and their widgets, in the same order
   QHBoxLayout* rangee_ = nullptr;
   bool ajusteALEcran_ = false;
   QWidget* contenu_ = nullptr;        // the client area and the panel, once scaled

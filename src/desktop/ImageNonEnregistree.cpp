@@ -36,3 +36,10 @@ std::string MessageImageNonEnregistree(const std::string& chemin, int erreurSyst
   const std::string raison = erreurSysteme != 0 ? std::strerror(erreurSysteme) : messageSysteme;
   return catalogue::bureau::NonEnregistreeSysteme({.chemin = chemin, .raison = raison});
 }
+
+std::string MessageDonneesNonExportees(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme) {
+  if (const auto raison = raisonConnue(erreurSysteme))
+    return catalogue::bureau::DonneesNonExportees({.chemin = chemin, .raison = *raison});
+  const std::string raison = erreurSysteme != 0 ? std::strerror(erreurSysteme) : messageSysteme;
+  return catalogue::bureau::DonneesNonExporteesSysteme({.chemin = chemin, .raison = raison});
+}

@@ -8,3 +8,5 @@
 // `erreurSysteme` is the errno behind the failure (0 for none), `messageSysteme` the writer's own
 // message, used only for an error the catalogue does not word.
 std::string MessageImageNonEnregistree(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme);
+// The same when the data's CSV could not be exported.
+std::string MessageDonneesNonExportees(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme);

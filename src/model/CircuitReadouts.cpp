@@ -50,6 +50,7 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
       if (c.AvecC) l.push_back(ligne(IC, g.IC, sep));
     } else {
       if (c.AvecR) l.push_back(ligne(UR, g.UR, sep));
+      if (c.RBobineEnCircuit() > 0) l.push_back(ligne(Ur, g.Ur, sep));
       if (c.AvecL) l.push_back(ligne(UL, g.UL, sep));
       if (c.AvecC) l.push_back(ligne(UC, g.UC, sep));
     }

@@ -9,7 +9,7 @@
 #include "model/NumberText.h"
 
 // X_L, X_C (for the components checked), |Z|, φ, I efficace, the components' voltages (series) or
-// currents (parallel), f₀ (with L and C), the quality factor (R, L and C) and the circuit's nature.
+// currents (parallel; U_r with a coil's resistance in series), f₀ (with L and C), the quality factor (R, L and C) and the circuit's nature.
 std::vector<std::string> LecturesCircuit(const EtatCircuit& circuit, const GrandeursCircuit& g,
                                          std::string_view separateur = SeparateurParDefaut);
 

@@ -13,22 +13,31 @@ enum class ModeCircuit { Eteint, Serie, Parallele };
 // How the components are wired; kept while the mode is off, so turning it on again finds them so.
 enum class Montage { Serie, Parallele };
 
-// The components' ranges and start values. At the start values the series resonance is at
-// 49.49 Hz (ω₀ ≈ 311 rad/s), inside the pulsation slider's range, so sweeping it goes through it.
+// The components' ranges and start values, parts a lab kit stocks: 68 Ω, 1 H and 10 µF resonate in
+// series at 50.33 Hz (ω₀ ≈ 316 rad/s), inside the pulsation slider's range, with a quality factor
+// of 4.65: the current peaks plainly, its −3 dB band 284–352 rad/s (45–56 Hz) inside the slider's.
+// `Exemple` is the value a refusal gives as an example, written with the window's separator. A
+// range from 0 (the coil's resistance) starts its slider at 0, then steps along the E12 series
+// from `PremierPas`.
 struct PlageComposant {
-  double Min, Max, Depart;
+  double Min, Max, Depart, Exemple;
+  double PremierPas = 0;
 };
-inline constexpr PlageComposant PlageResistance{10, 100e3, 1000};
-inline constexpr PlageComposant PlageInductance{10e-3, 10, 4.7};
-inline constexpr PlageComposant PlageCapacite{10e-9, 100e-6, 2.2e-6};
+inline constexpr PlageComposant PlageResistance{10, 100e3, 68, 1000};
+inline constexpr PlageComposant PlageInductance{10e-3, 10, 1, 4.7};
+inline constexpr PlageComposant PlageCapacite{10e-9, 100e-6, 10e-6, 2.2e-6};
+// The coil's own resistance r, in series with L wherever L is: 0 is the ideal coil of the start.
+inline constexpr PlageComposant PlageResistanceBobine{0, 1000, 0, 4.7, 1};
 
-enum class Composant { R, L, C };
+// R, L and C have a check box each; r is the coil's, there with L.
+enum class Composant { R, L, C, RBobine };
 
 struct EtatCircuit {
   bool Actif = false;
   Montage Branchement = Montage::Serie;
   bool AvecR = true, AvecL = true, AvecC = true;  // at least one stays checked
   double R = PlageResistance.Depart, L = PlageInductance.Depart, C = PlageCapacite.Depart;
+  double RBobine = PlageResistanceBobine.Depart;  // ohms
 
   ModeCircuit Mode() const {
     if (!Actif) return ModeCircuit::Eteint;
@@ -38,22 +47,30 @@ struct EtatCircuit {
     Actif = m != ModeCircuit::Eteint;
     if (Actif) Branchement = m == ModeCircuit::Serie ? Montage::Serie : Montage::Parallele;
   }
-  // A component's value and presence: the one place that picks R, L or C's member.
-  double& Valeur(Composant c) { return c == Composant::R ? R : c == Composant::L ? L : C; }
+  // A component's value and presence: the one place that picks R, L, C or r's member. The coil's
+  // resistance is there with the coil.
+  double& Valeur(Composant c) {
+    return c == Composant::R ? R : c == Composant::L ? L : c == Composant::C ? C : RBobine;
+  }
   double Valeur(Composant c) const { return const_cast<EtatCircuit&>(*this).Valeur(c); }
-  bool& Presence(Composant c) { return c == Composant::R ? AvecR : c == Composant::L ? AvecL : AvecC; }
+  bool& Presence(Composant c) { return c == Composant::R ? AvecR : c == Composant::C ? AvecC : AvecL; }
   bool Present(Composant c) const { return const_cast<EtatCircuit&>(*this).Presence(c); }
   int NombrePresents() const { return int(AvecR) + int(AvecL) + int(AvecC); }
+  // The coil's resistance as the circuit has it: 0 without the coil.
+  double RBobineEnCircuit() const { return AvecL ? RBobine : 0; }
   bool operator==(const EtatCircuit&) const = default;
 };
 
 inline const PlageComposant& PlageDe(Composant c) {
-  return c == Composant::R ? PlageResistance : c == Composant::L ? PlageInductance : PlageCapacite;
+  return c == Composant::R   ? PlageResistance
+         : c == Composant::L ? PlageInductance
+         : c == Composant::C ? PlageCapacite
+                             : PlageResistanceBobine;
 }
 
 // The unit a value of the component may be written with: "Ω", "H", "F".
 inline std::string_view UniteDe(Composant c) {
-  return c == Composant::R ? "\xCE\xA9" : c == Composant::L ? "H" : "F";
+  return c == Composant::L ? "H" : c == Composant::C ? "F" : "\xCE\xA9";
 }
 
 // The names the command line, the address and the JSON use.

@@ -20,7 +20,8 @@ double argument(double re, double im) {
 }
 
 void serie(const EtatCircuit& c, double tension, GrandeursCircuit& g) {
-  const double r = c.AvecR ? c.R : 0;
+  const double rBobine = c.RBobineEnCircuit();
+  const double r = (c.AvecR ? c.R : 0) + rBobine;
   const double x = g.XL - g.XC;
   g.Z = std::hypot(r, x);
   g.PhiDegres = argument(r, std::fabs(x) <= ZeroRelatif * (g.XL + g.XC) ? 0 : x);
@@ -32,26 +33,33 @@ void serie(const EtatCircuit& c, double tension, GrandeursCircuit& g) {
   }
   const double courant = tension / g.Z;  // A
   g.I = courant * 1000;
-  g.UR = courant * r;
+  g.UR = courant * (c.AvecR ? c.R : 0);
+  g.Ur = courant * rBobine;
   g.UL = courant * g.XL;
   g.UC = courant * g.XC;
 }
 
+// The coil's branch 1 / (r + jLω) = (r − jLω) / (r² + L²ω²): a conductance and a susceptance; the
+// ideal coil's written as 1 / Lω, the original's own rounding.
 void parallele(const EtatCircuit& c, double pulsation, double tension, GrandeursCircuit& g) {
+  const double rBobine = c.RBobineEnCircuit();
+  const double carre = rBobine * rBobine + g.XL * g.XL;
   const double gR = c.AvecR ? 1 / c.R : 0;
-  const double bL = c.AvecL ? 1 / (c.L * pulsation) : 0;
+  const double gL = rBobine > 0 ? rBobine / carre : 0;
+  const double bL = !c.AvecL ? 0 : rBobine > 0 ? g.XL / carre : 1 / (c.L * pulsation);
   const double bC = c.AvecC ? c.C * pulsation : 0;
   const double b = std::fabs(bC - bL) <= ZeroRelatif * (bC + bL) ? 0 : bC - bL;
-  const double y = std::hypot(gR, b);
+  const double y = rBobine > 0 ? std::hypot(gR + gL, b) : std::hypot(gR, b);
   g.IR = tension * gR * 1000;
-  g.IL = tension * bL * 1000;
+  g.IL = rBobine > 0 ? tension / std::sqrt(carre) * 1000 : tension * bL * 1000;
+  g.RetardBobine = rBobine > 0 ? std::atan2(g.XL, rBobine) : std::numbers::pi / 2;
   g.IC = tension * bC * 1000;
   if (y == 0) {
     g.ZInfinie = true;
     return;
   }
   g.Z = 1 / y;
-  g.PhiDegres = argument(gR, -b);
+  g.PhiDegres = argument(gR + gL, -b);
   g.I = tension * y * 1000;
 }
 
@@ -66,9 +74,15 @@ GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double 
   else
     serie(c, tension, g);
   if (c.AvecL && c.AvecC) g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
-  // The quality factor at resonance: ω₀L / R in series, R / ω₀L in parallel.
-  if (c.AvecR && c.AvecL && c.AvecC)
-    g.Q = c.Branchement == Montage::Serie ? std::sqrt(c.L / c.C) / c.R : c.R * std::sqrt(c.C / c.L);
+  // The quality factor at resonance: ω₀L / (R + r) in series, R / ω₀L in parallel with an ideal
+  // coil (with a real one the band is no longer the formula's).
+  const double rBobine = c.RBobineEnCircuit();
+  if (c.AvecL && c.AvecC) {
+    if (c.Branchement == Montage::Serie && (c.AvecR || rBobine > 0))
+      g.Q = std::sqrt(c.L / c.C) / ((c.AvecR ? c.R : 0) + rBobine);
+    else if (c.Branchement == Montage::Parallele && c.AvecR && rBobine == 0)
+      g.Q = c.R * std::sqrt(c.C / c.L);
+  }
   g.K = FacteurUnDeuxCinq(g.I, HauteurMaxCourant);
   // Never magnified: p(t) is built from the rounded tables of v and i, whose steps a factor below
   // 1 would magnify too; a small power stays as small as the original draws it.
@@ -90,7 +104,16 @@ double FacteurUnDeuxCinq(double x, double limite) {
   }
 }
 
-std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& c, const GrandeursCircuit& g, double angle) {
+std::optional<double> PulsationEnPhase(const EtatCircuit& c) {
+  if (!(c.AvecL && c.AvecC)) return std::nullopt;
+  const double rBobine = c.RBobineEnCircuit();
+  if (c.Branchement == Montage::Serie || rBobine == 0) return 1 / std::sqrt(c.L * c.C);
+  const double carre = 1 / (c.L * c.C) - (rBobine / c.L) * (rBobine / c.L);
+  if (!(carre > 0)) return std::nullopt;
+  return std::sqrt(carre);
+}
+
+std::array<VecteurComposant, 4> ChaineFresnel(const EtatCircuit& c, const GrandeursCircuit& g, double angle) {
   const double phi = g.PhiDegres * (std::numbers::pi / 180);
   const double quart = std::numbers::pi / 2;
   const auto vecteur = [](Composant composant, double longueur, double theta) {
@@ -98,10 +121,10 @@ std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& c, const Grande
   };
   if (c.Branchement == Montage::Parallele) {
     const double v = angle + phi;  // v's direction, φ ahead of i
-    return {vecteur(Composant::R, g.IR, v), vecteur(Composant::L, g.IL, v - quart),
-            vecteur(Composant::C, g.IC, v + quart)};
+    return {vecteur(Composant::R, g.IR, v), vecteur(Composant::L, g.IL, v - g.RetardBobine),
+            vecteur(Composant::C, g.IC, v + quart), VecteurComposant{Composant::RBobine, 0, 0}};
   }
   const double i = angle - phi;  // i's direction, φ behind v
-  return {vecteur(Composant::R, g.UR, i), vecteur(Composant::L, g.UL, i + quart),
+  return {vecteur(Composant::R, g.UR, i), vecteur(Composant::RBobine, g.Ur, i), vecteur(Composant::L, g.UL, i + quart),
           vecteur(Composant::C, g.UC, i - quart)};
 }

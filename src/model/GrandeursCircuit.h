@@ -1,6 +1,9 @@
 #pragma once
 // What the circuit R, L, C gives at one pulsation and one RMS voltage: reactances, impedance,
 // phase shift, current, resonance, and each component's voltage (series) or current (parallel).
+// The coil has a resistance r in series with L (0 for the ideal coil):
+//   series     Z = (R + r) + j(Lω − 1/(Cω))
+//   parallel   Y = 1/R + 1/(r + jLω) + jCω, the coil's branch lagging v by atan(Lω / r)
 // Every value is finite whatever the inputs; where one has no finite value (the current of a
 // short circuit, the impedance of an ideal L ∥ C at resonance) a flag says so and the value is 0.
 
@@ -18,7 +21,9 @@ struct GrandeursCircuit {
   double K = 1;                   // the current's curve and phasor are I / K pixels high
   double KP = 1;                  // p(t) is drawn KP (≥ 1) times smaller than at the original's scale
   double UR = 0, UL = 0, UC = 0;  // V, series
-  double IR = 0, IL = 0, IC = 0;  // mA, parallel
+  double Ur = 0;                  // V, series: the coil's resistance's, in phase with the current
+  double IR = 0, IL = 0, IC = 0;  // mA, parallel (I_L the coil's whole current)
+  double RetardBobine = 0;        // radians, parallel: how far the coil's current lags v (π/2 ideal)
   bool CourtCircuit = false;      // series L and C alone at resonance: no finite current
   bool ZInfinie = false;          // parallel L and C alone at resonance: no current at all
 };
@@ -26,6 +31,10 @@ struct GrandeursCircuit {
 // The circuit at ω = pulsation (rad/s) across an RMS voltage `tension` (V, ≥ 0), wired as it is,
 // whether the mode is on or not (off, these are the values its panel would show).
 GrandeursCircuit CalculerCircuit(const EtatCircuit& circuit, double pulsation, double tension);
+
+// The pulsation (rad/s) at which v and i are in phase with L and C both checked: 1 / √(LC) in
+// series; in parallel with a coil's resistance, √(1/(LC) − (r/L)²), none when r² ≥ L/C.
+std::optional<double> PulsationEnPhase(const EtatCircuit& circuit);
 
 // The value of the sequence …, 0.1, 0.2, 0.5, 1, 2, 5, 10, … that makes x / k largest without
 // passing `limite`; 1 for x = 0.
@@ -38,13 +47,14 @@ inline constexpr double HauteurMaxCourant = 240;
 // stay inside the oscillogram's 501 rows (axis on row 250) whatever the circuit.
 inline constexpr double HauteurMaxPuissance = 240;
 
-// The components' phasors at one instant, tip to tail from the origin, in V (series: U_R along I,
-// U_L a quarter turn ahead, U_C a quarter turn behind) or mA (parallel: I_R along V, I_L behind,
-// I_C ahead). Their sum is v's phasor (series) or i's (parallel) at the angle given, so the chain
-// closes on it. A component not checked has a zero vector.
+// The components' phasors at one instant, tip to tail from the origin, in V (series: U_R and U_r
+// along I, U_L a quarter turn ahead, U_C a quarter turn behind) or mA (parallel: I_R along V, I_L
+// behind by the coil's lag, I_C ahead). Their sum is v's phasor (series) or i's (parallel) at the
+// angle given, so the chain closes on it. A component not checked, and r in parallel (its current
+// is I_L's) or at 0, has a zero vector.
 struct VecteurComposant {
   Composant composant;
   double x, y;  // counter-clockwise from the horizontal axis, y upwards
 };
 // `angle` is the angle of v's phasor (series) or of i's (parallel), in radians.
-std::array<VecteurComposant, 3> ChaineFresnel(const EtatCircuit& circuit, const GrandeursCircuit& g, double angle);
+std::array<VecteurComposant, 4> ChaineFresnel(const EtatCircuit& circuit, const GrandeursCircuit& g, double angle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ constexpr int Centre = CentrePhaseurs;
 
 TColor CouleurComposant(Composant c) {
   switch (c) {
-    case Composant::R: return clGreen;
+    case Composant::R:
+    case Composant::RBobine: return clGreen;  // resistive, in phase with the current
     case Composant::L: return clFuchsia;
     case Composant::C: return clTeal;
   }
@@ -32,6 +34,7 @@ std::string_view NomPhaseur(Montage montage, Composant c) {
     case Composant::R: return serie ? "U_R" : "I_R";
     case Composant::L: return serie ? "U_L" : "I_L";
     case Composant::C: return serie ? "U_C" : "I_C";
+    case Composant::RBobine: return serie ? "U_r" : "I_r";
   }
   return {};
 }
@@ -45,13 +48,18 @@ DessinCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c, co
   const bool serie = c.Branchement == Montage::Serie;
   const double parPixel = serie ? 1 : g.K;  // V or mA per pixel at the original's scale
   const double i = g.I / g.K;
-  const auto a = serie ? std::array{g.UR, g.UL, g.UC} : std::array{g.IR, g.IL, g.IC};
+  // The chain's first tips from the centre: U_R + U_r, then U_L at a right angle (series); I_R,
+  // then I_L, behind by the coil's lag (parallel); the last one closes on v or i.
+  const auto a = serie ? std::array{g.UR + g.Ur, g.UL, g.UC} : std::array{g.IR, g.IL, g.IC};
+  const double coude = serie || g.RetardBobine == std::numbers::pi / 2
+                           ? std::hypot(a[0], a[1])
+                           : std::hypot(a[0] + a[1] * std::cos(g.RetardBobine), a[1] * std::sin(g.RetardBobine));
   // v and i carry the original's arrow, 10 pixels right of their tips: they stop 11 short of the edge.
   const double pointes = double(Centre) / (Centre - 11);
   // The chain's tips stay on the panel's last column and row, one pixel short of the half-width.
   const double bords = double(Centre) / (Centre - 1);
   const double etendue = std::max({u * pointes, i * pointes, a[0] / parPixel * bords,
-                                   std::hypot(a[0], a[1]) / parPixel * bords});
+                                   coude / parPixel * bords});
   const double echelle = etendue <= Centre ? 1 : FacteurUnDeuxCinq(etendue, Centre);
   DessinCircuit d;
   DiagrammePhaseurs& p = d.diagramme;
@@ -171,7 +179,7 @@ void placerNom(TCanvas& canvas, Obstacles& o, const Segment& s, double nx, doubl
 }  // namespace
 
 void TracerChaine(TCanvas& canvas, const ChaineCircuit& d, const EtatSignal& etat) {
-  std::array<Segment, 3> segments{};
+  std::array<Segment, 4> segments{};
   std::size_t n = 0;
   double x = Centre, y = Centre;
   for (const VecteurComposant& c : d.vecteurs) {
@@ -247,8 +255,9 @@ void TracerChaine(TCanvas& canvas, const ChaineCircuit& d, const EtatSignal& eta
     // Resistive: away from the chain's end; a reactive one: away from the centre when it was set
     // aside, towards it otherwise.
     const bool ecarte = k > 0 && (s.x0 != segments[k - 1].x1 || s.y0 != segments[k - 1].y1);
-    const double vers = s.composant == Composant::R ? -(nx * (rx - mx) + ny * (ry - my)) : (nx * mx + ny * my);
-    if ((s.composant == Composant::R || ecarte) ? vers < 0 : vers > 0) {
+    const bool resistif = s.composant == Composant::R || s.composant == Composant::RBobine;
+    const double vers = resistif ? -(nx * (rx - mx) + ny * (ry - my)) : (nx * mx + ny * my);
+    if ((resistif || ecarte) ? vers < 0 : vers > 0) {
       nx = -nx;
       ny = -ny;
     }

@@ -16,7 +16,7 @@
 // diagram's scale), how they are wired, whether i is drawn, and whether the projections are (at
 // the original's scale only).
 struct ChaineCircuit {
-  std::array<VecteurComposant, 3> vecteurs{};
+  std::array<VecteurComposant, 4> vecteurs{};
   Montage montage = Montage::Serie;
   bool courant = false;
   bool projections = true;

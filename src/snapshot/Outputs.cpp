@@ -72,12 +72,13 @@ std::optional<ErreurArguments> RefusDesCibles(const Plan& plan, int sortieStanda
   return std::nullopt;
 }
 
-std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre, std::FILE* sortieStandard) {
+std::string EcrireSorties(const Plan& plan, FenetreSansAffichage& fenetre, std::FILE* sortieStandard) {
   const std::string json = jsonDemande(plan) ? EtatEnJson(fenetre.Fenetre()).dump() + "\n" : std::string();
   const std::string csv = plan.csv ? EtatEnCsv(fenetre.Fenetre()) : std::string();
   std::string png;
   if (plan.png)
-    if (auto e = EncoderPng(ImagePanel1(fenetre.Fenetre(), fenetre.Couleurs()), png); !e.empty())
+    if (auto e = EncoderPng(ImageFenetre(fenetre.Fenetre(), fenetre.Couleurs(), PanneauxDeLaFenetre(fenetre.Fenetre())), png);
+        !e.empty())
       return "cannot write " + CiterChemin(*plan.png) + ": " + e;
 
   // The outputs in the order of their options: what each holds, where it goes.

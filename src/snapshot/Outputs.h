@@ -20,7 +20,7 @@ std::optional<ErreurArguments> RefusDesCibles(const Plan& plan, int sortieStanda
 // Returns "" on success, else a one-line message. On failure no output file is replaced or left
 // half-written: the devices, the FIFOs and standard output are written first, and the files are
 // renamed over their targets only once all of those succeeded.
-std::string EcrireSorties(const Plan& plan, const FenetreSansAffichage& fenetre, std::FILE* sortieStandard);
+std::string EcrireSorties(const Plan& plan, FenetreSansAffichage& fenetre, std::FILE* sortieStandard);
 
 // Writes a text (--help, --version) to standard output and closes it: "" when everything reached
 // it, else the message (a full disk, a closed descriptor).

@@ -56,6 +56,7 @@ void ajouterCircuit(const EtatCircuit& c, std::vector<Action>& actions) {
   if (c.R != depart.R) actions.push_back(ReglerComposant{Composant::R, c.R});
   if (c.L != depart.L) actions.push_back(ReglerComposant{Composant::L, c.L});
   if (c.C != depart.C) actions.push_back(ReglerComposant{Composant::C, c.C});
+  if (c.RBobine != depart.RBobine) actions.push_back(ReglerComposant{Composant::RBobine, c.RBobine});
   if (NomComposants(c) != NomComposants(depart)) actions.push_back(ChoisirComposants{c.AvecR, c.AvecL, c.AvecC});
   if (c.Actif) actions.push_back(ChoisirCircuit{c.Mode()});
 }

@@ -41,25 +41,24 @@ const char* nomGenre(GenreCommande g) {
     case GenreCommande::Unite: return "unit";
     case GenreCommande::Lectures: return "readouts";
     case GenreCommande::Message: return "message";
+    default: return "";
   }
-  return "";
 }
 
 const char* nomPlace(PlaceCommande p) {
   switch (p) {
-    case PlaceCommande::Montage: return "wiring";
-    case PlaceCommande::Composant: return "component";
-    case PlaceCommande::Lectures: return "readouts";
-    case PlaceCommande::Message: return "message";
+    case PlaceCommande::Groupe: return "wiring";
+    case PlaceCommande::Ligne: return "component";
+    case PlaceCommande::Colonne: return "column";
   }
   return "";
 }
 
 // The circuit's panel as the page builds it: the panel, its wiring's group, then one object per row.
 std::string panneauCircuit() {
-  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
+  const DescriptionPanneauLateral d = CommandesCircuit::Description();
   std::vector<std::string> lignes;
-  for (const LigneCommande& l : CommandesCircuit::Lignes())
+  for (const LigneCommande& l : CommandesCircuit::LignesCircuit())
     lignes.push_back(Objet{}
                          .texte("kind", nomGenre(l.genre))
                          .texte("place", nomPlace(l.place))
@@ -72,8 +71,8 @@ std::string panneauCircuit() {
   return Objet{}
       .texte("name", d.nom)
       .texte("accessibleName", d.nomAccessible)
-      .texte("groupTitle", d.titreMontage)
-      .texte("groupName", d.nomMontage)
+      .texte("groupTitle", d.titreGroupe)
+      .texte("groupName", d.nomGroupe)
       ("rows", tableau(lignes))
       .fin();
 }
@@ -105,7 +104,7 @@ void Session::ActionUtilisateur(const std::function<void()>& action, std::int64_
 }
 
 void Session::CommandeCircuit(std::size_t ligne, int nombre, std::string_view texte, std::int64_t maintenant) {
-  const auto& lignes = CommandesCircuit::Lignes();
+  const auto& lignes = CommandesCircuit::LignesCircuit();
   if (ligne >= lignes.size()) return;
   std::string dit;
   switch (lignes[ligne].genre) {
@@ -164,7 +163,7 @@ std::string Session::Circuit() {
   if (!c.Actif) return j.fin();
   circuit_.Suivre();
   std::vector<std::string> vues;
-  for (std::size_t i = 0; i < CommandesCircuit::Lignes().size(); ++i) {
+  for (std::size_t i = 0; i < CommandesCircuit::LignesCircuit().size(); ++i) {
     const VueCommande v = circuit_.Vue(i);
     vues.push_back(Objet{}
                        .oui("checked", v.coche)

@@ -116,6 +116,7 @@ ordered_json circuit(const TForm1& f) {
   j["R"] = c.AvecR ? c.R : 0.0;
   j["L"] = c.AvecL ? c.L : 0.0;
   j["C"] = c.AvecC ? c.C : 0.0;
+  j["rCoil"] = c.RBobineEnCircuit();
   j["XL"] = g.XL;
   j["XC"] = g.XC;
   j["Z"] = fini(!g.ZInfinie, g.Z);
@@ -127,6 +128,7 @@ ordered_json circuit(const TForm1& f) {
   j["k"] = fini(!g.CourtCircuit, g.K);
   if (serie) {
     j["UR"] = fini(!g.CourtCircuit, g.UR);
+    j["Ur"] = fini(!g.CourtCircuit, g.Ur);
     j["UL"] = fini(!g.CourtCircuit, g.UL);
     j["UC"] = fini(!g.CourtCircuit, g.UC);
   } else {

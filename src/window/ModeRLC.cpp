@@ -73,8 +73,9 @@ std::string_view ModeRLC::BullePhaseI() const { return catalogue::circuit::Bulle
 
 namespace {
 
-// The pulsation of the slider nearest to the resonance ω₀ = 1 / √(LC).
-int pulsationDeResonance(const EtatCircuit& c) { return static_cast<int>(std::lround(1 / std::sqrt(c.L * c.C))); }
+// The pulsation of the slider nearest to the one where v and i are in phase (the resonance
+// ω₀ = 1 / √(LC) with an ideal coil), with L and C.
+int pulsationDeResonance(const EtatCircuit& c) { return static_cast<int>(std::lround(*PulsationEnPhase(c))); }
 
 }  // namespace
 
@@ -89,6 +90,7 @@ CommandeCas ModeRLC::CommandeEnPhase() const {
   if (c.AvecL && c.AvecC) {
     if (!c.AvecR)
       return refus(std::string(c.Branchement == Montage::Serie ? EnPhaseLCSerie() : EnPhaseLCParallele()));
+    if (!PulsationEnPhase(c)) return refus(std::string(EnPhaseBobineParallele()));
     const int w = pulsationDeResonance(c);
     if (w < PlagePulsation.Min || w > PlagePulsation.Max)
       return refus(EnPhaseHorsPlage({.pulsation = EntierEnTexte(w),
@@ -113,7 +115,7 @@ EffetCas ModeRLC::Cas(CasParticulier cas, int) const {
   EtatCircuit c = circuit_;
   if (cas == CasParticulier::EnPhase) {
     effet.possible = CommandeEnPhase().active;
-    if (c.AvecL && c.AvecC) effet.pulsation = pulsationDeResonance(c);
+    if (effet.possible && c.AvecL && c.AvecC) effet.pulsation = pulsationDeResonance(c);
     return effet;
   }
   c.AvecR = false;

@@ -13,6 +13,14 @@ double borner(double x, const PlageComposant& p) { return x < p.Min ? p.Min : x 
 
 }  // namespace
 
+const Mode& TForm1::ModeActuel() const { return modes_[mode_]; }
+
+EtatCircuit TForm1::Circuit() const {
+  EtatCircuit c = circuit_;
+  c.Actif = mode_ == ModeFenetre::Circuit;
+  return c;
+}
+
 // Turning the circuit on or off is selecting its mode or the original's.
 void TForm1::ChangerCircuit(EtatCircuit nouveau) {
   Selectionner(nouveau.Actif ? ModeFenetre::Circuit : ModeFenetre::Original, std::move(nouveau));
@@ -24,6 +32,7 @@ void TForm1::Selectionner(ModeFenetre mode, EtatCircuit nouveau) {
   nouveau.R = borner(nouveau.R, PlageResistance);
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
+  nouveau.RBobine = borner(nouveau.RBobine, PlageResistanceBobine);
   if (nouveau == circuit_ && mode == mode_) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();

@@ -4,6 +4,9 @@
 //
 // Adding a mode: its value here, its object among the rows, and the row that returns it.
 
+#include <array>
+#include <cstddef>
+
 #include "model/EtatCircuit.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
@@ -19,14 +22,7 @@ public:
   RegistreModes(const RegistreModes&) = delete;
   RegistreModes& operator=(const RegistreModes&) = delete;
 
-  const Mode& operator[](ModeFenetre m) const {
-    switch (m) {
-      case ModeFenetre::Original: return original_;
-      case ModeFenetre::Circuit: return circuit_;
-      case ModeFenetre::Triphase: return triphase_;
-    }
-    return original_;
-  }
+  const Mode& operator[](ModeFenetre m) const { return *lignes_[static_cast<std::size_t>(m)]; }
   const ModeRLC& Circuit() const { return circuit_; }
   const ModeTriphase& Triphase() const { return triphase_; }
 
@@ -34,4 +30,6 @@ private:
   ModeOriginal original_;
   ModeRLC circuit_;
   ModeTriphase triphase_;
+  // In the order of ModeFenetre.
+  const std::array<const Mode*, 3> lignes_{&original_, &circuit_, &triphase_};
 };

@@ -114,7 +114,7 @@ public:
   // circuit's while the circuit is on (RegistreModes.h).
   ModeFenetre ModeChoisi() const { return mode_; }
   void ChoisirMode(ModeFenetre mode) { Selectionner(mode, circuit_); }  // as ChangerCircuit does
-  const Mode& ModeActuel() const { return modes_[mode_]; }
+  const Mode& ModeActuel() const;
   // The circuit R, L, C, off at start; while it is off the window is the original to the pixel.
   // While it is on, the phase of i and the current follow from the components at ω = Pulsation:
   // the phase-of-i slider only shows the nearest position, disabled, and "Opposition de Ph." is
@@ -125,11 +125,7 @@ public:
   // redraw tells VueCircuit too: its readouts follow the pulsation and the amplitude.
   // Circuit() is the components the window keeps whatever the mode, `Actif` while the circuit's
   // mode is selected; ChangerCircuit reads `Actif` as the mode to select.
-  EtatCircuit Circuit() const {
-    EtatCircuit c = circuit_;
-    c.Actif = mode_ == ModeFenetre::Circuit;
-    return c;
-  }
+  EtatCircuit Circuit() const;
   void ChangerCircuit(EtatCircuit circuit);
   // The circuit's values at the present pulsation and amplitude, on or off.
   GrandeursCircuit Grandeurs() const { return modes_.Circuit().Grandeurs(Etat); }

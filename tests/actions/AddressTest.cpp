@@ -73,8 +73,8 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, components, voltage, "
-      "frequency, phase-v-degrees, phase-i-degrees, mains, decimal-separator).";
+      "marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, coil-resistance, "
+      "components, voltage, frequency, phase-v-degrees, phase-i-degrees, mains, decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
@@ -232,7 +232,15 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
          c.ChangerMode(ModeCircuit::Eteint);
          f.ChangerCircuit(c);
        },
-       "capacitance=123.45678n&phase-i=-57&current=off"},
+       "capacitance=123.45678n&phase-i=-21&current=off"},
+      {"the coil's resistance",
+       [](TForm1& f) {
+         EtatCircuit c = f.Circuit();
+         c.ChangerMode(ModeCircuit::Serie);
+         c.RBobine = 22;
+         f.ChangerCircuit(c);
+       },
+       "coil-resistance=22&circuit=serie"},
       {"the circuit on over a moved phase of i",
        [](TForm1& f) {
          f.ScrollBar3.SetPosition(100);
@@ -262,6 +270,7 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
     EXPECT_EQ(NomComposants(copie.fenetre.Fenetre().Circuit()), NomComposants(fenetre.Fenetre().Circuit()));
     EXPECT_EQ(copie.fenetre.Fenetre().Circuit().Mode(), fenetre.Fenetre().Circuit().Mode());
     EXPECT_EQ(copie.fenetre.Fenetre().Circuit().C, fenetre.Fenetre().Circuit().C);
+    EXPECT_EQ(copie.fenetre.Fenetre().Circuit().RBobine, fenetre.Fenetre().Circuit().RBobine);
   }
 }
 

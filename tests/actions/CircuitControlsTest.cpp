@@ -12,7 +12,7 @@
 namespace {
 
 std::size_t ligne(const std::string& nom) {
-  const auto& l = CommandesCircuit::Lignes();
+  const auto& l = CommandesCircuit::LignesCircuit();
   for (std::size_t i = 0; i < l.size(); ++i)
     if (l[i].nom == nom) return i;
   ADD_FAILURE() << nom;
@@ -36,18 +36,18 @@ struct Panneau : ::testing::Test {
 // Every row has a name a screen reader says; units are read as themselves; the sliders span the
 // E12 steps of their range.
 TEST(LignesCircuit, NamesUnitsAndRanges) {
-  for (const LigneCommande& l : CommandesCircuit::Lignes()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("UniteR")].nomAccessible, "Ω");
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("GlissiereR")].positions, 49);
-  EXPECT_EQ(CommandesCircuit::Lignes()[ligne("ChampC")].nomAccessible, "Capacité C en F");
+  for (const LigneCommande& l : CommandesCircuit::LignesCircuit()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("UniteR")].nomAccessible, "Ω");
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("GlissiereR")].positions, 49);
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("ChampC")].nomAccessible, "Capacité C en F");
   EXPECT_EQ(LectureParlee("U_R = 12.5 V"), "U R = 12.5 V");
 }
 
 TEST_F(Panneau, SlidersSayTheirValueInUnitsAndEachChangeIsAnnounced) {
-  EXPECT_EQ(vue("GlissiereC").texteValeur, "2,2µF");
+  EXPECT_EQ(vue("GlissiereC").texteValeur, "10µF");
   const std::string dit = commandes.Glisser(ligne("GlissiereR"), vue("GlissiereR").position + 1);
-  EXPECT_EQ(f.Circuit().R, 1200);
-  EXPECT_EQ(dit.rfind("Résistance R : 1,2kΩ ; ", 0), 0u) << dit;
+  EXPECT_EQ(f.Circuit().R, 82);
+  EXPECT_EQ(dit.rfind("Résistance R : 82Ω ; ", 0), 0u) << dit;
   EXPECT_NE(dit.find("U L = "), std::string::npos) << dit;
   EXPECT_EQ(dit.find('_'), std::string::npos) << dit;
   EXPECT_EQ(commandes.Glisser(ligne("GlissiereR"), 49), "");  // beyond the range: nothing
@@ -55,6 +55,31 @@ TEST_F(Panneau, SlidersSayTheirValueInUnitsAndEachChangeIsAnnounced) {
   EXPECT_EQ(f.Circuit().Branchement, Montage::Parallele);
   EXPECT_EQ(commandes.Cocher(ligne("CircuitParallele"), true), "");  // already so
   EXPECT_EQ(vue("LecturesCircuit").texteValeur.find('_'), std::string::npos);
+}
+
+// The coil's resistance: its caption where the others have a box, 0 then the E12 series from 1 Ω
+// to 1 kΩ, in the circuit with the coil only, and U_r in the readouts once it is above 0.
+TEST_F(Panneau, TheCoilsResistance) {
+  const auto& lignes = CommandesCircuit::LignesCircuit();
+  EXPECT_EQ(lignes[ligne("LegendeRBobine")].legende, "r (bobine)");
+  EXPECT_EQ(lignes[ligne("GlissiereRBobine")].positions, 38);
+  EXPECT_EQ(lignes[ligne("ChampRBobine")].nomAccessible, "Résistance de la bobine r en Ω");
+  EXPECT_EQ(vue("GlissiereRBobine").position, 0);
+  EXPECT_EQ(vue("ChampRBobine").texte, "0");
+  EXPECT_EQ(vue("LecturesCircuit").texte.find("U_r"), std::string::npos);
+  const std::string dit = commandes.Glisser(ligne("GlissiereRBobine"), 1);
+  EXPECT_EQ(f.Circuit().RBobine, 1);
+  EXPECT_EQ(dit.rfind("Résistance de la bobine r : 1Ω ; ", 0), 0u) << dit;
+  EXPECT_NE(dit.find("U r = "), std::string::npos) << dit;
+  EXPECT_EQ(commandes.Saisir(ligne("ChampRBobine"), "22,5").rfind("Résistance de la bobine r : 22,5Ω", 0), 0u);
+  EXPECT_EQ(vue("GlissiereRBobine").position, 1 + 12 + 4);  // 22 Ω, the nearest
+  EXPECT_EQ(commandes.Saisir(ligne("ChampRBobine"), "1,5k").rfind("r : « 1,5k »", 0), 0u);
+  commandes.Glisser(ligne("GlissiereRBobine"), 37);
+  EXPECT_EQ(f.Circuit().RBobine, 1000);
+  // Without the coil its resistance is kept for its return, and out of the circuit.
+  commandes.Cocher(ligne("CircuitL"), false);
+  EXPECT_EQ(f.Circuit().RBobine, 1000);
+  EXPECT_EQ(vue("LecturesCircuit").texte.find("U_r"), std::string::npos);
 }
 
 // The last component checked stays so, and its box says it cannot be unchecked.
@@ -75,12 +100,12 @@ TEST_F(Panneau, ARefusedTextGivesWayWhenItsMessageGoes) {
   EXPECT_EQ(dit, vue("MessageCircuit").texte);
   EXPECT_EQ(dit.rfind("L : « 68 »", 0), 0u) << dit;
   EXPECT_EQ(vue("ChampL").reecriture, avant);
-  EXPECT_EQ(f.Circuit().L, 4.7);
+  EXPECT_EQ(f.Circuit().L, 1);
 
   commandes.Glisser(ligne("GlissiereR"), 0);
   EXPECT_EQ(vue("MessageCircuit").texte, "");
   EXPECT_NE(vue("ChampL").reecriture, avant);
-  EXPECT_EQ(vue("ChampL").texte, "4,7");
+  EXPECT_EQ(vue("ChampL").texte, "1");
 
   const unsigned c = vue("ChampC").reecriture;
   commandes.Saisir(ligne("ChampC"), "1kk");
@@ -97,6 +122,9 @@ TEST_F(Panneau, ARefusedTextGivesWayWhenItsMessageGoes) {
 TEST(LignesCircuit, FieldsFollowTheWindowsSeparator) {
   FenetreSansAffichage sansAffichage{"."};
   TForm1& f = sansAffichage.Fenetre();
+  EtatCircuit c = f.Circuit();
+  c.L = 4.7;
+  f.ChangerCircuit(c);
   CommandesCircuit commandes{f};
   const unsigned avant = commandes.Vue(ligne("ChampL")).reecriture;
   f.SetSeparateurDecimal(",");

@@ -89,6 +89,21 @@ TEST(TypedValues, OneTableOfAcceptedAndRefusedInputs) {
   }
 }
 
+// A field opens on the slider's value, which reads back to the same position, with either separator.
+TEST(TypedValues, AFieldOpensOnTheSlidersValue) {
+  EXPECT_EQ(TexteSaisie(U, -230), "230");
+  EXPECT_EQ(TexteSaisie(F, 377, ","), "60,03");
+  EXPECT_EQ(TexteSaisie(P, 52, ","), "29,8");
+  EXPECT_EQ(TexteSaisie(P, -157), "-90");
+  for (const char* sep : {".", ","}) {
+    for (int p = PlageAmplitude.Min; p <= PlageAmplitude.Max; ++p)
+      EXPECT_EQ(std::get<int>(LirePositionSaisie(U, TexteSaisie(U, p, sep), sep)), p);
+    for (int p = PlagePulsation.Min; p <= PlagePulsation.Max; ++p)
+      EXPECT_EQ(std::get<int>(LirePositionSaisie(F, TexteSaisie(F, p, sep), sep)), p);
+    for (int p = -628; p <= 628; ++p) EXPECT_EQ(std::get<int>(LirePositionSaisie(P, TexteSaisie(P, p, sep), sep)), p);
+  }
+}
+
 // The reason is said: what the value must be, or that it is outside the range, which names it.
 TEST(TypedValues, RefusalsSayWhy) {
   const auto refus = [](GrandeurSaisie g, const char* texte, const char* separateur, Langue langue) {

@@ -118,7 +118,7 @@ private slots:
     QVERIFY(!widget<QPushButton>("ButtonEnOppo").isEnabled());
     QCOMPARE(widget<QPushButton>("ButtonEnOppo").toolTip(), Q(form().ButtonEnOppo.Hint));
     QCOMPARE(widget<QLabel>("LecturesCircuit").text(), lectures(form()));
-    QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("2.2µ"));
+    QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("10µ"));
     // Every control says what it is.
     for (const QWidget* w : panneau().findChildren<QWidget*>())
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
@@ -143,7 +143,7 @@ private slots:
       const char* texte;
       double R, L, C;
     } cas[] = {
-        {"ChampR", "4,7k", 4700, 4.7, 2.2e-6},     {"ChampL", "470m", 4700, 0.47, 2.2e-6},
+        {"ChampR", "4,7k", 4700, 1, 10e-6},        {"ChampL", "470m", 4700, 0.47, 10e-6},
         {"ChampC", "10.5 µ", 4700, 0.47, 10.5e-6}, {"ChampC", "1kk", 4700, 0.47, 10.5e-6},  // refused
         {"ChampR", "5", 4700, 0.47, 10.5e-6},                                               // below 10 Ω: refused
         {"ChampL", "", 4700, 0.47, 10.5e-6},                                                // refused
@@ -209,13 +209,19 @@ private slots:
     verifier("on");
 
     widget<QSlider>("GlissiereR").triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(form().Circuit().R, 1200);
+    QCOMPARE(form().Circuit().R, 82);
     arguments << QStringLiteral("--resistance") << valeur(form().Circuit().R);
     taper("ChampL", QStringLiteral("2.2"));
     arguments << QStringLiteral("--inductance") << QStringLiteral("2.2");
     widget<QSlider>("GlissiereC").triggerAction(QAbstractSlider::SliderPageStepAdd);
     arguments << QStringLiteral("--capacitance") << valeur(form().Circuit().C);
     verifier("R, L, C");
+    widget<QSlider>("GlissiereRBobine").triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(form().Circuit().RBobine, 1.5);  // three steps: 0, then 1 Ω, 1,2 Ω, 1,5 Ω
+    taper("ChampRBobine", QStringLiteral("47"));
+    QCOMPARE(form().Circuit().RBobine, 47);
+    arguments << QStringLiteral("--coil-resistance") << QStringLiteral("47");
+    verifier("r");
 
     QScrollBar& pulsation = widget<QScrollBar>("ScrollBar8");
     pulsation.triggerAction(QAbstractSlider::SliderPageStepSub);

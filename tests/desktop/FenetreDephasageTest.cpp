@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -39,6 +40,7 @@
 #include "ImageNonEnregistree.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
+#include "window/EtatCsv.h"
 
 namespace {
 
@@ -254,6 +256,41 @@ private slots:
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));
     QCOMPARE(chaine, attendu);
+  }
+
+  // A control or a paint box the window hides is not on the screen, not in the tab chain and not
+  // in the accessibility tree, nor in the picture of Panel1; shown again, it is all of these.
+  void un_controle_cache_n_est_ni_montre_ni_focalisable() {
+    fenetre_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    QWidget& bouton = widget<QWidget>("ButtonEnPhase");
+    QWidget& zone = zoneDe(form().PaintBox3);
+    // Where Tab goes from the control before it in the tab order.
+    const auto apresLaCase = [this] {
+      widget<QWidget>("CheckBoxCourant").setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      return QApplication::focusWidget()->objectName();
+    };
+    const auto accessible = [](QWidget& w) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+      return a && !a->state().invisible;
+    };
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonEnPhase"));
+    const Raster avant = fenetre_->ImagePanel1();
+    form().ButtonEnPhase.SetVisible(false);
+    form().PaintBox3.SetVisible(false);
+    QVERIFY(!bouton.isVisible() && !zone.isVisible());
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonQuadratureAV"));
+    QVERIFY(!accessible(bouton) && !accessible(zone));
+    const Raster sans = fenetre_->ImagePanel1();
+    const TPaintBox& b3 = form().PaintBox3;
+    const int x = b3.Left + b3.Width / 2, y = b3.Top + b3.Height / 2;
+    QCOMPARE(sans.at(x, y), sans.at(1, 1));  // the panel's colour
+    form().ButtonEnPhase.SetVisible(true);
+    form().PaintBox3.SetVisible(true);
+    QVERIFY(bouton.isVisible() && zone.isVisible() && accessible(bouton));
+    QCOMPARE(apresLaCase(), QStringLiteral("ButtonEnPhase"));
+    QVERIFY(fenetre_->ImagePanel1() == avant);
   }
 
   // Every caption and readout shows whole on one line, at the start and with the widest texts
@@ -534,7 +571,9 @@ private slots:
     } items[] = {
         {"ActionEnregistrerImage", QStringLiteral("&Enregistrer l'image…"), QKeySequence(QStringLiteral("Ctrl+S"))},
         {"ActionCopierImage", QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"ActionExporterDonnees", QStringLiteral("E&xporter les données (CSV)…"), QKeySequence()},
         {"ActionQuitter", QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"ActionSaisirValeurs", QStringLiteral("&Saisir les valeurs…"), QKeySequence(QStringLiteral("Ctrl+E"))},
         {"ActionAPropos", QStringLiteral("À &propos…"), QKeySequence(QStringLiteral("F1"))},
     };
     for (const auto& i : items) {
@@ -545,7 +584,8 @@ private slots:
     }
     QStringList titres;
     for (const QAction* a : widget<QMenuBar>("BarreMenus").actions()) titres << a->text();
-    QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("A&ide")}));
+    QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("&Réglages"),
+                                  QStringLiteral("A&ide")}));
     const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
     QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
     QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));
@@ -640,6 +680,80 @@ private slots:
     QCOMPARE(Q(MessageImageNonEnregistree("/dev/x", EIO, "cannot write /dev/x: Input/output error")),
              QStringLiteral("L'image n'a pas été enregistrée.\nLe fichier « /dev/x » ne peut pas être écrit.\n"
                             "Raison donnée par le système : ") + QString::fromLocal8Bit(std::strerror(EIO)));
+  }
+
+  // "Saisir les valeurs…" opens on the sliders' values in the window's separator; "OK" moves the
+  // four sliders to the nearest positions, or, with one value refused, moves none and says why.
+  void la_saisie_des_valeurs_deplace_les_glissieres() {
+    attendreLeRedessinDiffere();
+    const auto saisir = [&](const std::function<void(QDialog&)>& remplir) {
+      QTimer::singleShot(100, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        remplir(*d);
+      });
+      fenetre_->findChild<QAction*>(QStringLiteral("ActionSaisirValeurs"))->trigger();
+    };
+    const auto champ = [](QDialog& d, const char* nom) { return d.findChild<QLineEdit*>(QString::fromLatin1(nom)); };
+    QString ouvert;
+    saisir([&](QDialog& d) {
+      ouvert = champ(d, "SaisieTension")->text() + " " + champ(d, "SaisieFrequence")->text();
+      champ(d, "SaisieTension")->setText(QStringLiteral("120 V"));
+      champ(d, "SaisieFrequence")->setText(QStringLiteral("60"));
+      champ(d, "SaisiePhaseV")->setText(QStringLiteral("30°"));
+      champ(d, "SaisiePhaseI")->setText(QStringLiteral("-1") + QString::fromStdString(form().SeparateurDecimal()) +
+                                        QStringLiteral("57rad"));
+      d.accept();
+    });
+    QCOMPARE(ouvert, QStringLiteral("230 50"));
+    QCOMPARE(form().ScrollBar1.Position(), -120);
+    QCOMPARE(form().ScrollBar8.Position(), 377);
+    QCOMPARE(form().ScrollBar2.Position(), 52);
+    QCOMPARE(form().ScrollBar3.Position(), -157);
+
+    QString refus;
+    bool resteOuvert = false;
+    saisir([&](QDialog& d) {
+      champ(d, "SaisieTension")->setText(QStringLiteral("230"));
+      champ(d, "SaisieFrequence")->setText(QStringLiteral("70 Hz"));
+      d.accept();
+      resteOuvert = d.isVisible();
+      refus = d.findChild<QLabel*>(QStringLiteral("RefusSaisie"))->text();
+      d.reject();
+    });
+    QVERIFY(resteOuvert);
+    QCOMPARE(refus, QStringLiteral("Fréquence f (Hz) : « 70 Hz » est hors de la plage de la fréquence, de 34 à 66 Hz."));
+    QCOMPARE(form().ScrollBar1.Position(), -120);
+    QCOMPARE(form().ScrollBar8.Position(), 377);
+  }
+
+  // A preset moves the amplitude and the pulsation and keeps the circuit's components.
+  void les_prereglages_du_secteur_gardent_les_composants() {
+    attendreLeRedessinDiffere();
+    EtatCircuit c = form().Circuit();
+    c.ChangerMode(ModeCircuit::Serie);
+    c.R = 470;
+    form().ChangerCircuit(c);
+    fenetre_->findChild<QAction*>(QStringLiteral("Secteur-120-60"))->trigger();
+    QCOMPARE(form().ScrollBar1.Position(), -120);
+    QCOMPARE(form().ScrollBar8.Position(), 377);
+    QCOMPARE(form().Circuit(), c);
+    fenetre_->findChild<QAction*>(QStringLiteral("Secteur-230-50"))->trigger();
+    QCOMPARE(form().ScrollBar1.Position(), -230);
+    QCOMPARE(form().ScrollBar8.Position(), 314);
+    QCOMPARE(form().Circuit(), c);
+  }
+
+  // "Exporter les données (CSV)…" writes what the snapshot tool's --csv writes.
+  void l_export_des_donnees_ecrit_le_csv() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("données.csv"));
+    fenetre_->DemanderCheminDonnees = [&] { return chemin; };
+    fenetre_->findChild<QAction*>(QStringLiteral("ActionExporterDonnees"))->trigger();
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().toStdString(), EtatEnCsv(form()));
+    fenetre_->DemanderCheminDonnees = [] { return QString(); };
   }
 
   // The item changes the window's option and the picture; a change from elsewhere (the window's

@@ -1,5 +1,8 @@
 #include "export/PanelPicture.h"
 
+#include "../actions/PanneauEssai.h"
+#include "window/FenetreSansAffichage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,4 +42,32 @@ TEST(ComposerPanel1, PaintBoxesInTheirPlacesOnThePanelColour) {
   for (int y = 0; y < Panel1Hauteur; ++y)
     for (int x = 0; x < Panel1Largeur; ++x) face += panel.at(x, y) == PixelDe(RGB(1, 2, 3));
   EXPECT_EQ(face, Panel1Largeur * Panel1Hauteur - peint);
+}
+
+// A shown panel's drawing areas stand at the right of Panel1, the column's margin around them;
+// hidden, or with none, the picture is Panel1 alone.
+TEST(ImageFenetre, AShownPanelsDrawingAreasAtTheRightOfPanel1) {
+  Palette palette;
+  palette.BtnFace = RGB(1, 2, 3);
+  FenetreSansAffichage sansAffichage{","};
+  sansAffichage.DemarrerCommeLaBoucle();
+  PanneauxLateraux panneaux;
+  auto* essai = static_cast<PanneauEssai*>(panneaux.emplace_back(std::make_unique<PanneauEssai>()).get());
+  const Raster image = ImageFenetre(sansAffichage.Fenetre(), palette, panneaux);
+  ASSERT_EQ(image.Width(), Panel1Largeur + PanneauEssai::Largeur + 2 * MargeDessins);
+  ASSERT_EQ(image.Height(), Panel1Hauteur);
+  const int x = Panel1Largeur + MargeDessins, y = MargeDessins + essai->ligne;
+  const Pixel face = PixelDe(RGB(1, 2, 3)), rouge = PixelDe(clRed);
+  EXPECT_EQ(image.at(x, y), rouge);
+  EXPECT_EQ(image.at(x + PanneauEssai::Largeur - 2, y), rouge);
+  EXPECT_EQ(image.at(x + PanneauEssai::Largeur - 1, y), face);  // the line's end pixel
+  EXPECT_EQ(image.at(x - 1, y), face);
+  EXPECT_EQ(image.at(x, y - 1), face);
+  EXPECT_EQ(image.at(x + PanneauEssai::Largeur + MargeDessins - 1, y), face);
+
+  essai->montre = false;
+  const Raster seul = ImageFenetre(sansAffichage.Fenetre(), palette, panneaux);
+  const Raster panel1 = ImagePanel1(sansAffichage.Fenetre(), palette);
+  ASSERT_EQ(seul.Width(), Panel1Largeur);
+  EXPECT_TRUE(std::equal(seul.data(), seul.data() + Panel1Largeur * Panel1Hauteur, panel1.data()));
 }

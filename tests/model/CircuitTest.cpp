@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -12,12 +13,15 @@
 
 #include "model/CircuitReadouts.h"
 #include "model/E12Series.h"
+#include "model/EtatSignal.h"
 #include "model/GrandeursCircuit.h"
 #include "model/SiPrefixes.h"
 
 namespace {
 
-EtatCircuit circuit(ModeCircuit mode, std::string_view composants, double r = 1000, double l = 4.7, double c = 2.2e-6) {
+// The course's worked table: 1 kΩ, 4,7 H and 2,2 µF, an ideal coil unless `rBobine` says.
+EtatCircuit circuit(ModeCircuit mode, std::string_view composants, double r = 1000, double l = 4.7, double c = 2.2e-6,
+                    double rBobine = 0) {
   EtatCircuit e;
   e.ChangerMode(mode);
   e.AvecR = composants.find('r') != std::string_view::npos;
@@ -26,6 +30,7 @@ EtatCircuit circuit(ModeCircuit mode, std::string_view composants, double r = 10
   e.R = r;
   e.L = l;
   e.C = c;
+  e.RBobine = rBobine;
   return e;
 }
 
@@ -77,7 +82,7 @@ TEST(Circuit, TableOfWorkedValues) {
   }
 }
 
-TEST(Circuit, ResonanceAtTheStartValues) {
+TEST(Circuit, ResonanceOfTheWorkedTable) {
   const EtatCircuit c = circuit(S, "rlc");
   const GrandeursCircuit g = CalculerCircuit(c, 314, 230);
   ASSERT_TRUE(g.F0 && g.Q);
@@ -90,6 +95,101 @@ TEST(Circuit, ResonanceAtTheStartValues) {
   ASSERT_TRUE(qParallele);
   proche(*qParallele, 1000 / (2 * std::numbers::pi * 49.49483289 * 4.7), "Q parallel");
   EXPECT_FALSE(CalculerCircuit(circuit(S, "lc"), 314, 230).Q);
+}
+
+// The start values are stock parts whose series resonance stands plainly inside the pulsation's
+// slider: Q between 3 and 6, f₀ and the −3 dB band's edges (closed forms) within 214–414 rad/s.
+TEST(Circuit, TheStartValuesResonatePlainly) {
+  const EtatCircuit depart;
+  EXPECT_EQ(NomComposants(depart), "rlc");
+  EXPECT_EQ(depart.RBobine, 0);
+  const GrandeursCircuit g = CalculerCircuit(depart, 314, 230);
+  ASSERT_TRUE(g.F0 && g.Q);
+  EXPECT_GE(*g.Q, 3);
+  EXPECT_LE(*g.Q, 6);
+  const double w0 = 2 * std::numbers::pi * *g.F0;
+  const double demi = w0 / (2 * *g.Q);
+  const double w1 = std::sqrt(w0 * w0 + demi * demi) - demi, w2 = std::sqrt(w0 * w0 + demi * demi) + demi;
+  EXPECT_GT(w1, PlagePulsation.Min);
+  EXPECT_LT(w2, PlagePulsation.Max);
+  EXPECT_NEAR(w1, 284.0, 0.5);
+  EXPECT_NEAR(w2, 352.1, 0.5);
+  proche(*g.F0, 50.32921210, "f0");
+  // At the band's edges the current is I₀ / √2.
+  const double i0 = CalculerCircuit(depart, w0, 230).I;
+  proche(CalculerCircuit(depart, w1, 230).I, i0 / std::sqrt(2.0), "I(ω1)");
+  proche(CalculerCircuit(depart, w2, 230).I, i0 / std::sqrt(2.0), "I(ω2)");
+}
+
+// The coil's resistance r in series with L, against the complex impedance worked out apart:
+// series Z = R + r + j(Lω − 1/Cω); parallel 1/Z = 1/R + 1/(r + jLω) + jCω.
+TEST(Circuit, TheCoilsResistanceAgainstTheComplexImpedance) {
+  using Complexe = std::complex<double>;
+  for (const double rb : {0.5, 22.0, 470.0, 1000.0})
+    for (const std::string_view k : {"rlc", "lc", "rl", "l"})
+      for (const ModeCircuit m : {S, P})
+        for (const double omega : {214.0, 316.0, 414.0}) {
+          const EtatCircuit c = circuit(m, k, 68, 1, 10e-6, rb);
+          SCOPED_TRACE(std::string(NomMode(m)) + " " + std::string(k) + " r = " + std::to_string(rb) +
+                       " at " + std::to_string(omega));
+          const bool avecR = k.find('r') != k.npos, avecC = k.find('c') != k.npos;
+          const Complexe bobine(rb, omega * 1.0);
+          const Complexe condensateur = avecC ? Complexe(0, -1 / (10e-6 * omega)) : Complexe(0);
+          Complexe z;
+          if (m == S) {
+            z = (avecR ? 68.0 : 0.0) + bobine + condensateur;
+          } else {
+            Complexe y = 1.0 / bobine;
+            if (avecR) y += 1 / 68.0;
+            if (avecC) y += 1.0 / condensateur;
+            z = 1.0 / y;
+          }
+          const GrandeursCircuit g = CalculerCircuit(c, omega, 230);
+          proche(g.Z, std::abs(z), "Z");
+          EXPECT_NEAR(g.PhiDegres, std::arg(z) * 180 / std::numbers::pi, 1e-9);
+          proche(g.I, 230 / std::abs(z) * 1000, "I");
+          const Complexe i = 230.0 / z;
+          if (m == S) {
+            proche(g.Ur, std::abs(i) * rb, "Ur");
+            proche(g.UL, std::abs(i) * omega, "UL");
+          } else {
+            proche(g.IL, std::abs(230.0 / bobine) * 1000, "IL");
+            EXPECT_NEAR(g.RetardBobine, -std::arg(1.0 / bobine), 1e-12);
+          }
+        }
+  // The quality factor in series counts r with R: ω₀L / (R + r); with r alone it is r's.
+  ASSERT_TRUE(CalculerCircuit(circuit(S, "rlc", 68, 1, 10e-6, 22), 314, 230).Q);
+  proche(*CalculerCircuit(circuit(S, "rlc", 68, 1, 10e-6, 22), 314, 230).Q, std::sqrt(1 / 10e-6) / 90, "Q");
+  proche(*CalculerCircuit(circuit(S, "lc", 68, 1, 10e-6, 22), 314, 230).Q, std::sqrt(1 / 10e-6) / 22, "Q of r");
+  EXPECT_FALSE(CalculerCircuit(circuit(P, "rlc", 68, 1, 10e-6, 22), 314, 230).Q);
+}
+
+// With r = 0 the circuit is the ideal one of the table; without L, r is not in the circuit.
+TEST(Circuit, TheCoilsResistanceAtZeroOrWithoutTheCoil) {
+  for (const ModeCircuit m : {S, P})
+    for (const std::string_view k : {"rlc", "rc", "c", "r"}) {
+      EtatCircuit avec = circuit(m, k, 68, 1, 10e-6, 470);
+      const GrandeursCircuit a = CalculerCircuit(avec, 314, 230), b = CalculerCircuit(circuit(m, k, 68, 1, 10e-6), 314, 230);
+      if (k.find('l') != k.npos) {
+        EXPECT_NE(a.Z, b.Z);
+        continue;
+      }
+      for (const auto& [x, y] : {std::pair{a.Z, b.Z}, {a.PhiDegres, b.PhiDegres}, {a.I, b.I}, {a.UR, b.UR}, {a.Ur, b.Ur},
+                                 {a.IR, b.IR}, {a.IC, b.IC}, {a.K, b.K}, {a.KP, b.KP}})
+        EXPECT_EQ(x, y) << NomMode(m) << " " << k;
+    }
+}
+
+// Where v and i are in phase: at 1/√(LC) in series whatever r; in parallel with r, lower, and
+// nowhere once r² ≥ L/C.
+TEST(Circuit, ThePulsationInPhaseWithTheCoilsResistance) {
+  const double w = *PulsationEnPhase(circuit(P, "rlc", 68, 1, 10e-6, 100));
+  proche(w, std::sqrt(1e5 - 1e4), "omega");
+  EXPECT_NEAR(CalculerCircuit(circuit(P, "rlc", 68, 1, 10e-6, 100), w, 230).PhiDegres, 0, 1e-9);
+  proche(*PulsationEnPhase(circuit(S, "rlc", 68, 1, 10e-6, 100)), std::sqrt(1e5), "series");
+  EXPECT_FALSE(PulsationEnPhase(circuit(P, "rlc", 68, 1, 10e-6, 317)));  // r² > L/C = 10⁵
+  EXPECT_TRUE(PulsationEnPhase(circuit(P, "rlc", 68, 1, 10e-6, 316)));
+  EXPECT_FALSE(PulsationEnPhase(circuit(P, "rl", 68, 1, 10e-6)));
 }
 
 // Series L and C alone at resonance: no infinity and no NaN, a flag instead. 0.16 H and 100 µF
@@ -126,7 +226,9 @@ TEST(Circuit, FactorOneTwoFive) {
 // Tip to tail, the components' phasors end on v's (series) or i's (parallel), at every instant.
 TEST(Circuit, ChainClosesOnItsPhasor) {
   for (const EtatCircuit& c : {circuit(S, "rlc"), circuit(S, "rl"), circuit(S, "c"), circuit(P, "rlc"),
-                               circuit(P, "rlc", 100, 0.47, 10e-6), circuit(P, "lc", 10, 0.01, 100e-6)}) {
+                               circuit(P, "rlc", 100, 0.47, 10e-6), circuit(P, "lc", 10, 0.01, 100e-6),
+                               circuit(S, "rlc", 68, 1, 10e-6, 47), circuit(P, "rlc", 68, 1, 10e-6, 47),
+                               circuit(P, "l", 68, 1, 10e-6, 1000)}) {
     for (double omega : {214.0, 311.0, 414.0}) {
       const GrandeursCircuit g = CalculerCircuit(c, omega, 230);
       const double longueur = c.Mode() == S ? 230 : g.I;
@@ -153,7 +255,7 @@ TEST(Circuit, E12Sliders) {
   EXPECT_EQ(ValeurE12(PlageCapacite, 48), 100e-6);
   EXPECT_EQ(ValeurE12(PlageInductance, 0), 10e-3);
   // The start values are stock values, at their own positions.
-  for (Composant c : {Composant::R, Composant::L, Composant::C}) {
+  for (Composant c : {Composant::R, Composant::L, Composant::C, Composant::RBobine}) {
     const PlageComposant& p = PlageDe(c);
     EXPECT_EQ(ValeurE12(p, PositionE12(p, p.Depart)), p.Depart);
   }
@@ -162,6 +264,14 @@ TEST(Circuit, E12Sliders) {
   std::vector<double> decade;
   for (int i = 12; i < 24; ++i) decade.push_back(ValeurE12(PlageResistance, i));
   EXPECT_EQ(decade, (std::vector<double>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
+  // The coil's resistance: 0, then 1 Ω to 1 kΩ.
+  EXPECT_EQ(PositionsE12(PlageResistanceBobine), 38);
+  EXPECT_EQ(ValeurE12(PlageResistanceBobine, 0), 0);
+  EXPECT_EQ(ValeurE12(PlageResistanceBobine, 1), 1);
+  EXPECT_EQ(ValeurE12(PlageResistanceBobine, 2), 1.2);
+  EXPECT_EQ(ValeurE12(PlageResistanceBobine, 37), 1000);
+  for (const auto& [valeur, position] : {std::pair{0.0, 0}, {0.4, 0}, {0.6, 1}, {1.1, 2}, {22.0, 17}, {5000.0, 37}})
+    EXPECT_EQ(PositionE12(PlageResistanceBobine, valeur), position) << valeur;
 }
 
 // How values are read is one table in the actions' tests, where the fields, the address and the
@@ -172,7 +282,7 @@ TEST(Circuit, ValuesWithAnSiPrefix) {
   EXPECT_EQ(ValeurSIEnTexte(0.47), "470m");
   EXPECT_EQ(ValeurSIEnTexte(4.7), "4.7");
   EXPECT_EQ(ValeurSIEnTexte(100e3), "100k");
-  for (Composant c : {Composant::R, Composant::L, Composant::C})
+  for (Composant c : {Composant::R, Composant::L, Composant::C, Composant::RBobine})
     for (int i = 0; i < PositionsE12(PlageDe(c)); ++i) {
       const double v = ValeurE12(PlageDe(c), i);
       EXPECT_EQ(LireValeurSI(ValeurSIEnTexte(v, ","), ","), v) << v;
@@ -196,6 +306,11 @@ TEST(Circuit, Readouts) {
             (std::vector<std::string>{"X_C = 318.5 Ω", "|Z| = 95.41 Ω", "φ = -17.4°", "I efficace = 10.48 mA",
                                       "I_R = 10.00 mA", "I_C = 3.140 mA", "circuit capacitif"}));
   EXPECT_EQ(NombreCircuit(0.002135), "0.002135");
+  // With the coil's resistance, U_r after U_R: |Z| = √(90² + 314²) = 326.6 Ω.
+  const EtatCircuit r = circuit(S, "rl", 68, 1, 10e-6, 22);
+  const std::vector<std::string> l = LecturesCircuit(r, CalculerCircuit(r, 314, 230));
+  EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.begin() + 7),
+            (std::vector<std::string>{"I efficace = 704.1 mA", "U_R = 47.88 V", "U_r = 15.49 V", "U_L = 221.1 V"}));
 }
 
 // Four significant digits (at least tenths) with their trailing zeros, both signs alike; beyond

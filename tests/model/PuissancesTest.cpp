@@ -166,6 +166,7 @@ TEST(CalculerPuissances, CircuitGivesTheTrueCurrentAndPhase) {
   EtatCircuit seul;
   seul.ChangerMode(ModeCircuit::Serie);
   seul.AvecL = seul.AvecC = false;
+  seul.R = 1000;
   EXPECT_EQ(CalculerPuissances(etat(-230, 0, 0), CalculerCircuit(seul, 314, 230)).P, 230.0 * 230 / 1000);
   seul.AvecR = false, seul.AvecC = true;
   const Puissances c = CalculerPuissances(etat(-230, 0, 0), CalculerCircuit(seul, 314, 230));

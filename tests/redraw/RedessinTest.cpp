@@ -183,7 +183,7 @@ void varier(std::array<TraitTriphase, 13>& traits) {
 }
 void varier(std::size_t& n) { n = n > 0 ? n - 1 : 1; }
 void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
-void varier(std::array<VecteurComposant, 3>& chaine) {
+void varier(std::array<VecteurComposant, 4>& chaine) {
   for (VecteurComposant& v : chaine) v.x += 3;
 }
 template <class T>

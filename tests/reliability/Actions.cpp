@@ -95,7 +95,7 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       break;
     case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
     case Geste::Circuit:
-      a.cible = h.Sur(3) ? 0 : h.Entre(0, 4);
+      a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
       a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
     case Geste::Triphase:
@@ -113,7 +113,9 @@ Couplage CouplageTire(int valeur) {
   return valeur == 1 ? Couplage::Etoile : valeur == 2 ? Couplage::EtoileNeutre : Couplage::Triangle;
 }
 
+// R, L and C over their range on a logarithmic scale; the coil's resistance (5) from 0, linearly.
 double ValeurDuComposant(int cible, int milliemes) {
+  if (cible == 5) return PlageResistanceBobine.Max * milliemes / 1000.0;
   const PlageComposant& p = PlageDe(static_cast<Composant>(cible - 1));
   return p.Min * std::pow(p.Max / p.Min, milliemes / 1000.0);
 }
@@ -156,7 +158,7 @@ std::string Decrire(const Action& a) {
         o << "components " << (a.valeur == 0 ? "(none)" : "") << (a.valeur & 1 ? "r" : "") << (a.valeur & 2 ? "l" : "")
           << (a.valeur & 4 ? "c" : "");
       else
-        o << "RLC"[a.cible - 1] << " := " << ValeurDuComposant(a.cible, a.valeur);
+        o << (a.cible == 5 ? 'r' : "RLC"[a.cible - 1]) << " := " << ValeurDuComposant(a.cible, a.valeur);
       break;
     case Geste::Triphase:
       if (a.cible == 0)
@@ -226,7 +228,7 @@ void Appliquer(TForm1& f, const Action& a) {
         c.AvecR = a.valeur & 1, c.AvecL = a.valeur & 2, c.AvecC = a.valeur & 4;
       } else {
         const double v = ValeurDuComposant(a.cible, a.valeur);
-        (a.cible == 1 ? c.R : a.cible == 2 ? c.L : c.C) = v;
+        (a.cible == 1 ? c.R : a.cible == 2 ? c.L : a.cible == 3 ? c.C : c.RBobine) = v;
       }
       f.ChangerCircuit(c);
       break;

@@ -66,7 +66,7 @@ void gesteCircuit(TForm1& f, long tic) {
       break;
     }
     case 1: {
-      const Composant k = static_cast<Composant>((n / 4) % 3);
+      const Composant k = static_cast<Composant>((n / 4) % 4);  // R, L, C and the coil's r
       const PlageComposant& p = PlageDe(k);
       const double v = ValeurE12(p, static_cast<int>((n * 7) % PositionsE12(p)));
       c.Valeur(k) = v;

@@ -28,6 +28,9 @@ TEST(CircuitArguments, ValuesRead) {
       {{"--capacitance", "2.2u"}, ReglerComposant{Composant::C, 2.2e-6}},
       {{"--capacitance", "4,7µ"}, ReglerComposant{Composant::C, 4.7e-6}},
       {{"--capacitance", "10n"}, ReglerComposant{Composant::C, 10e-9}},
+      {{"--coil-resistance", "0"}, ReglerComposant{Composant::RBobine, 0}},
+      {{"--coil-resistance", "22"}, ReglerComposant{Composant::RBobine, 22}},
+      {{"--coil-resistance", "1kΩ"}, ReglerComposant{Composant::RBobine, 1000}},
       {{"--components", "rlc"}, ChoisirComposants{true, true, true}},
       {{"--components", "cl"}, ChoisirComposants{false, true, true}},
       {{"--components", "r"}, ChoisirComposants{true, false, false}},
@@ -45,7 +48,8 @@ TEST(CircuitArguments, BadValuesRefused) {
       {"--resistance", "1kk"}, {"--resistance", ""},    {"--resistance", "1e"}, {"--inductance", "1m"},
       {"--inductance", "11"},  {"--capacitance", "1n"}, {"--capacitance", "1m"}, {"--capacitance", "2.2 uH"},
       {"--circuit", "on"},     {"--circuit", "Serie"},  {"--components", ""},    {"--components", "rr"},
-      {"--components", "rlx"}, {"--components", "RLC"},
+      {"--components", "rlx"}, {"--components", "RLC"},   {"--coil-resistance", "-1"}, {"--coil-resistance", "1.1k"},
+      {"--coil-resistance", "2H"},
   };
   for (const auto& m : refuses) {
     const auto r = AnalyserArguments({m[0], m[1]});
@@ -55,6 +59,8 @@ TEST(CircuitArguments, BadValuesRefused) {
   }
   EXPECT_EQ(std::get<ErreurArguments>(AnalyserArguments({"--resistance", "1kk"})).message,
             "--resistance: \"1kk\" is not a value from 10 to 100k ohms, with an SI prefix or none (e.g. 1k)");
+  EXPECT_EQ(std::get<ErreurArguments>(AnalyserArguments({"--coil-resistance", "2k"})).message,
+            "--coil-resistance: \"2k\" is not a value from 0 to 1k ohms, with an SI prefix or none (e.g. 4.7)");
 }
 
 }  // namespace

@@ -18,7 +18,13 @@ namespace {
 
 class CircuitModeTest : public FenetreTest {
 protected:
-  void SetUp() override { Demarrer(); }
+  // The figures below are those of the course's worked table: 1 kΩ, 4,7 H and 2,2 µF.
+  void SetUp() override {
+    Demarrer();
+    EtatCircuit c = f.Circuit();
+    c.R = 1000, c.L = 4.7, c.C = 2.2e-6;
+    f.ChangerCircuit(c);
+  }
 
   void Mode(ModeCircuit m) {
     EtatCircuit c = f.Circuit();

@@ -54,6 +54,10 @@ Reglage tirer(std::mt19937& alea) {
       r.actions.push_back(ReglerComposant{static_cast<Composant>(k), v});
       o << " " << "RLC"[k] << (avec[k] ? "=" : "(off)=") << v;
     }
+    // The coil's resistance: 0 (ideal) one time in three, else over its range.
+    const double rBobine = entre(0, 2) == 0 ? 0 : std::uniform_real_distribution<double>(0, 1000)(alea);
+    r.actions.push_back(ReglerComposant{Composant::RBobine, rBobine});
+    o << " r=" << rBobine;
   }
   const int amplitude = entre(0, 250), phaseV = entre(-629, 629), phaseI = entre(-629, 629), temps = entre(0, 480),
             pulsation = entre(214, 414);

@@ -34,29 +34,38 @@ export function placement(largeurFenetre, hauteurFenetre, largeur, hauteur, rati
 // Scaled, a canvas's edges would fall inside device pixels, which the browser then blends with
 // what lies beside: a fringe around each panel and a seam where two panels touch. Each canvas is
 // stretched by a hair, under one device pixel, so that its edges fall on the nearest pixel
-// boundaries; canvases that touch still touch. Its layout box stays the raster's size.
-function alignerToiles(fenetre, s, ratio) {
+// boundaries; canvases that touch still touch. Its layout box stays the raster's size. A frame
+// that scrolls shows its content with its corner moved to the nearest device pixel, wherever it is
+// scrolled to (seen in Chromium): `origine`, that corner in client coordinates, has the canvases
+// aligned where they are shown.
+function alignerToiles(fenetre, s, ratio, origine) {
   const toiles = [...fenetre.querySelectorAll("canvas")];
   for (const t of toiles) t.style.transform = "";
   const versPixel = (client) => Math.round(client * ratio) / ratio;
+  const [dx, dy] = origine.map((v) => versPixel(v) - v);
   for (const t of toiles) {
     const r = t.getBoundingClientRect();
-    const gauche = versPixel(r.left), haut = versPixel(r.top);
-    const largeur = versPixel(r.right) - gauche, hauteur = versPixel(r.bottom) - haut;
+    const gauche = versPixel(r.left + dx) - dx, haut = versPixel(r.top + dy) - dy;
+    const largeur = versPixel(r.right + dx) - dx - gauche, hauteur = versPixel(r.bottom + dy) - dy - haut;
     t.style.transform = `translate(${(gauche - r.left) / s}px, ${(haut - r.top) / s}px) ` +
       `scale(${largeur / r.width}, ${hauteur / r.height})`;
   }
 }
 
+// On a phone held upright the style sheet puts the window in the page's flow, at its own size, in
+// a frame that scrolls sideways: nothing to fit there.
 export function ajuster(fenetre, scene) {
   const { largeur, hauteur } = espace(scene);
   const ratio = window.devicePixelRatio || 1;
-  const p = placement(fenetre.offsetWidth, fenetre.offsetHeight, largeur, hauteur, ratio);
+  const defile = getComputedStyle(fenetre).position == "relative";
+  const p = defile ? { echelle: 1, x: 0, y: 0 }
+    : placement(fenetre.offsetWidth, fenetre.offsetHeight, largeur, hauteur, ratio);
   fenetre.style.transform = `translate(${p.x}px, ${p.y}px) scale(${p.echelle})`;
   fenetre.dataset.echelle = String(p.echelle);
   fenetre.classList.toggle("reduite", p.echelle * ratio < 1);
   document.documentElement.style.setProperty("--echelle", String(p.echelle));
-  alignerToiles(fenetre, p.echelle, ratio);
+  const cadre = scene.getBoundingClientRect();
+  alignerToiles(fenetre, p.echelle, ratio, defile ? [cadre.left - scene.scrollLeft, cadre.top - scene.scrollTop] : [0, 0]);
 }
 
 // Fits the window now and whenever its space changes, at most once a frame.
@@ -66,7 +75,10 @@ export function suivreEcran(fenetre, scene) {
     if (!demande) demande = requestAnimationFrame(() => { demande = 0; ajuster(fenetre, scene); });
   };
   ajuster(fenetre, scene);
-  new ResizeObserver(plusTard).observe(scene);
+  // The page's size too: in the page's flow, the frame moves when what lies above it does.
+  const taille = new ResizeObserver(plusTard);
+  taille.observe(scene);
+  taille.observe(document.body);
   window.addEventListener("resize", plusTard);
   window.visualViewport?.addEventListener("resize", plusTard);
   document.addEventListener("fullscreenchange", plusTard);

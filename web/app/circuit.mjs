@@ -14,12 +14,7 @@ function etiquette(texte, controle) {
 }
 
 // Read by a screen reader, not shown: the readouts as said ("U R" for "U_R").
-function pourLecteur(texte) {
-  const s = cree("span", { textContent: texte });
-  Object.assign(s.style, { position: "absolute", width: "1px", height: "1px", overflow: "hidden",
-    clipPath: "inset(50%)", whiteSpace: "nowrap" });
-  return s;
-}
+const pourLecteur = (texte) => cree("span", { className: "pour-lecteur", textContent: texte });
 
 // The element of one row and its handler: `agir(ligne, valeur)` hands a change to the window.
 function construireLigne(ligne, i, agir) {

@@ -45,7 +45,7 @@ test("the toggle shows the panel beside the window, never over it, and turns the
   assert.equal(await phaseI.getAttribute("aria-valuenow"), avant);
   await memesPixels(page, "circuit=serie");
   const lectures = page.getByRole("status", { name: "Grandeurs du circuit" });
-  assert.match(await lectures.innerText(), /f₀ = 49.49 Hz/);
+  assert.match(await lectures.innerText(), /f₀ = 50.33 Hz/);
   await page.waitForFunction(() => location.search.includes("circuit=serie"));
   await bascule(page).press("Enter");
   assert.ok(await panneau(page).isHidden());
@@ -68,7 +68,15 @@ test("the panel's controls give the snapshot tool's picture of the same actions"
   await champ("Capacité C en F").fill("10.5u");
   await champ("Capacité C en F").press("Tab");
   await controle(page, "ScrollBar8").press("ArrowRight");
-  const actions = "circuit=serie&current=on&resistance=4.7k&inductance=3.9&capacitance=10.5u&pulsation=315";
+  // The coil's resistance: its slider from 0, then its field.
+  const bobine = page.getByRole("slider", { name: "Résistance de la bobine r, série E12" });
+  await bobine.press("ArrowRight");
+  assert.equal(await bobine.getAttribute("aria-valuetext"), "1Ω");
+  await champ("Résistance de la bobine r en Ω").fill("22");
+  await champ("Résistance de la bobine r en Ω").press("Enter");
+  assert.match(await page.getByRole("status", { name: "Grandeurs du circuit" }).innerText(), /U_r = /);
+  const actions = "circuit=serie&current=on&resistance=4.7k&inductance=820m&capacitance=10.5u&pulsation=315" +
+    "&coil-resistance=22";
   await memesPixels(page, actions, ",");
   assert.equal(await champ("Résistance R en Ω").inputValue(), "4,7k");
 

@@ -11,6 +11,7 @@ import { after, before, test } from "node:test";
 import { attendreFenetre, echelleDe, fermer, imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
 import { imageInstantane } from "./support/instantane.mjs";
 import { lirePng } from "./support/png.mjs";
+import { ecartsAuRaster, toiles } from "./support/toiles.mjs";
 
 const Reglage = "power=on&current=on&phase-i=-100&time=120";
 
@@ -57,46 +58,6 @@ async function defilement(page) {
   });
 }
 
-// Each canvas: its place on the screen in device pixels, and its raster.
-const toiles = (page, ratio) => page.$$eval("canvas", (cs, ratio) => cs.map((c) => {
-  const r = c.getBoundingClientRect();
-  const octets = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-  let texte = "";
-  for (let i = 0; i < octets.length; i += 0x8000) texte += String.fromCharCode(...octets.subarray(i, i + 0x8000));
-  return { id: c.id, gauche: r.left * ratio, haut: r.top * ratio, droite: r.right * ratio, bas: r.bottom * ratio,
-    largeur: c.width, hauteur: c.height, raster: btoa(texte) };
-}), ratio);
-
-// The device pixels whose centres fall in a canvas, each against the raster pixel under that
-// centre; a centre within a hair of a raster pixel's edge may show either neighbour. The canvas's
-// own edges must lie on device pixel boundaries, or they blend with what lies beside.
-function ecartsAuRaster(capture, toile) {
-  const raster = Buffer.from(toile.raster, "base64");
-  const Marge = 0.02;
-  for (const bord of ["gauche", "haut", "droite", "bas"])
-    if (Math.abs(toile[bord] - Math.round(toile[bord])) > 1e-3) return { ecarts: 1, premier: `${toile.id}: edge at ${toile[bord]}` };
-  const pasX = (toile.droite - toile.gauche) / toile.largeur, pasY = (toile.bas - toile.haut) / toile.hauteur;
-  const sources = (centre, origine, pas, n) => {
-    const u = (centre - origine) / pas, k = Math.floor(u);
-    if (u - k < Marge || k + 1 - u < Marge) return null;
-    return k >= 0 && k < n ? k : null;
-  };
-  let ecarts = 0, premier = "";
-  for (let y = Math.round(toile.haut); y < Math.round(toile.bas) && y < capture.hauteur; ++y) {
-    const j = sources(y + 0.5, toile.haut, pasY, toile.hauteur);
-    if (j === null) continue;
-    for (let x = Math.round(toile.gauche); x < Math.round(toile.droite) && x < capture.largeur; ++x) {
-      const i = sources(x + 0.5, toile.gauche, pasX, toile.largeur);
-      if (i === null) continue;
-      const e = (y * capture.largeur + x) * 4, r = (j * toile.largeur + i) * 4;
-      if (capture.pixels[e] !== raster[r] || capture.pixels[e + 1] !== raster[r + 1] || capture.pixels[e + 2] !== raster[r + 2]) {
-        if (!ecarts++) premier = `${toile.id}: device (${x}, ${y}) shows ${[...capture.pixels.subarray(e, e + 3)]}, raster (${i}, ${j}) is ${[...raster.subarray(r, r + 3)]}`;
-      }
-    }
-  }
-  return { ecarts, premier };
-}
-
 for (const e of ecrans) {
   const { width, height } = e.viewport;
   const ratio = e.deviceScaleFactor ?? 1;
@@ -127,9 +88,13 @@ for (const e of ecrans) {
   });
 }
 
+// Upright, a phone shows the window at its own size in a frame that scrolls sideways
+// (telephone.test.mjs); sideways again, and on a larger screen, the window is fitted whole.
 test("a rotation and a new size fit the window again", async () => {
   const page = await ouvrir(navigateur, "", { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  for (const [largeur, hauteur] of [[390, 844], [1600, 900]]) {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForFunction(() => document.getElementById("fenetre").dataset.echelle === "1");
+  for (const [largeur, hauteur] of [[844, 390], [1600, 900]]) {
     await page.setViewportSize({ width: largeur, height: hauteur });
     await page.waitForFunction(([l, h]) => {
       const r = document.getElementById("fenetre").getBoundingClientRect();

@@ -68,6 +68,14 @@ test("dephasage.html alone on disk, with a setting in its address: the snapshot 
   assert.deepEqual(erreurs, []);
   assert.deepEqual(requetes.filter((u) => u !== adresse && !u.startsWith("data:")), []);
   assert.equal(await page.locator("a, link[rel=manifest]").count(), 0);
+  // The icon, written as text, still reads as the 64-pixel picture.
+  const icone = await page.evaluate(() => new Promise((fin) => {
+    const i = new Image();
+    i.onload = () => fin([i.naturalWidth, i.naturalHeight]);
+    i.onerror = () => fin("unreadable");
+    i.src = document.querySelector("link[rel=icon]").href;
+  }));
+  assert.deepEqual(icone, [64, 64]);
   await contexte.close();
 });
 
@@ -87,7 +95,7 @@ test("the single file inlines every url() of the style sheet, and names one it c
   writeFileSync(join(site, "style.css"), "@font-face { font-family: P; src: url(police.woff2) format('woff2'); }\nbody { font-family: P; }\n");
   const html = await fichierUnique(site);
   assert.ok(html.includes(`url(data:font/woff2;base64,${police.toString("base64")})`));
-  assert.ok(html.includes("href=\"data:image/svg+xml;base64,"));
+  assert.ok(html.includes("href=\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'/%3E\""));
   assert.ok(html.includes("$&"));
   assert.doesNotMatch(html, /manifest|src="app|href="style/);
 

@@ -17,7 +17,7 @@ const message = (page) => page.locator(".circuit-message");
 const R = "Résistance R en Ω", L = "Inductance L en H", C = "Capacité C en F";
 
 test("under a French locale the fields open with a comma, and a refusal's example has one", async () => {
-  const page = await ouvrir(navigateur, "?circuit=serie", { locale: "fr-FR" });
+  const page = await ouvrir(navigateur, "?circuit=serie&inductance=4.7&capacitance=2.2u", { locale: "fr-FR" });
   assert.deepEqual([await champ(page, L).inputValue(), await champ(page, C).inputValue()], ["4,7", "2,2µ"]);
   await champ(page, C).fill("0");
   await champ(page, C).press("Enter");

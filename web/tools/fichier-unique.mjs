@@ -14,8 +14,11 @@ import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-// The texts as whole sentences of one catalogue (po/fr.po) weigh about 8 KB more than pieces glued.
-export const TailleMaximale = 470_000;  // bytes
+// A guard against growth nobody meant (a library pulled in whole, a face embedded twice), not a
+// target to trade speed for: the options beyond the original (the calibrated screen, the typed
+// values and the CSV, the schematic, the resonance curve, three-phase) each bring their own code
+// and texts, about 10–20 KB apiece. A change that passes this should say what it added and why.
+export const TailleMaximale = 600_000;  // bytes
 
 const TypesMedia = {
   ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon", ".webp": "image/webp",
@@ -24,9 +27,19 @@ const TypesMedia = {
 
 export class ErreurFichierUnique extends Error {}
 
+// An SVG is text: written as text, its comments dropped, its layout's spaces folded and the few
+// characters an address cannot hold escaped, it takes two thirds of its base64 (the icon: 1.5 KB
+// for 2.2 KB). Its double quotes become single ones where it holds none of those.
+function svgEnTexte(texte) {
+  const replie = texte.replace(/<!--[\s\S]*?-->/g, "").replace(/>\s+</g, "><").replace(/\s+/g, " ").trim();
+  const guillemets = replie.includes("'") ? replie : replie.replaceAll('"', "'");
+  return guillemets.replace(/[%#"<>\n]/g, encodeURIComponent);
+}
+
 const urlDeDonnees = (chemin) => {
   const type = TypesMedia[extname(chemin).toLowerCase()];
   if (!type) throw new ErreurFichierUnique(`no media type known for ${chemin}`);
+  if (type === "image/svg+xml") return `data:${type},${svgEnTexte(readFileSync(chemin, "utf8"))}`;
   return `data:${type};base64,${readFileSync(chemin).toString("base64")}`;
 };
 

@@ -1,4 +1,4 @@
-#include "PanneauCircuit.h"
+#include "PanneauLateralQt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "AccessibiliteQt.h"
+#include "ZonePeinture.h"
 
 namespace {
 
@@ -27,25 +29,29 @@ QLabel* etiquette(QWidget* parent) {
 
 }  // namespace
 
-PanneauCircuit::PanneauCircuit(TForm1& form, std::function<void(std::string)> annoncer, QWidget* parent)
-    : QWidget(parent), commandes_(form), annoncer_(std::move(annoncer)) {
-  const DescriptionPanneauLateral d = PanneauCircuitDonnees();
+PanneauLateralQt::PanneauLateralQt(PanneauLateral& panneau, const Palette& palette,
+                                   std::function<void(std::string)> annoncer, QWidget* parent)
+    : QWidget(parent), panneau_(panneau), dessins_(panneau, palette), annoncer_(std::move(annoncer)) {
+  const DescriptionPanneauLateral d = panneau_.Description();
   setObjectName(enQString(d.nom));
   setAccessibleName(enQString(d.nomAccessible));
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(8, 8, 8, 8);
-  montage_ = new QGroupBox(enQString(d.titreMontage), this);
-  montage_->setObjectName(QStringLiteral("GroupeCircuit"));
-  montage_->setAccessibleName(enQString(d.nomMontage));
-  rangeeMontage_ = new QHBoxLayout(montage_);
-  colonne->addWidget(montage_);
+  if (!d.titreGroupe.empty()) {
+    groupe_ = new QGroupBox(enQString(d.titreGroupe), this);
+    groupe_->setObjectName(enQString(d.nomWidgetGroupe));
+    groupe_->setAccessibleName(enQString(d.nomGroupe));
+    rangeeGroupe_ = new QHBoxLayout(groupe_);
+    colonne->addWidget(groupe_);
+  }
   auto* grille = new QGridLayout();
   colonne->addLayout(grille);
 
   auto* groupe = new QButtonGroup(this);
-  const auto& lignes = CommandesCircuit::Lignes();
+  const auto& lignes = panneau_.Lignes();
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    QWidget* w = Construire(lignes[i], i, lignes[i].place == PlaceCommande::Montage ? static_cast<QWidget*>(montage_) : this);
+    const bool dansLeGroupe = groupe_ && lignes[i].place == PlaceCommande::Groupe;
+    QWidget* w = Construire(lignes[i], i, dansLeGroupe ? static_cast<QWidget*>(groupe_) : this);
     w->setObjectName(enQString(lignes[i].nom));
     w->setAccessibleName(enQString(lignes[i].nomAccessible));
     if (auto* r = qobject_cast<QRadioButton*>(w)) groupe->addButton(r);
@@ -55,35 +61,35 @@ PanneauCircuit::PanneauCircuit(TForm1& form, std::function<void(std::string)> an
   ecrits_.assign(lignes.size(), 0);
   colonne->addStretch(1);
   setFixedWidth(d.largeur);
-  MontrerCircuit();
+  Montrer();
 }
 
 // The widget of one row and its handler.
-QWidget* PanneauCircuit::Construire(const LigneCommande& ligne, std::size_t i, QWidget* parent) {
+QWidget* PanneauLateralQt::Construire(const LigneCommande& ligne, std::size_t i, QWidget* parent) {
   switch (ligne.genre) {
     case GenreCommande::Choix: {
       auto* r = new QRadioButton(enQString(ligne.legende), parent);
-      connect(r, &QRadioButton::clicked, this, [this, i](bool c) { Apres(commandes_.Cocher(i, c)); });
+      connect(r, &QRadioButton::clicked, this, [this, i](bool c) { Apres(panneau_.Cocher(i, c)); });
       return r;
     }
     case GenreCommande::Case: {
       auto* c = new QCheckBox(enQString(ligne.legende), parent);
-      connect(c, &QCheckBox::clicked, this, [this, i](bool coche) { Apres(commandes_.Cocher(i, coche)); });
+      connect(c, &QCheckBox::clicked, this, [this, i](bool coche) { Apres(panneau_.Cocher(i, coche)); });
       return c;
     }
     case GenreCommande::Glissiere: {
       auto* g = new GlissiereCircuit(parent);
       g->setRange(0, ligne.positions - 1);
       g->setPageStep(ligne.pasPage);
-      g->TexteValeur = [this, i] { return enQString(commandes_.Vue(i).texteValeur); };
-      connect(g, &QSlider::valueChanged, this, [this, i](int p) { Apres(commandes_.Glisser(i, p)); });
+      g->TexteValeur = [this, i] { return enQString(panneau_.Vue(i).texteValeur); };
+      connect(g, &QSlider::valueChanged, this, [this, i](int p) { Apres(panneau_.Glisser(i, p)); });
       return g;
     }
     case GenreCommande::Champ: {
       auto* e = new QLineEdit(parent);
       e->setFixedWidth(64);
       connect(e, &QLineEdit::editingFinished, this,
-              [this, i, e] { Apres(commandes_.Saisir(i, e->text().trimmed().toStdString())); });
+              [this, i, e] { Apres(panneau_.Saisir(i, e->text().trimmed().toStdString())); });
       return e;
     }
     case GenreCommande::Unite: return new QLabel(enQString(ligne.legende), parent);
@@ -94,28 +100,50 @@ QWidget* PanneauCircuit::Construire(const LigneCommande& ligne, std::size_t i, Q
       m->setStyleSheet(QStringLiteral("color: #C00000"));
       return m;
     }
+    case GenreCommande::Libelle: {
+      QLabel* l = etiquette(parent);
+      l->setText(enQString(ligne.legende));
+      return l;
+    }
+    case GenreCommande::Bouton: {
+      auto* b = new QPushButton(enQString(ligne.legende), parent);
+      connect(b, &QPushButton::clicked, this, [this, i] { Apres(panneau_.Presser(i)); });
+      return b;
+    }
+    case GenreCommande::Dessin: {
+      // Our canvas's pixels as they are, like the window's paint boxes.
+      auto* z = new ZonePeinture(*dessins_.Surface(i), parent);
+      z->setFixedSize(ligne.largeur, ligne.hauteur);
+      return z;
+    }
   }
   return nullptr;
 }
 
-// The wiring's choices side by side in their group; a component's widgets on its line of the
-// grid, in the rows' order; the readouts and the message beneath.
-void PanneauCircuit::Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille) {
+// The group's choices side by side; each line of the grid in the rows' order; the rows on lines
+// of their own beneath.
+void PanneauLateralQt::Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille) {
   switch (ligne.place) {
-    case PlaceCommande::Montage: rangeeMontage_->addWidget(widget); break;
-    case PlaceCommande::Composant: {
+    case PlaceCommande::Groupe:
+      if (rangeeGroupe_) {
+        rangeeGroupe_->addWidget(widget);
+        break;
+      }
+      [[fallthrough]];
+    case PlaceCommande::Colonne: colonne->addWidget(widget); break;
+    case PlaceCommande::Ligne: {
       int colonneLibre = 0;
       while (grille->itemAtPosition(ligne.rang, colonneLibre)) ++colonneLibre;
       grille->addWidget(widget, ligne.rang, colonneLibre);
       break;
     }
-    case PlaceCommande::Lectures:
-    case PlaceCommande::Message: colonne->addWidget(widget); break;
   }
 }
 
-void PanneauCircuit::Montrer(const LigneCommande& ligne, QWidget* w, const VueCommande& vue, unsigned& ecrit) {
+void PanneauLateralQt::MontrerLigne(const LigneCommande& ligne, QWidget* w, const VueCommande& vue, unsigned& ecrit) {
   const QSignalBlocker bloque(w);
+  // Hidden, a row is neither shown nor focusable nor in the accessibility tree.
+  if (w->isHidden() == vue.visible) w->setHidden(!vue.visible);
   switch (ligne.genre) {
     case GenreCommande::Choix:
       if (vue.coche) static_cast<QRadioButton*>(w)->setChecked(true);
@@ -146,16 +174,23 @@ void PanneauCircuit::Montrer(const LigneCommande& ligne, QWidget* w, const VueCo
       if (w->accessibleDescription() != enQString(vue.texteValeur)) w->setAccessibleDescription(enQString(vue.texteValeur));
       break;
     }
+    case GenreCommande::Bouton: w->setEnabled(vue.actif); break;
+    case GenreCommande::Dessin:
+      // What it shows in words.
+      if (w->accessibleDescription() != enQString(vue.texteValeur)) w->setAccessibleDescription(enQString(vue.texteValeur));
+      break;
+    case GenreCommande::Libelle: break;
   }
 }
 
-void PanneauCircuit::MontrerCircuit() {
-  commandes_.Suivre();
-  const auto& lignes = CommandesCircuit::Lignes();
-  for (std::size_t i = 0; i < lignes.size(); ++i) Montrer(lignes[i], widgets_[i], commandes_.Vue(i), ecrits_[i]);
+void PanneauLateralQt::Montrer(bool couleurs) {
+  panneau_.Suivre();
+  const auto& lignes = panneau_.Lignes();
+  for (std::size_t i = 0; i < lignes.size(); ++i) MontrerLigne(lignes[i], widgets_[i], panneau_.Vue(i), ecrits_[i]);
+  for (const std::size_t i : dessins_.Actualiser(couleurs)) widgets_[i]->update();
 }
 
-void PanneauCircuit::Apres(std::string annonce) {
-  MontrerCircuit();
+void PanneauLateralQt::Apres(std::string annonce) {
+  Montrer();
   if (!annonce.empty() && annoncer_) annoncer_(std::move(annonce));
 }
