@@ -247,10 +247,11 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
   const ActionConnue* a = chercherAction(nom);
   if (!a) return RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}};
   if (a->genre == Genre::Composant || a->genre == Genre::ComposantPhase) {
-    const auto composant = static_cast<Composant>(a->cible % 3);
+    const bool phase = a->genre == Genre::ComposantPhase;  // cible: phase × 3 + R, L or C
+    const auto composant = static_cast<Composant>(phase ? a->cible % 3 : a->cible);
     auto lu = LireValeurComposant(composant, texte, separateur);
     if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
-    if (a->genre == Genre::ComposantPhase) return ReglerComposantPhase{a->cible / 3, composant, std::get<double>(lu)};
+    if (phase) return ReglerComposantPhase{a->cible / 3, composant, std::get<double>(lu)};
     return ReglerComposant{composant, std::get<double>(lu)};
   }
   if (a->genre == Genre::Saisie) {
