@@ -15,6 +15,12 @@
 std::vector<std::string> LecturesTriphase(const EtatTriphase& etat, const GrandeursTriphase& g,
                                           std::string_view separateur = SeparateurParDefaut);
 
+// The three-phase diagram in words, for a screen reader: the coupling, the balance, the sources,
+// the line currents and their chain, and what the neutral carries (with it) or how far the
+// neutral point has moved (without it). In a short circuit, that the current is unbounded.
+std::string DescriptionTriphase(const EtatTriphase& etat, const GrandeursTriphase& g,
+                                std::string_view separateur = SeparateurParDefaut);
+
 // "Étoile avec neutre", "Étoile sans neutre", "Triangle".
 std::string_view NomAfficheCouplage(Couplage c);
 // "équilibré" or "déséquilibré", from the impedances.

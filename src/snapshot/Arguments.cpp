@@ -130,9 +130,10 @@ constexpr std::array aidesActions{
     AideAction{"coil-resistance", "r", "the coil's own resistance in series with L, ohms,", "0 to 1k (start 0, ideal)", "22"},
     AideAction{"components", "SET", "the components in the circuit, r, l and c", "", "rl"},
     AideAction{"voltage", "U", "the RMS voltage typed in, 0 to 250 V, onto the amplitude's", "nearest position", "230"},
-    AideAction{"frequency", "F", "the frequency typed in, 34 to 66 Hz: the pulsation round(6.28 F)", "", "60"},
+    AideAction{"frequency", "F", "the frequency typed in, 34 to 66 Hz, onto the pulsation",
+               "round(6.28 F): 50 Hz is 314, 60 Hz 377", "60"},
     AideAction{"phase-v-degrees", "P", "the phase of v(t) typed in, -360 to 360 degrees, or radians",
-               "written with rad (0.52rad), onto the nearest hundredth", "30"},
+               "with rad (0.52rad); to the nearest hundredth", "30"},
     AideAction{"phase-i-degrees", "P", "the phase of i(t) likewise", "", "-60"},
     AideAction{"mains", "NAME", "the mains' voltage and frequency at once: 230-50 or 120-60;", "the phases and the circuit stay", "120-60"},
 };

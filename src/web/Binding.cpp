@@ -167,11 +167,20 @@ EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
   session->Fenetre().ChangerCircuit(c);
 }
 
-// A change on the row `ligne` of the circuit's panel (the disposition's sidePanels): a choice or
-// a box to `nombre` (0, 1), a slider to the position `nombre`, a field's `texte` entered.
-EMSCRIPTEN_KEEPALIVE void dph_circuit_commande(int ligne, int nombre, const char* texte) {
-  if (session && ligne >= 0)
-    session->CommandeCircuit(static_cast<std::size_t>(ligne), nombre, texte ? texte : "", maintenant());
+// A change on row `ligne` of side panel `panneau` (the disposition's sidePanels): a choice or a
+// box to `nombre` (0, 1), a slider to the position `nombre`, a field's `texte` entered, a button
+// pressed.
+EMSCRIPTEN_KEEPALIVE void dph_panneau_commande(int panneau, int ligne, int nombre, const char* texte) {
+  if (session && panneau >= 0 && ligne >= 0)
+    session->CommandePanneau(static_cast<std::size_t>(panneau), static_cast<std::size_t>(ligne), nombre,
+                             texte ? texte : "", maintenant());
+}
+
+// A side panel's drawing area's pixels, as dph_pixels gives a paint box's; its size is the row's.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t dph_panneau_pixels(int panneau, int ligne) {
+  const SurfaceDessin* s =
+      session && panneau >= 0 && ligne >= 0 ? session->Dessin(static_cast<std::size_t>(panneau), static_cast<std::size_t>(ligne)) : nullptr;
+  return s ? reinterpret_cast<std::uintptr_t>(s->raster().data()) : 0;
 }
 
 // How many settings one address may hold; the page reads no more of it.

@@ -56,7 +56,7 @@ std::string DescriptionJson(const TControl& c, int index, const TForm1& fenetre,
          texte("parent", c.Parent ? c.Parent->Name : std::string()) + entier("left", c.Left) + entier("top", c.Top) +
          entier("width", c.Width) + entier("height", c.Height) + texte("caption", c.Caption) +
          champ("font", police(c.Font, palette)) + texte("color", CouleurCss(c.Color, palette)) + texte("hint", c.Hint) +
-         booleen("enabled", c.Enabled) +
+         booleen("enabled", c.Enabled) + (c.Visible ? std::string() : booleen("visible", false)) +
          entier("tabOrder", c.TabOrder) + texte("accessibleName", c.AccessibleName) +
          texte("labelledBy", c.LibellePar ? c.LibellePar->Name : std::string()) + propre(c, fenetre) + "}";
 }

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <algorithm>
+
 #include "Description.h"
 #include "Json.h"
 #include "actions/PoigneesMesure.h"
@@ -41,35 +43,41 @@ const char* nomGenre(GenreCommande g) {
     case GenreCommande::Unite: return "unit";
     case GenreCommande::Lectures: return "readouts";
     case GenreCommande::Message: return "message";
-    default: return "";
+    case GenreCommande::Libelle: return "label";
+    case GenreCommande::Bouton: return "button";
+    case GenreCommande::Dessin: return "drawing";
   }
+  return "";
 }
 
 const char* nomPlace(PlaceCommande p) {
   switch (p) {
-    case PlaceCommande::Groupe: return "wiring";
-    case PlaceCommande::Ligne: return "component";
+    case PlaceCommande::Groupe: return "group";
+    case PlaceCommande::Ligne: return "line";
     case PlaceCommande::Colonne: return "column";
   }
   return "";
 }
 
-// The circuit's panel as the page builds it: the panel, its wiring's group, then one object per row.
-std::string panneauCircuit() {
-  const DescriptionPanneauLateral d = CommandesCircuit::Description();
+// A side panel as the page builds it: the panel, its group, then one object per row.
+std::string panneauLateral(const PanneauLateral& p) {
+  const DescriptionPanneauLateral d = p.Description();
   std::vector<std::string> lignes;
-  for (const LigneCommande& l : CommandesCircuit::LignesCircuit())
-    lignes.push_back(Objet{}
-                         .texte("kind", nomGenre(l.genre))
-                         .texte("place", nomPlace(l.place))
-                         .entier("rank", l.rang)
-                         .texte("name", l.nom)
-                         .texte("caption", l.legende)
-                         .texte("accessibleName", l.nomAccessible)
-                         .entier("positions", l.positions)
-                         .fin());
+  for (const LigneCommande& l : p.Lignes()) {
+    Objet o;
+    o.texte("kind", nomGenre(l.genre))
+        .texte("place", nomPlace(l.place))
+        .entier("rank", l.rang)
+        .texte("name", l.nom)
+        .texte("caption", l.legende)
+        .texte("accessibleName", l.nomAccessible)
+        .entier("positions", l.positions);
+    if (l.genre == GenreCommande::Dessin) o.entier("width", l.largeur).entier("height", l.hauteur);
+    lignes.push_back(o.fin());
+  }
   return Objet{}
       .texte("name", d.nom)
+      .texte("class", d.classe)
       .texte("accessibleName", d.nomAccessible)
       .texte("groupTitle", d.titreGroupe)
       .texte("groupName", d.nomGroupe)
@@ -79,7 +87,9 @@ std::string panneauCircuit() {
 
 }  // namespace
 
-Session::Session(const std::string& separateur) : sansAffichage_(plateforme_, separateur), circuit_(Fenetre()) {
+Session::Session(const std::string& separateur)
+    : sansAffichage_(plateforme_, separateur), panneaux_(PanneauxDeLaFenetre(Fenetre())) {
+  for (const auto& p : panneaux_) dessins_.push_back(std::make_unique<DessinsPanneau>(*p, Couleurs()));
   SuivreLesControles();
   sansAffichage_.DemarrerCommeLaBoucle();
   faceEnvoyee_ = Couleurs().Resoudre(clBtnFace);
@@ -103,18 +113,14 @@ void Session::ActionUtilisateur(const std::function<void()>& action, std::int64_
   Proposer(TexteAnnonce(avant, ConstatDe(Fenetre())), maintenant);
 }
 
-void Session::CommandeCircuit(std::size_t ligne, int nombre, std::string_view texte, std::int64_t maintenant) {
-  const auto& lignes = CommandesCircuit::LignesCircuit();
-  if (ligne >= lignes.size()) return;
-  std::string dit;
-  switch (lignes[ligne].genre) {
-    case GenreCommande::Choix:
-    case GenreCommande::Case: dit = circuit_.Cocher(ligne, nombre != 0); break;
-    case GenreCommande::Glissiere: dit = circuit_.Glisser(ligne, nombre); break;
-    case GenreCommande::Champ: dit = circuit_.Saisir(ligne, texte); break;
-    default: return;
-  }
-  Proposer(std::move(dit), maintenant);
+void Session::CommandePanneau(std::size_t panneau, std::size_t ligne, int nombre, std::string_view texte,
+                              std::int64_t maintenant) {
+  if (panneau >= panneaux_.size()) return;
+  Proposer(panneaux_[panneau]->Commande(ligne, nombre, texte), maintenant);
+}
+
+const SurfaceDessin* Session::Dessin(std::size_t panneau, std::size_t ligne) const {
+  return panneau < dessins_.size() ? dessins_[panneau]->Surface(ligne) : nullptr;
 }
 
 void Session::PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant) {
@@ -154,40 +160,68 @@ std::string Session::Mesure() const {
   return Objet{}("v", marqueur(Courbe::V))("i", marqueur(Courbe::I)).fin();
 }
 
-// The circuit's panel: on or off, its wiring (the bar's toggle turns it on so), and while it is
-// on each row's view.
-std::string Session::Circuit() {
-  const EtatCircuit& c = Fenetre().Circuit();
-  Objet j;
-  j.oui("on", c.Actif).texte("wiring", c.Branchement == Montage::Serie ? "serie" : "parallele");
-  if (!c.Actif) return j.fin();
-  circuit_.Suivre();
-  std::vector<std::string> vues;
-  for (std::size_t i = 0; i < CommandesCircuit::LignesCircuit().size(); ++i) {
-    const VueCommande v = circuit_.Vue(i);
-    vues.push_back(Objet{}
-                       .oui("checked", v.coche)
-                       .oui("enabled", v.actif)
-                       .entier("position", v.position)
-                       .texte("text", v.texte)
-                       .texte("valueText", v.texteValeur)
-                       .entier("rewrite", v.reecriture)
-                       .fin());
+// The circuit's mode for the bar's toggle: on or off, and its wiring (the toggle turns it on so).
+std::string Session::Circuit() const {
+  const EtatCircuit& c = sansAffichage_.Fenetre().Circuit();
+  return Objet{}.oui("on", c.Actif).texte("wiring", c.Branchement == Montage::Serie ? "serie" : "parallele").fin();
+}
+
+// The side panels, each shown or not, and while shown each row's view. The drawing areas whose
+// picture changed are drawn again here; `dessines` gets them as {panel, row}.
+std::string Session::Panneaux(std::vector<std::string>& dessines) {
+  std::vector<std::string> panneaux;
+  for (std::size_t k = 0; k < panneaux_.size(); ++k) {
+    PanneauLateral& p = *panneaux_[k];
+    Objet j;
+    j.oui("shown", p.Montre());
+    if (!p.Montre()) {
+      panneaux.push_back(j.fin());
+      continue;
+    }
+    p.Suivre();
+    std::vector<std::string> vues;
+    for (std::size_t i = 0; i < p.Lignes().size(); ++i) {
+      const VueCommande v = p.Vue(i);
+      Objet o;
+      o.oui("checked", v.coche)
+          .oui("enabled", v.actif)
+          .entier("position", v.position)
+          .texte("text", v.texte)
+          .texte("valueText", v.texteValeur)
+          .entier("rewrite", v.reecriture);
+      if (!v.visible) o.oui("visible", false);
+      vues.push_back(o.fin());
+    }
+    panneaux.push_back(j("rows", tableau(vues)).fin());
+    for (const std::size_t i : dessins_[k]->Actualiser())
+      dessines.push_back(Objet{}.entier("panel", static_cast<long long>(k)).entier("row", static_cast<long long>(i)).fin());
   }
-  return j("rows", tableau(vues)).fin();
+  return tableau(panneaux);
 }
 
 std::string Session::DispositionJson() {
   std::string controles;
   const TForm1& f = sansAffichage_.Fenetre();
+  std::vector<std::string> panneaux;
+  for (const auto& p : panneaux_) panneaux.push_back(panneauLateral(*p));
   const auto& liste = f.Controles();
-  for (std::size_t i = 0; i < liste.size(); ++i)
+  visibles_.clear();
+  for (std::size_t i = 0; i < liste.size(); ++i) {
     controles += (i ? "," : "") + DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs());
+    visibles_.push_back(liste[i]->Visible);
+  }
   optionsEnvoyees_ = Options();
   mesureEnvoyee_ = Mesure();
   circuitEnvoye_ = Circuit();
+  std::vector<std::string> dessines;
+  panneauxEnvoyes_ = Panneaux(dessines);
   contrasteEnvoye_ = booleen(f.ContrasteEleve());
+  const auto indice = [&liste](const TControl& c) {
+    return static_cast<long long>(std::find(liste.begin(), liste.end(), &c) - liste.begin());
+  };
+  const TPaintBox& boite = BoitePoignees(f);
   const std::string marqueurs = Objet{}
+                                    .entier("box", indice(boite))
                                     .entier("top", HautMarqueurs)
                                     .entier("bottom", BasMarqueurs)
                                     .entier("firstColumn", PremiereColonneMesure)
@@ -203,11 +237,14 @@ std::string Session::DispositionJson() {
       .entier("timerInterval", f.Timer1.Interval)
       .texte("authorPage", AdressePageAuteur)
       ("controls", "[" + controles + "]")
+      .entier("picturePanel", boite.Parent ? indice(*boite.Parent) : -1)
       ("markers", marqueurs)
-      ("sidePanels", tableau({panneauCircuit()}))
+      ("sidePanels", tableau(panneaux))
       ("options", optionsEnvoyees_)
       ("measure", mesureEnvoyee_)
       ("circuit", circuitEnvoye_)
+      ("panels", panneauxEnvoyes_)
+      ("drawings", tableau(dessines))
       ("highContrast", contrasteEnvoye_)
       .fin();
 }
@@ -233,9 +270,11 @@ std::string Session::ChangementsJson() {
   for (std::size_t i = 0; i < liste.size(); ++i) {
     if (!changes_[i]) continue;
     changes_[i] = 0;
-    if (liste[i]->Type == TypeControle::PaintBox)
-      paintBoxes.push_back(std::to_string(i));
-    else
+    // A paint box's pixels; its description too when it was hidden or shown.
+    const bool visibilite = i < visibles_.size() && visibles_[i] != liste[i]->Visible;
+    if (i < visibles_.size()) visibles_[i] = liste[i]->Visible;
+    if (liste[i]->Type == TypeControle::PaintBox) paintBoxes.push_back(std::to_string(i));
+    if (liste[i]->Type != TypeControle::PaintBox || visibilite)
       controles.push_back(DescriptionJson(*liste[i], static_cast<int>(i), f, Couleurs()));
   }
   Objet record;
@@ -253,6 +292,9 @@ std::string Session::ChangementsJson() {
   siChange("options", Options(), optionsEnvoyees_);
   siChange("measure", Mesure(), mesureEnvoyee_);
   siChange("circuit", Circuit(), circuitEnvoye_);
+  std::vector<std::string> dessines;
+  siChange("panels", Panneaux(dessines), panneauxEnvoyes_);
+  record("drawings", tableau(dessines));
   siChange("highContrast", booleen(f.ContrasteEleve()), contrasteEnvoye_);
   record("announcement", annonce_ ? ChaineJson(*annonce_) : "null");
   annonce_.reset();

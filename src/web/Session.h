@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PlateformeNavigateur.h"
-#include "actions/CommandesCircuit.h"
+#include "actions/PanneauxFenetre.h"
 #include "window/Announcements.h"
 #include "window/FenetreSansAffichage.h"
 #include "window/TForm1.h"
@@ -30,16 +30,21 @@ public:
 
   // A user's action on a control at `maintenant` (ms): what it changed is announced, once.
   void ActionUtilisateur(const std::function<void()>& action, std::int64_t maintenant);
-  // A user's change on the circuit panel's row `ligne` (CommandesCircuit): a choice or a box to
-  // `nombre` (0 or 1), a slider to the position `nombre`, a field's `texte` entered.
-  void CommandeCircuit(std::size_t ligne, int nombre, std::string_view texte, std::int64_t maintenant);
+  // A user's change on row `ligne` of side panel `panneau` (PanneauLateral::Commande): a choice or
+  // a box to `nombre` (0 or 1), a slider to the position `nombre`, a field's `texte` entered, a
+  // button pressed.
+  void CommandePanneau(std::size_t panneau, std::size_t ligne, int nombre, std::string_view texte,
+                       std::int64_t maintenant);
+  // The raster of a side panel's drawing area as last drawn; nullptr for another row.
+  const SurfaceDessin* Dessin(std::size_t panneau, std::size_t ligne) const;
   // A marker of the phase measure stepped by a key: what the measure now reads is announced.
   void PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant);
   // A tick of the timer, which also lets out an announcement held back during the animation.
   void Tic(std::int64_t maintenant);
 
   // Every control with its layout and values, the caption, the client size and the addresses,
-  // the panels beside the window as rows, the markers' rows and columns, and the state that
+  // the panel whose picture "Enregistrer l'image" saves, the panels beside the window as rows,
+  // the markers' box, rows and columns, and the state that
   // ChangementsJson then tells the changes of (options, measure, circuit, contrast).
   std::string DispositionJson();
   // The controls that changed since the last call (paint boxes by index only, with their new
@@ -53,16 +58,19 @@ private:
   // What the page shows beside the controls, as JSON, each part keyed as in the record.
   std::string Options() const;
   std::string Mesure() const;
-  std::string Circuit();
+  std::string Circuit() const;
+  std::string Panneaux(std::vector<std::string>& dessines);
   void Proposer(std::string texte, std::int64_t maintenant);
 
   PlateformeNavigateur plateforme_;
   FenetreSansAffichage sansAffichage_;
-  CommandesCircuit circuit_;
+  PanneauxLateraux panneaux_;  // the window's side panels, the disposition's sidePanels
+  std::vector<std::unique_ptr<DessinsPanneau>> dessins_;  // their drawing areas, panel by panel
   std::vector<char> changes_;              // one flag per control, in the window's order
   std::vector<std::string> descriptions_;  // as last sent, one per control (paint boxes only)
+  std::vector<char> visibles_;             // as last sent, one per control
   TColor faceEnvoyee_ = 0;
-  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, contrasteEnvoye_;  // as last sent
+  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, panneauxEnvoyes_, contrasteEnvoye_;  // as last sent
   Annonceur annonceur_;
   std::optional<std::string> annonce_;
 };

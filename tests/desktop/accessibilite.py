@@ -189,8 +189,6 @@ def noeud(role, nom):
 
 phaseV.queryComponent().grabFocus()
 attendre(lambda: phaseV.getState().contains(pyatspi.STATE_FOCUSED))
-touche("alt+a")
-touche("r")
 # The panel's widgets are in the tree while hidden: wait until it shows.
 def montre(n):
     try:
@@ -199,7 +197,20 @@ def montre(n):
         return False
 
 
-glissiereR = attendre(lambda: (lambda n: n if montre(n) else None)(noeud("slider", "Résistance R, série E12")), 30)
+def glissiere_r_montree():
+    return (lambda n: n if montre(n) else None)(noeud("slider", "Résistance R, série E12"))
+
+
+# On a loaded machine the menu may open after "r" was sent, which the window then takes as a
+# plain key: send the letter once the menu shows, and open it again if the panel is still hidden.
+for essai in range(2):
+    touche("alt+a")
+    attendre(lambda: montre(noeud("menu item", "Circuit R, L, C")), 10)
+    touche("r")
+    glissiereR = attendre(glissiere_r_montree, 30 if essai == 0 else 10)
+    if glissiereR is not None:
+        break
+    touche("Escape")
 verifier(glissiereR is not None, "the circuit's panel shows its sliders")
 if glissiereR is not None:
     champs = {}

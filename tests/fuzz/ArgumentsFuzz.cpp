@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -61,10 +63,14 @@ void verifierPlan(const Plan& plan) {
   }
   if (plan.separateur && (plan.separateur->empty() || plan.separateur->size() > 4))
     faute("a decimal separator that is not one character");
-  if ((plan.json && plan.json->empty()) || (plan.png && plan.png->empty())) faute("an output path that is empty");
-  // "-" for both would send the JSON and the picture to standard output together; /dev/null takes both.
-  if (plan.json && plan.png && *plan.json == *plan.png && *plan.png != "/dev/null")
-    faute("the same path for both outputs");
+  const std::optional<std::string>* sorties[] = {&plan.json, &plan.png, &plan.csv};
+  for (const auto* s : sorties)
+    if (*s && (*s)->empty()) faute("an output path that is empty");
+  // "-" for two would send two outputs to standard output together; /dev/null takes any of them.
+  for (std::size_t b = 1; b < std::size(sorties); ++b)
+    for (std::size_t a = 0; a < b; ++a)
+      if (*sorties[a] && *sorties[b] && **sorties[a] == **sorties[b] && **sorties[b] != "/dev/null")
+        faute("the same path for two outputs");
 }
 
 }  // namespace

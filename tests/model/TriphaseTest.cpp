@@ -275,6 +275,21 @@ TEST(TablesTriphase, FirstPhaseIsTheSinglePhaseCurve) {
   EXPECT_EQ(t.Echelles.KI, 10);  // 2 300 mA drawn 230 pixels high
 }
 
+// For a screen reader: what the neutral carries, or where the neutral point went, in words.
+TEST(DescriptionTriphase, NeutralInWords) {
+  const auto dire = [](EtatTriphase e) { return DescriptionTriphase(e, CalculerTriphase(e, 230, 0, 314), ","); };
+  EXPECT_EQ(dire(equilibre(Couplage::EtoileNeutre, resistance(100))),
+            "Diagramme triphasé, couplage Étoile avec neutre, récepteur équilibré : trois tensions de 230,0 V décalées "
+            "de 120°. Courants de ligne 2,300, 2,300 et 2,300 A, mis bout à bout ils se referment en I_N. Le neutre "
+            "ne transporte aucun courant.");
+  const std::string avec = dire(desequilibre(Couplage::EtoileNeutre, resistance(100), resistance(200), resistance(50)));
+  EXPECT_NE(avec.find("Le neutre transporte 3,043 A."), std::string::npos) << avec;
+  const std::string sans = dire(desequilibre(Couplage::Etoile, resistance(100), resistance(200), resistance(50)));
+  EXPECT_NE(sans.find("décalé de 86,93 V."), std::string::npos) << sans;
+  const std::string triangle = dire(equilibre(Couplage::Triangle, resistance(100)));
+  EXPECT_EQ(triangle.find("neutre"), std::string::npos) << triangle;
+}
+
 // The readouts with a made-up separator, so a swapped one shows: the lines each coupling adds.
 TEST(LecturesTriphase, LinesPerCoupling) {
   const auto lignes = [](EtatTriphase e) { return LecturesTriphase(e, CalculerTriphase(e, 230, 0, 314), "?"); };

@@ -1,11 +1,14 @@
 // The page's own bar, outside the window and above it: what the desktop's menus do, for a page.
 //   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it
 //   "Copier le lien"       the address of the present setting, to the clipboard
+//   "Saisir les valeurs…", "Exporter les données (CSV)"   the values typed in and the data out
+//                          (saisie.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
+import { ajouterSaisieEtDonnees } from "./saisie.mjs";
 import * as textes from "./textes.mjs";
 
 const cree = (balise, classe, texte) => {
@@ -75,6 +78,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
       annoncer(textes.LienNonCopie({ lien }));
     }
   }));
+  ajouterSaisieEtDonnees(barre, fenetre, { bouton, apres: apresOption, annoncer });
 
   // One toggle per display option of the window, in the window's order: a new option of the
   // window gets its toggle from there. A toggle that is no option of the window (one the page

@@ -159,12 +159,26 @@ const fabriques = {
   Edit: affichage, GroupBox: groupe, Panel: panneau, PaintBox: zonePeinture,
 };
 
+// Hidden by the window, a control (a paint box with its description) is not shown, takes no focus
+// and is not read out; it keeps its place.
+function visibilite(vue, d) {
+  const v = d.visible === false ? "hidden" : "";
+  if (vue.element.style.visibility === v) return;
+  vue.element.style.visibility = v;
+  if (vue.description) vue.description.style.visibility = v;
+}
+
 // Builds every control inside `zoneClient`; returns the views by the controls' indices.
 export function construireControles(disposition, zoneClient, actions) {
   const vues = new Map();
   for (const c of disposition.controls) {
     const vue = fabriques[c.type](c, actions);
     vue.element.dataset.controle = c.name;
+    const montrer = vue.mettreAJour;
+    vue.mettreAJour = (d) => {
+      montrer(d);
+      visibilite(vue, d);
+    };
     vues.set(c.index, vue);
   }
   // Parents first, then each parent's children in tab order, so the document's order is the tab

@@ -9,8 +9,8 @@ import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
 import { construireBarre } from "./barre.mjs";
-import { construireCircuit } from "./circuit.mjs";
 import { construireMarqueurs } from "./marqueurs.mjs";
+import { construirePanneauLateral } from "./panneau-lateral.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
@@ -38,13 +38,13 @@ zoneClient.style.backgroundColor = disposition.color;
 let suivre = () => {};
 let montrerOptions = () => {};
 let montrerMarqueurs = () => {};
-let montrerCircuit = () => {};
+let montrerPanneaux = () => {};
 
 // After each event, from the one record the window tells: the controls that changed, the panels
 // drawn on, and the window's requests, acted on at once so that opening a page still counts as
-// the user's click; then the bar, the markers and the circuit's panel from what the record told.
+// the user's click; then the bar, the markers and the side panels from what the record told.
 function montrer() {
-  const { controls, paintBoxes, descriptions, face, announcement, requests } = fenetre.changements();
+  const { controls, paintBoxes, descriptions, face, announcement, requests, drawings } = fenetre.changements();
   if (face) zoneClient.style.backgroundColor = face;
   elementFenetre.classList.toggle("contraste-eleve", fenetre.contrasteActif());  // the style sheet's part of it
   for (const c of controls) vues.get(c.index).mettreAJour(c);
@@ -54,7 +54,7 @@ function montrer() {
   for (const demande of requests) executer(demande);
   montrerOptions();
   montrerMarqueurs();
-  montrerCircuit();
+  montrerPanneaux(drawings);
   suivre();
 }
 
@@ -94,19 +94,32 @@ const vues = construireControles(disposition, zoneClient, {
   positionPourTouche,
 });
 
-montrerMarqueurs = construireMarqueurs(document.getElementById("PaintBox1"), disposition.markers, fenetre, evenement);
+montrerMarqueurs = construireMarqueurs(vues.get(disposition.markers.box).element, disposition.markers, fenetre, evenement);
 
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
-  panneau: () => vues.get(disposition.controls.find((c) => c.name === "Panel1").index).element,
+  panneau: () => vues.get(disposition.picturePanel).element,
   couleurPanneau: () => zoneClient.style.backgroundColor,  // the face as shown, kept by montrer()
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
   aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
 
-montrerCircuit = construireCircuit(document.getElementById("panneau-circuit"), disposition.sidePanels[0], fenetre,
-  { apres: montrer }).montrer;
+// Each side panel in its section ("panneau-<class>"), the page's own or one made after the last.
+let derniereSection = null;
+const panneaux = disposition.sidePanels.map((panneau, k) => {
+  let section = document.getElementById(`panneau-${panneau.class}`);
+  if (!section) {
+    section = Object.assign(document.createElement("section"), { id: `panneau-${panneau.class}`, hidden: true });
+    section.className = `panneau-${panneau.class}`;
+    if (derniereSection) derniereSection.after(section);
+    else document.getElementById("scene").before(section);
+  }
+  derniereSection = section;
+  return construirePanneauLateral(section, panneau, k, fenetre, { apres: montrer });
+});
+montrerPanneaux = (dessins) => panneaux.forEach((p, k) => p.montrer(dessins.filter((d) => d.panel === k).map((d) => d.row)));
+montrerPanneaux(disposition.drawings);
 
 suivreEcran(elementFenetre, document.getElementById("scene"));
 suivrePleinEcran(barreTitre);

@@ -1,7 +1,7 @@
 // The window's core, compiled to WebAssembly, behind a small JavaScript face. Every method is one
 // event of the window or one question to it; the answers are the module's own (layout, texts,
 // colours, pixels), never recomputed here. After each event one call, changements(), tells what
-// changed; the options, the measure, the circuit's panel and the contrast it told last are kept
+// changed; the options, the measure, the circuit, the side panels and the contrast it told last are kept
 // here, so that reading them asks the module nothing.
 
 import creerModuleDephasage from "../dephasage.mjs";
@@ -28,11 +28,12 @@ export async function chargerFenetre() {
     const n = octets(nom), v = octets(valeur);
     return refusControleOctets(n, n.length, v, v.length);
   };
-  const commandeCircuit = bornee(M.cwrap("dph_circuit_commande", null, ["number", "number", "string"]));
+  const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
+  const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
-  let etat = {};  // options, measure, circuit, highContrast: as last told
+  let etat = {};  // options, measure, circuit, panels, highContrast: as last told
   const retenir = (record) => {
-    for (const cle of ["options", "measure", "circuit", "highContrast"]) if (cle in record) etat[cle] = record[cle];
+    for (const cle of ["options", "measure", "circuit", "panels", "highContrast"]) if (cle in record) etat[cle] = record[cle];
     return record;
   };
 
@@ -60,12 +61,34 @@ export async function chargerFenetre() {
     mesure: () => etat.measure,
     // The marker of v (0) or i (1) dragged to a column, released there, or stepped to it by a key.
     marqueur: (courbe, colonne, geste) => M._dph_marqueur(courbe, colonne, Geste[geste]),
-    // The circuit's panel as last told ({on, rows: one view per row of the disposition's panel}),
-    // its mode from the bar (0 off, 1 serie, 2 parallele), and a change on one of its rows: a
-    // choice or a box checked, a slider's position, a field's text.
+    // The circuit as last told ({on, wiring}) and its mode from the bar (0 off, 1 serie, 2
+    // parallele).
     circuit: () => etat.circuit,
     circuitMode: (mode) => M._dph_circuit_mode(mode),
-    commandeCircuit: (ligne, { nombre = 0, texte = "" }) => commandeCircuit(ligne, nombre, texte),
+    // The side panels as last told ([{shown, rows: one view per row of the disposition's panel}]),
+    // and a change on row `ligne` of panel `panneau`: a choice or a box checked, a slider's
+    // position, a field's text, a button pressed.
+    panneaux: () => etat.panels,
+    commandePanneau: (panneau, ligne, { nombre = 0, texte = "" }) => commandePanneau(panneau, ligne, nombre, texte),
+    // A side panel's drawing area's raster (`ligne` is its row of the disposition), as image() below.
+    imagePanneau(panneau, indice, ligne) {
+      const cle = `${panneau}/${indice}`;
+      let image = images.get(cle);
+      if (!image || image.data.buffer !== M.HEAPU8.buffer) {
+        const octets = new Uint8ClampedArray(M.HEAPU8.buffer, M._dph_panneau_pixels(panneau, indice),
+          ligne.width * ligne.height * 4);
+        image = new ImageData(octets, ligne.width, ligne.height);
+        images.set(cle, image);
+      }
+      return image;
+    },
+    // The form of the values typed in as it opens ({title, fields: [{name, label, text, enabled}],
+    // presets}), its four texts given ("" once the sliders moved, else the refusals, a line each),
+    // a preset chosen by its index, and the oscillogram's data as CSV.
+    saisie: () => JSON.parse(texte(M._dph_saisie())),
+    saisir,
+    secteur: (index) => M._dph_secteur(index),
+    csv: () => texte(M._dph_csv()),
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

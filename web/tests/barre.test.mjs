@@ -23,7 +23,8 @@ test("the bar stands above the window and does not cover it", async () => {
   const f = await page.locator("#fenetre").boundingBox();
   assert.ok(b.y + b.height <= f.y, `bar ends at ${b.y + b.height}, window starts at ${f.y}`);
   const noms = await barre(page).getByRole("button").allInnerTexts();
-  assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien", "Puissances",
+  assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
+    "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
     "Contraste élevé", "Mesure du déphasage", "Circuit R, L, C", "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();
