@@ -82,22 +82,3 @@ EffetCas ModeTriphase::Cas(CasParticulier, int) const {
   effet.possible = false;
   return effet;
 }
-
-std::string DescriptionTriphase(const EtatTriphase& etat, const GrandeursTriphase& g, std::string_view sep) {
-  using namespace catalogue::triphase;
-  std::string texte = DescriptionDiagramme({.couplage = std::string(NomAfficheCouplage(etat.Branchement)),
-                                            .equilibre = std::string(TexteEquilibre(g)),
-                                            .tension = NombreCircuit(std::abs(g.V[0]), sep)});
-  if (g.Illimite) return texte + " " + std::string(CourtCircuit());
-  texte += " " + DescriptionCourants({.i1 = NombreCircuit(std::abs(g.I[0]), sep),
-                                      .i2 = NombreCircuit(std::abs(g.I[1]), sep),
-                                      .i3 = NombreCircuit(std::abs(g.I[2]), sep)});
-  if (etat.Branchement == Couplage::EtoileNeutre) {
-    const double in = std::abs(g.IN);
-    texte += " " + (in < PresqueZero * std::max(1.0, std::abs(g.I[0])) ? std::string(DescriptionNeutreNul())
-                                                                       : DescriptionNeutre({.valeur = NombreCircuit(in, sep)}));
-  } else if (etat.Branchement == Couplage::Etoile) {
-    texte += " " + DescriptionDecalage({.valeur = NombreCircuit(std::abs(g.VNN), sep)});
-  }
-  return texte;
-}

@@ -38,7 +38,3 @@ public:
 private:
   const EtatTriphase& triphase_;
 };
-
-// The screen reader's words for the three-phase diagram: the coupling, the balance, the sources,
-// the line currents and their chain, and what the neutral carries (or how far it has moved).
-std::string DescriptionTriphase(const EtatTriphase& etat, const GrandeursTriphase& g, std::string_view separateur);
