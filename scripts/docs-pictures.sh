@@ -26,10 +26,13 @@ mkdir -p "$docs"
 # The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
 "$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
 # The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
-"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --png "$docs/panels-circuit-bobine.png," \
-  "docs/panels-mains-120-60.png"
+"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --png "$docs/panels-circuit-bobine.png"
+# The compensation of a 1 kW load at cos φ₁ = 0,6 (230 V, 314 rad/s) by the capacitor for 0,93:
+# the load's current I_1 and the capacitor's I_C tip to tail, closing on the line's I.
+"$tool" --circuit compensation --resistance 19 --inductance 80.9m --capacitance target --current on --time 40 \
+  --png "$docs/panels-circuit-compensation.png"
 # The values typed in: American mains, i lagging by 60°.
 "$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
-  "docs/panels-mains-120-60.png"
+  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png"

@@ -67,6 +67,15 @@ struct ChoisirComposants {
 // The mains' values at once: the amplitude and the pulsation of a network, the phases and the
 // circuit's components as they are.
 enum class Secteur { Europe, Amerique };
+// The compensation: the power factor its capacitor is sized for (0.80 … 1.00), and the button that
+// puts in the capacitor it needs (nothing where the button is disabled).
+struct ReglerFacteurCible {
+  double facteur;
+  bool operator==(const ReglerFacteurCible&) const = default;
+};
+struct PoserCapacite {
+  bool operator==(const PoserCapacite&) const = default;
+};
 struct ChoisirSecteur {
   Secteur secteur;
   bool operator==(const ChoisirSecteur&) const = default;
@@ -97,5 +106,6 @@ struct ChoisirComposantsPhase {
   bool operator==(const ChoisirComposantsPhase&) const = default;
 };
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
-                            ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ChoisirTriphase,
-                            ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase, ChoisirComposantsPhase>;
+                            ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
+                            PoserCapacite, ChoisirTriphase, ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase,
+                            ChoisirComposantsPhase>;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "model/Compensation.h"
 #include "model/EtatSignal.h"
 
 namespace {
@@ -59,6 +60,13 @@ void appliquerCircuit(TForm1& f, const auto& a) {
     c.ChangerMode(a.mode);
   } else if constexpr (std::is_same_v<A, ReglerComposant>) {
     c.Valeur(a.composant) = a.valeur;
+  } else if constexpr (std::is_same_v<A, ReglerFacteurCible>) {
+    c.FacteurCible = a.facteur;
+  } else if constexpr (std::is_same_v<A, PoserCapacite>) {
+    const std::optional<double> capacite = CapaciteAPoser(c, f.Grandeurs());
+    if (!capacite) return;  // as the disabled button
+    c.C = *capacite;
+    c.AvecC = true;
   } else {
     c.AvecR = a.r;
     c.AvecL = a.l;

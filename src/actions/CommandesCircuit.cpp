@@ -1,12 +1,15 @@
 #include "CommandesCircuit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
 #include "model/CircuitReadouts.h"
+#include "model/Compensation.h"
 #include "model/E12Series.h"
+#include "model/NumberText.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -25,6 +28,19 @@ constexpr std::array<Libelles, 4> Composants{{
     {Composant::RBobine, "r", "Ω", catalogue::Id::panneau_NomRBobine},
 }};
 constexpr int RangRBobine = 3;
+// The compensation's line: its target power factor.
+constexpr int RangFacteur = 4;
+constexpr std::array<Montage, 3> Montages{Montage::Serie, Montage::Parallele, Montage::Compensation};
+
+int positionsFacteur() {
+  return static_cast<int>(std::lround((PlageFacteurCible.Max - PlageFacteurCible.Min) / PlageFacteurCible.Pas)) + 1;
+}
+// Hundredths from 0,80: the nearest double to each decimal value.
+double facteurA(int position) { return (80 + position) / 100.0; }
+int positionDuFacteur(double facteur) {
+  return std::clamp(static_cast<int>(std::lround(facteur * 100)) - 80, 0, positionsFacteur() - 1);
+}
+std::string texteFacteur(double facteur, std::string_view sep) { return ReelAvecDecimales(facteur, 2, sep); }
 
 const Libelles& libelles(int rang) { return Composants[static_cast<std::size_t>(rang)]; }
 
@@ -38,6 +54,8 @@ std::vector<LigneCommande> construireLignes() {
        std::string(catalogue::panneau::MontageSerie())},
       {G::Choix, P::Groupe, 1, "CircuitParallele", std::string(catalogue::panneau::Parallele()),
        std::string(catalogue::panneau::MontageParallele())},
+      {G::Choix, P::Groupe, 2, "CircuitCompensation", std::string(catalogue::panneau::Compensation()),
+       std::string(catalogue::panneau::MontageCompensation())},
   };
   // The coil's resistance has its caption where the others have their box: it is there with L.
   for (int i = 0; i <= RangRBobine; ++i) {
@@ -51,10 +69,18 @@ std::vector<LigneCommande> construireLignes() {
       l.push_back({G::Case, P::Ligne, i, "Circuit" + lettre, lettre, catalogue::panneau::Presente({.composant = nom})});
     l.push_back({G::Glissiere, P::Ligne, i, "Glissiere" + lettre, "", catalogue::panneau::Glissiere({.composant = nom}),
                  PositionsE12(PlageDe(c.composant)), 3});  // a page is a quarter of a decade
-    l.push_back({G::Champ, P::Ligne, i, "Champ" + lettre, "",
-                 catalogue::panneau::Champ({.composant = nom, .unite = unite})});
+    l.push_back(
+        {G::Champ, P::Ligne, i, "Champ" + lettre, "", catalogue::panneau::Champ({.composant = nom, .unite = unite})});
     l.push_back({G::Unite, P::Ligne, i, "Unite" + lettre, unite, unite});
   }
+  // The compensation's target and the button that sizes C for it, shown in that wiring only.
+  const std::string facteur(catalogue::panneau::NomFacteur());
+  l.push_back({G::Libelle, P::Ligne, RangFacteur, "LegendeFacteur", std::string(catalogue::panneau::LegendeFacteur()),
+               facteur});
+  l.push_back({G::Glissiere, P::Ligne, RangFacteur, "GlissiereFacteur", "", facteur, positionsFacteur(), 5});
+  l.push_back({G::Champ, P::Ligne, RangFacteur, "ChampFacteur", "", facteur});
+  l.push_back({G::Bouton, P::Colonne, 0, "BoutonCapacite", std::string(catalogue::panneau::BoutonCapacite()),
+               std::string(catalogue::panneau::BoutonCapacite())});
   l.push_back({G::Lectures, P::Colonne, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
   l.push_back({G::Message, P::Colonne, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
   return l;
@@ -117,6 +143,7 @@ void CommandesCircuit::Suivre() {
   for (const Libelles& l : Composants)
     if (separateur || c.Valeur(l.composant) != montre_.Valeur(l.composant))
       ++reecritures_[static_cast<std::size_t>(l.composant)];
+  if (separateur || c.FacteurCible != montre_.FacteurCible) ++reecritures_[RangFacteur];
   montre_ = c;
   separateurMontre_ = fenetre_.SeparateurDecimal();
 }
@@ -127,9 +154,21 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
   if (!l) return v;
   const EtatCircuit& c = fenetre_.Circuit();
   const auto rang = static_cast<std::size_t>(l->rang);
+  const bool compensation = c.Branchement == Montage::Compensation;
+  if (l->rang == RangFacteur && l->place == PlaceCommande::Ligne) {
+    v.visible = compensation;
+    const std::string texte = texteFacteur(c.FacteurCible, fenetre_.SeparateurDecimal());
+    v.position = positionDuFacteur(c.FacteurCible);
+    v.texte = l->genre == GenreCommande::Champ ? texte : "";
+    v.texteValeur = l->genre == GenreCommande::Libelle ? "" : texte;
+    v.reecriture = reecritures_[RangFacteur];
+    return v;
+  }
   switch (l->genre) {
-    case GenreCommande::Choix:
-      v.coche = (c.Branchement == Montage::Parallele) == (l->rang == 1);
+    case GenreCommande::Choix: v.coche = c.Branchement == Montages[rang]; break;
+    case GenreCommande::Bouton:
+      v.visible = compensation;
+      v.actif = CapaciteAPoser(c, fenetre_.Grandeurs()).has_value();
       break;
     case GenreCommande::Case: {
       const Composant k = libelles(l->rang).composant;
@@ -182,9 +221,11 @@ std::string CommandesCircuit::Cocher(std::size_t i, bool coche) {
   EtatCircuit c = fenetre_.Circuit();
   if (l->genre == GenreCommande::Choix) {
     if (!coche) return {};
-    const Montage m = l->rang == 1 ? Montage::Parallele : Montage::Serie;
+    const Montage m = Montages[static_cast<std::size_t>(l->rang)];
     if (c.Actif && c.Branchement == m) return {};
-    c.ChangerMode(m == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele);
+    c.ChangerMode(m == Montage::Serie       ? ModeCircuit::Serie
+                  : m == Montage::Parallele ? ModeCircuit::Parallele
+                                            : ModeCircuit::Compensation);
     return Changer(c, l->nomAccessible);
   }
   if (l->genre != GenreCommande::Case) return {};
@@ -195,9 +236,34 @@ std::string CommandesCircuit::Cocher(std::size_t i, bool coche) {
   return Changer(c, coche ? l->nomAccessible : catalogue::panneau::Absente({.composant = nomComposant(k)}));
 }
 
+// "cos φ₂ visé : 0,95", as announced once the target changed.
+std::string CommandesCircuit::ChangerFacteur(double facteur) {
+  EtatCircuit c = fenetre_.Circuit();
+  c.FacteurCible = facteur;
+  if (c == fenetre_.Circuit()) return {};
+  return Changer(c, catalogue::panneau::ValeurFacteur({.valeur = texteFacteur(facteur, fenetre_.SeparateurDecimal())}));
+}
+
+std::string CommandesCircuit::Presser(std::size_t i) {
+  const LigneCommande* l = ligneDe(i);
+  if (!l || l->genre != GenreCommande::Bouton) return {};
+  EtatCircuit c = fenetre_.Circuit();
+  const std::optional<double> capacite = CapaciteAPoser(c, fenetre_.Grandeurs());
+  if (!capacite) return {};
+  RetirerMessage();
+  c.C = *capacite;
+  c.AvecC = true;
+  if (c == fenetre_.Circuit()) return {};
+  return Changer(c, direValeur(libelles(2), c.C, fenetre_.SeparateurDecimal()));
+}
+
 std::string CommandesCircuit::Glisser(std::size_t i, int position) {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Glissiere || position < 0 || position >= l->positions) return {};
+  if (l->rang == RangFacteur) {
+    RetirerMessage();
+    return ChangerFacteur(facteurA(position));
+  }
   const Libelles& k = libelles(l->rang);
   EtatCircuit c = fenetre_.Circuit();
   c.Valeur(k.composant) = ValeurE12(PlageDe(k.composant), position);
@@ -210,16 +276,20 @@ std::string CommandesCircuit::Glisser(std::size_t i, int position) {
 std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Champ) return {};
-  const Libelles& k = libelles(l->rang);
-  const auto lu = LireValeurComposant(k.composant, texte, fenetre_.SeparateurDecimal());
+  const bool facteur = l->rang == RangFacteur;
+  const auto lu = facteur ? LireFacteurCible(texte, fenetre_.SeparateurDecimal())
+                          : LireValeurComposant(libelles(l->rang).composant, texte, fenetre_.SeparateurDecimal());
   if (const auto* refus = std::get_if<RefusAction>(&lu)) {
     if (refuse_ >= 0 && refuse_ != l->rang) ++reecritures_[static_cast<std::size_t>(refuse_)];
     refuse_ = l->rang;
-    message_ = catalogue::panneau::Refus({.lettre = k.lettre, .refus = DireRefus(*refus, Langue::Francais)});
+    message_ = catalogue::panneau::Refus({.lettre = facteur ? std::string_view("cos φ₂") : libelles(l->rang).lettre,
+                                          .refus = DireRefus(*refus, Langue::Francais)});
     return message_;
   }
   RetirerMessage();
   ++reecritures_[static_cast<std::size_t>(l->rang)];  // the value as the window writes it
+  if (facteur) return ChangerFacteur(std::get<double>(lu));
+  const Libelles& k = libelles(l->rang);
   EtatCircuit c = fenetre_.Circuit();
   c.Valeur(k.composant) = std::get<double>(lu);
   return Changer(c, direValeur(k, c.Valeur(k.composant), fenetre_.SeparateurDecimal()));

@@ -1,11 +1,13 @@
 #pragma once
 // The circuit R, L, C's panel, one side panel beside the window (actions/PanneauLateral.h): what
 // each row shows now and what a user's change on a row does, through TForm1::ChangerCircuit.
-//   "Série" / "Parallèle"
+//   "Série" / "Parallèle" / "Charge R-L + condensateur"
 //   per component: a check box ("R", "L", "C"; the last one checked cannot be unchecked), a slider
 //   stepping along the E12 series over the component's range, a field that takes any value in
 //   that range with an SI prefix, and its unit
 //   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
+//   in the compensation only: the target power factor's caption, slider (0,80 … 1,00 by
+//   hundredths) and field, and the button that puts in the capacitor it needs
 //   the circuit's readouts, one line each, and the message of a value refused
 
 #include <array>
@@ -39,9 +41,11 @@ public:
   std::string Cocher(std::size_t ligne, bool coche);
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
+  std::string Presser(std::size_t ligne);
 
 private:
   std::string Changer(const EtatCircuit& circuit, std::string dit);
+  std::string ChangerFacteur(double facteur);
   void RetirerMessage();
 
   TForm1& fenetre_;
@@ -49,7 +53,7 @@ private:
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
-  std::array<unsigned, 4> reecritures_{};  // per line: R, L, C, r
+  std::array<unsigned, 5> reecritures_{};  // per line: R, L, C, r, the target power factor
 };
 
 // The circuit's panel as one of the window's side panels.
@@ -64,6 +68,7 @@ public:
   std::string Cocher(std::size_t ligne, bool coche) override { return commandes_.Cocher(ligne, coche); }
   std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
+  std::string Presser(std::size_t ligne) override { return commandes_.Presser(ligne); }
 
 private:
   CommandesCircuit commandes_;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "actions/CaracteresTrompeurs.h"
@@ -16,7 +18,7 @@ namespace {
 using std::string_view;
 
 enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics, Circuit, Composant, Composants, Saisie, Secteur,
-                   Triphase, Equilibre, Composees, ComposantPhase, ComposantsPhase };
+                   Facteur, Triphase, Equilibre, Composees, ComposantPhase, ComposantsPhase };
 
 struct ActionConnue {
   string_view nom;
@@ -59,6 +61,7 @@ constexpr std::array boutonsEtTics{
     ActionConnue{"phase-v-degrees", Genre::Saisie, int(Glissiere::ScrollBar2), int(GrandeurSaisie::Phase)},
     ActionConnue{"phase-i-degrees", Genre::Saisie, int(Glissiere::ScrollBar3), int(GrandeurSaisie::Phase)},
     ActionConnue{"mains", Genre::Secteur},
+    ActionConnue{"target-power-factor", Genre::Facteur},
     ActionConnue{"three-phase", Genre::Triphase},
     ActionConnue{"balanced", Genre::Equilibre},
     ActionConnue{"line-voltages", Genre::Composees},
@@ -134,6 +137,7 @@ ValeurAttendue attendu(const ActionConnue& a) {
     case Genre::Saisie:
       return {ValeurAttendue::Genre::ValeurSaisie, 0, 0, Composant::R, {}, static_cast<GrandeurSaisie>(a.min)};
     case Genre::Secteur: return {ValeurAttendue::Genre::Secteur};
+    case Genre::Facteur: return {ValeurAttendue::Genre::FacteurPuissance};
   }
   return {ValeurAttendue::Genre::OnOff};
 }
@@ -182,9 +186,11 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
         if (b.nom == texte) return Cliquer{b.bouton};
       return std::nullopt;
     case Genre::Circuit:
-      for (const ModeCircuit m : {ModeCircuit::Eteint, ModeCircuit::Serie, ModeCircuit::Parallele})
+      for (const ModeCircuit m :
+           {ModeCircuit::Eteint, ModeCircuit::Serie, ModeCircuit::Parallele, ModeCircuit::Compensation})
         if (NomMode(m) == texte) return ChoisirCircuit{m};
       return std::nullopt;
+    case Genre::Facteur:    // read by LireFacteurCible
     case Genre::Composant:  // read by LireValeurComposant
     case Genre::Saisie: return std::nullopt;  // read by LirePositionSaisie
     case Genre::Composants: return lireComposants(texte);
@@ -246,6 +252,12 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
     if (mot.size() > LongueurMotMax) return RefusAction{RefusAction::Motif::TropLong, std::string(mot), {}};
   const ActionConnue* a = chercherAction(nom);
   if (!a) return RefusAction{RefusAction::Motif::ActionInconnue, std::string(nom), {}};
+  if (a->genre == Genre::Composant && a->cible == int(Composant::C) && texte == "target") return PoserCapacite{};
+  if (a->genre == Genre::Facteur) {
+    auto lu = LireFacteurCible(texte, separateur);
+    if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
+    return ReglerFacteurCible{std::get<double>(lu)};
+  }
   if (a->genre == Genre::Composant || a->genre == Genre::ComposantPhase) {
     const bool phase = a->genre == Genre::ComposantPhase;  // cible: phase × 3 + R, L or C
     const auto composant = static_cast<Composant>(phase ? a->cible % 3 : a->cible);
@@ -261,6 +273,15 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
   }
   if (auto action = lire(*a, texte)) return *action;
   return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
+}
+
+// A decimal number from 0.80 to 1.00, with a point or the window's separator.
+std::variant<double, RefusAction> LireFacteurCible(string_view texte, string_view separateur) {
+  if (texte.size() > LongueurMotMax) return RefusAction{RefusAction::Motif::TropLong, std::string(texte), {}};
+  const auto valeur = LireValeurSI(texte, separateur);
+  if (valeur && *valeur >= PlageFacteurCible.Min && *valeur <= PlageFacteurCible.Max) return *valeur;
+  return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte),
+                     {ValeurAttendue::Genre::FacteurPuissance, 0, 0, Composant::R, std::string(separateur)}};
 }
 
 std::variant<double, RefusAction> LireValeurComposant(Composant composant, string_view texte, string_view separateur) {
@@ -320,6 +341,16 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           EtatCircuit c;
           c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;
           return {actionDe(Genre::ComposantsPhase, a.phase).nom, NomComposants(c)};
+        } else if constexpr (std::is_same_v<A, ReglerFacteurCible>) {
+          // The shortest decimal that reads back to it, without a prefix: "0.95", not "950m".
+          char texte[32];
+          for (int chiffres = 1; chiffres <= 17; ++chiffres) {
+            std::snprintf(texte, sizeof texte, "%.*g", chiffres, a.facteur);
+            if (std::strtod(texte, nullptr) == a.facteur) break;
+          }
+          return {actionDe(Genre::Facteur, 0).nom, std::string(texte)};
+        } else if constexpr (std::is_same_v<A, PoserCapacite>) {
+          return {actionDe(Genre::Composant, int(Composant::C)).nom, "target"};
         } else {
           EtatCircuit c;
           c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;

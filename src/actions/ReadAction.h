@@ -20,6 +20,8 @@
 //   three-phase off|etoile|etoile-neutre|triangle   the mode "Triphasé" and its coupling
 //   balanced, line-voltages   on or off: the same load on the three phases, u12, u23, u31 shown
 //   resistance-1 … capacitance-3, components-1 … components-3   one phase's load, as the circuit's
+//   target-power-factor K   0.80 to 1.00, the compensation's target; capacitance target: the
+//                 compensation's button, the capacitor that target needs
 
 #include <cstddef>
 #include <optional>
@@ -37,7 +39,7 @@ enum class GrandeurSaisie { Tension, Frequence, Phase };
 // What a value must be.
 struct ValeurAttendue {
   enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants, ValeurSaisie,
-                     Secteur, CouplageTriphase };
+                     Secteur, FacteurPuissance, CouplageTriphase };
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix
@@ -80,6 +82,8 @@ std::variant<Action, RefusAction> LireAction(std::string_view nom, std::string_v
 // A component's value as a field of the circuit's panel, the address and the tool take it: a
 // point, a comma or `separateur` (the window's), an SI prefix or none, an exponent, its unit,
 // within the component's range. The one reader of a component's value.
+// The compensation's target power factor, 0.80 to 1.00, as its field and `target-power-factor` take it.
+std::variant<double, RefusAction> LireFacteurCible(std::string_view texte, std::string_view separateur);
 std::variant<double, RefusAction> LireValeurComposant(Composant composant, std::string_view texte,
                                                       std::string_view separateur);
 

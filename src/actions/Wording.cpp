@@ -6,6 +6,7 @@
 #include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
 #include "model/NumberText.h"
+#include "model/NumberText.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -99,6 +100,12 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
     case ValeurAttendue::Genre::CouplageTriphase: return std::string(catalogue::triphase::ValeursCouplage());
+    case ValeurAttendue::Genre::FacteurPuissance: {
+      std::string_view sep = attendu.separateur;
+      if (sep.empty()) sep = ".";
+      return catalogue::reglages::FacteurPuissance(
+          {.min = ReelAvecDecimales(PlageFacteurCible.Min, 2, sep), .max = ReelAvecDecimales(PlageFacteurCible.Max, 2, sep)});
+    }
   }
   return {};
 }
@@ -111,13 +118,14 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::NomDeBouton: return "one of " + ListeDesBoutons();
     case ValeurAttendue::Genre::UnCaractere:
       return "one character that cannot be read as part of a number (no digit, sign, space, e, prefix or unit)";
-    case ValeurAttendue::Genre::ModeCircuit: return "off, serie or parallele";
+    case ValeurAttendue::Genre::ModeCircuit: return "off, serie, parallele or compensation";
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, false);
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
     case ValeurAttendue::Genre::CouplageTriphase: return "off, etoile, etoile-neutre or triangle";
+    case ValeurAttendue::Genre::FacteurPuissance: return "a power factor from 0.80 to 1.00";
   }
   return {};
 }

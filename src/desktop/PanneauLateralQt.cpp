@@ -41,7 +41,7 @@ PanneauLateralQt::PanneauLateralQt(PanneauLateral& panneau, const Palette& palet
     groupe_ = new QGroupBox(enQString(d.titreGroupe), this);
     groupe_->setObjectName(enQString(d.nomWidgetGroupe));
     groupe_->setAccessibleName(enQString(d.nomGroupe));
-    rangeeGroupe_ = new QHBoxLayout(groupe_);
+    rangeeGroupe_ = new QGridLayout(groupe_);
     colonne->addWidget(groupe_);
   }
   auto* grille = new QGridLayout();
@@ -120,13 +120,14 @@ QWidget* PanneauLateralQt::Construire(const LigneCommande& ligne, std::size_t i,
   return nullptr;
 }
 
-// The group's choices side by side; each line of the grid in the rows' order; the rows on lines
-// of their own beneath.
+// The group's choices two by two, so that the panel keeps its width with a long caption; each
+// line of the grid in the rows' order; the rows on lines of their own beneath.
 void PanneauLateralQt::Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille) {
   switch (ligne.place) {
     case PlaceCommande::Groupe:
       if (rangeeGroupe_) {
-        rangeeGroupe_->addWidget(widget);
+        const int n = rangeeGroupe_->count();
+        rangeeGroupe_->addWidget(widget, n / 2, n % 2);
         break;
       }
       [[fallthrough]];

@@ -46,7 +46,7 @@ private:
   DessinsPanneau dessins_;
   std::function<void(std::string)> annoncer_;
   class QGroupBox* groupe_ = nullptr;
-  class QHBoxLayout* rangeeGroupe_ = nullptr;
+  class QGridLayout* rangeeGroupe_ = nullptr;
   std::vector<QWidget*> widgets_;  // one per row
   std::vector<unsigned> ecrits_;   // per row, the rewrite of its field last shown
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Compensation.h"
 #include "model/Rounding.h"
 #include "texts/Textes.h"
 
@@ -29,9 +30,40 @@ std::string NombreCircuit(double x, std::string_view separateur) {
 
 std::string NatureCircuit(const EtatCircuit& c, const GrandeursCircuit& g) {
   using namespace catalogue::circuit;
+  if (c.Branchement == Montage::Compensation && !g.ZInfinie && g.PhiDegres < 0) return std::string(SurCompense());
   if (std::fabs(g.PhiDegres) < 0.5) return std::string(c.AvecL && c.AvecC ? Resonance() : Resistif());
   return std::string(g.PhiDegres > 0 ? Inductif() : Capacitif());
 }
+
+namespace {
+
+// The load's and the whole's power factors, currents and powers, the capacitor for the target.
+void lecturesCompensation(const EtatCircuit& c, const GrandeursCircuit& g, std::string_view sep,
+                          std::vector<std::string>& l) {
+  using namespace catalogue::circuit;
+  const BilanCompensation b = CalculerCompensation(c, g);
+  const auto facteur = [&](double x) { return ReelAvecDecimales(x, 3, sep); };
+  if (b.Charge) {
+    l.push_back(CosPhi1({.valeur = facteur(b.CosPhi1)}));
+    l.push_back(ligne(I1, b.I1, sep));
+  }
+  if (!g.ZInfinie) l.push_back(CosPhi2({.valeur = facteur(b.CosPhi2)}));
+  l.push_back(ligne(ILigne, b.I, sep));
+  if (c.AvecC) l.push_back(ligne(ICAmperes, b.IC, sep));
+  l.push_back(ligne(P, b.P, sep));
+  if (b.Charge) l.push_back(ligne(Q1, b.Q1, sep));
+  if (c.AvecC) l.push_back(ligne(QC, b.QC, sep));
+  l.push_back(ligne(QTotale, b.Q, sep));
+  if (b.Charge) l.push_back(ligne(S1, b.S1, sep));
+  l.push_back(ligne(S, b.S, sep));
+  if (b.Charge) {
+    const std::string cible = ReelAvecDecimales(c.FacteurCible, 2, sep);
+    l.push_back(b.CNecessaire ? CNecessaire({.cible = cible, .valeur = NombreCircuit(*b.CNecessaire * 1e6, sep)})
+                              : CInutile({.cible = cible}));
+  }
+}
+
+}  // namespace
 
 std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCircuit& g, std::string_view sep) {
   using namespace catalogue::circuit;
@@ -40,6 +72,11 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& c, const GrandeursCi
   if (c.AvecC) l.push_back(ligne(XC, g.XC, sep));
   l.push_back(g.ZInfinie ? std::string(ZInfinie()) : ligne(Z, g.Z, sep));
   l.push_back(g.CourtCircuit ? std::string(PhiIndetermine()) : Phi({.valeur = ReelAvecDecimales(g.PhiDegres, 1, sep)}));
+  if (c.Branchement == Montage::Compensation) {
+    lecturesCompensation(c, g, sep, l);
+    l.push_back(NatureCircuit(c, g));
+    return l;
+  }
   if (g.CourtCircuit) {
     l.push_back(std::string(CourtCircuit()));
   } else {

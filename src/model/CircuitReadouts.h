@@ -14,7 +14,9 @@ std::vector<std::string> LecturesCircuit(const EtatCircuit& circuit, const Grand
                                          std::string_view separateur = SeparateurParDefaut);
 
 // "circuit inductif", "circuit capacitif", "résonance" (|φ| < 0.5° with L and C) or
-// "circuit résistif" (|φ| < 0.5° otherwise).
+// "circuit résistif" (|φ| < 0.5° otherwise); "sur-compensé" for a compensation whose φ₂ < 0.
+// The compensation's readouts, after X_L, X_C, |Z| and φ: cos φ₁, I₁, cos φ₂, I, I_C (A), P, Q₁,
+// Q_C, Q, S₁, S and the capacitor the target needs (µF).
 std::string NatureCircuit(const EtatCircuit& circuit, const GrandeursCircuit& g);
 
 // x to four significant digits, at least to tenths, trailing zeros kept: 1000.398 → "1000.4",

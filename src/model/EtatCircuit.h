@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 
-// What the command line, the address and the JSON call "off", "serie" and "parallele".
-enum class ModeCircuit { Eteint, Serie, Parallele };
+// What the command line, the address and the JSON call "off", "serie", "parallele" and
+// "compensation".
+enum class ModeCircuit { Eteint, Serie, Parallele, Compensation };
 // How the components are wired; kept while the mode is off, so turning it on again finds them so.
-enum class Montage { Serie, Parallele };
+// Compensation: an inductive load, R and L in series (a motor, a ballast), and C across the
+// source to raise its power factor.
+enum class Montage { Serie, Parallele, Compensation };
 
 // The components' ranges and start values, parts a lab kit stocks: 68 Ω, 1 H and 10 µF resonate in
 // series at 50.33 Hz (ω₀ ≈ 316 rad/s), inside the pulsation slider's range, with a quality factor
@@ -29,6 +32,13 @@ inline constexpr PlageComposant PlageCapacite{10e-9, 100e-6, 10e-6, 2.2e-6};
 // The coil's own resistance r, in series with L wherever L is: 0 is the ideal coil of the start.
 inline constexpr PlageComposant PlageResistanceBobine{0, 1000, 0, 4.7, 1};
 
+// The power factor the capacitor of the compensation is sized for: 0,93 (tan φ = 0,4, beyond
+// which the tariff bills reactive energy) at start, from 0,80 to 1,00 by hundredths.
+struct PlageFacteur {
+  double Min, Max, Depart, Pas;
+};
+inline constexpr PlageFacteur PlageFacteurCible{0.80, 1.00, 0.93, 0.01};
+
 // R, L and C have a check box each; r is the coil's, there with L.
 enum class Composant { R, L, C, RBobine };
 
@@ -38,14 +48,20 @@ struct EtatCircuit {
   bool AvecR = true, AvecL = true, AvecC = true;  // at least one stays checked
   double R = PlageResistance.Depart, L = PlageInductance.Depart, C = PlageCapacite.Depart;
   double RBobine = PlageResistanceBobine.Depart;  // ohms
+  double FacteurCible = PlageFacteurCible.Depart;  // cos φ₂ the compensation's capacitor is sized for
 
   ModeCircuit Mode() const {
     if (!Actif) return ModeCircuit::Eteint;
-    return Branchement == Montage::Serie ? ModeCircuit::Serie : ModeCircuit::Parallele;
+    return Branchement == Montage::Serie       ? ModeCircuit::Serie
+           : Branchement == Montage::Parallele ? ModeCircuit::Parallele
+                                               : ModeCircuit::Compensation;
   }
   void ChangerMode(ModeCircuit m) {
     Actif = m != ModeCircuit::Eteint;
-    if (Actif) Branchement = m == ModeCircuit::Serie ? Montage::Serie : Montage::Parallele;
+    if (Actif)
+      Branchement = m == ModeCircuit::Serie       ? Montage::Serie
+                    : m == ModeCircuit::Parallele ? Montage::Parallele
+                                                  : Montage::Compensation;
   }
   // A component's value and presence: the one place that picks R, L, C or r's member. The coil's
   // resistance is there with the coil.
@@ -75,7 +91,14 @@ inline std::string_view UniteDe(Composant c) {
 
 // The names the command line, the address and the JSON use.
 inline std::string_view NomMode(ModeCircuit m) {
-  return m == ModeCircuit::Serie ? "serie" : m == ModeCircuit::Parallele ? "parallele" : "off";
+  return m == ModeCircuit::Serie         ? "serie"
+         : m == ModeCircuit::Parallele    ? "parallele"
+         : m == ModeCircuit::Compensation ? "compensation"
+                                          : "off";
+}
+// The wiring's name, whether the mode is on or not.
+inline std::string_view NomMontage(Montage m) {
+  return m == Montage::Serie ? "serie" : m == Montage::Parallele ? "parallele" : "compensation";
 }
 // "rlc", "rl", "c", …: the components checked, in the order R, L, C.
 inline std::string NomComposants(const EtatCircuit& e) {

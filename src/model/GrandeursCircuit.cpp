@@ -63,17 +63,43 @@ void parallele(const EtatCircuit& c, double pulsation, double tension, Grandeurs
   g.I = tension * y * 1000;
 }
 
+// The load R + r + jLω (without R and L, none) and the capacitor across the source.
+void compensation(const EtatCircuit& c, double pulsation, double tension, GrandeursCircuit& g) {
+  const bool charge = c.AvecR || c.AvecL;
+  const double r = (c.AvecR ? c.R : 0) + c.RBobineEnCircuit();
+  const double carre = r * r + g.XL * g.XL;
+  const double g1 = charge ? r / carre : 0, b1 = charge ? g.XL / carre : 0;
+  const double bC = c.AvecC ? c.C * pulsation : 0;
+  const double b = std::fabs(b1 - bC) <= ZeroRelatif * (b1 + bC) ? 0 : b1 - bC;  // inductive > 0
+  const double y = std::hypot(g1, b);
+  g.I1 = charge ? tension / std::sqrt(carre) * 1000 : 0;
+  g.Phi1Degres = charge ? argument(r, g.XL) : 0;
+  g.IC = tension * bC * 1000;
+  if (y == 0) {
+    g.ZInfinie = true;
+    return;
+  }
+  g.Z = 1 / y;
+  g.PhiDegres = argument(g1, b);
+  g.I = tension * y * 1000;
+}
+
 }  // namespace
 
 GrandeursCircuit CalculerCircuit(const EtatCircuit& c, double pulsation, double tension) {
   GrandeursCircuit g;
+  g.Pulsation = pulsation;
+  g.Tension = tension;
   g.XL = c.AvecL ? c.L * pulsation : 0;
   g.XC = c.AvecC ? 1 / (c.C * pulsation) : 0;
   if (c.Branchement == Montage::Parallele)
     parallele(c, pulsation, tension, g);
+  else if (c.Branchement == Montage::Compensation)
+    compensation(c, pulsation, tension, g);
   else
     serie(c, tension, g);
-  if (c.AvecL && c.AvecC) g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
+  if (c.AvecL && c.AvecC && c.Branchement != Montage::Compensation)
+    g.F0 = 1 / (2 * std::numbers::pi * std::sqrt(c.L * c.C));
   // The quality factor at resonance: ω₀L / (R + r) in series, R / ω₀L in parallel with an ideal
   // coil (with a real one the band is no longer the formula's).
   const double rBobine = c.RBobineEnCircuit();
@@ -106,9 +132,10 @@ double FacteurUnDeuxCinq(double x, double limite) {
 
 std::optional<double> PulsationEnPhase(const EtatCircuit& c) {
   if (!(c.AvecL && c.AvecC)) return std::nullopt;
-  const double rBobine = c.RBobineEnCircuit();
-  if (c.Branchement == Montage::Serie || rBobine == 0) return 1 / std::sqrt(c.L * c.C);
-  const double carre = 1 / (c.L * c.C) - (rBobine / c.L) * (rBobine / c.L);
+  // The resistance in series with L: the coil's, and R's too in the load of the compensation.
+  const double r = c.RBobineEnCircuit() + (c.Branchement == Montage::Compensation && c.AvecR ? c.R : 0);
+  if (c.Branchement == Montage::Serie || r == 0) return 1 / std::sqrt(c.L * c.C);
+  const double carre = 1 / (c.L * c.C) - (r / c.L) * (r / c.L);
   if (!(carre > 0)) return std::nullopt;
   return std::sqrt(carre);
 }
@@ -119,6 +146,12 @@ std::array<VecteurComposant, 4> ChaineFresnel(const EtatCircuit& c, const Grande
   const auto vecteur = [](Composant composant, double longueur, double theta) {
     return VecteurComposant{composant, longueur * std::cos(theta), longueur * std::sin(theta)};
   };
+  if (c.Branchement == Montage::Compensation) {
+    const double v = angle + phi;
+    return {vecteur(Composant::L, g.I1, v - g.Phi1Degres * (std::numbers::pi / 180)),
+            vecteur(Composant::C, g.IC, v + quart), VecteurComposant{Composant::R, 0, 0},
+            VecteurComposant{Composant::RBobine, 0, 0}};
+  }
   if (c.Branchement == Montage::Parallele) {
     const double v = angle + phi;  // v's direction, φ ahead of i
     return {vecteur(Composant::R, g.IR, v), vecteur(Composant::L, g.IL, v - g.RetardBobine),

@@ -30,6 +30,8 @@ TColor CouleurComposant(Composant c) {
 
 std::string_view NomPhaseur(Montage montage, Composant c) {
   const bool serie = montage == Montage::Serie;
+  // The compensation's chain is the load's current I₁, then I_C: the built-in face writes I_1.
+  if (montage == Montage::Compensation && c == Composant::L) return "I_1";
   switch (c) {
     case Composant::R: return serie ? "U_R" : "I_R";
     case Composant::L: return serie ? "U_L" : "I_L";
@@ -49,8 +51,11 @@ DessinCircuit PreparerDiagramme(const EtatSignal& etat, const EtatCircuit& c, co
   const double parPixel = serie ? 1 : g.K;  // V or mA per pixel at the original's scale
   const double i = g.I / g.K;
   // The chain's first tips from the centre: U_R + U_r, then U_L at a right angle (series); I_R,
-  // then I_L, behind by the coil's lag (parallel); the last one closes on v or i.
-  const auto a = serie ? std::array{g.UR + g.Ur, g.UL, g.UC} : std::array{g.IR, g.IL, g.IC};
+  // then I_L, behind by the coil's lag (parallel); the load's I₁ (compensation); the last one
+  // closes on v or i.
+  const auto a = serie                                     ? std::array{g.UR + g.Ur, g.UL, g.UC}
+                 : c.Branchement == Montage::Compensation ? std::array{g.I1, 0.0, g.IC}
+                                                           : std::array{g.IR, g.IL, g.IC};
   const double coude = serie || g.RetardBobine == std::numbers::pi / 2
                            ? std::hypot(a[0], a[1])
                            : std::hypot(a[0] + a[1] * std::cos(g.RetardBobine), a[1] * std::sin(g.RetardBobine));

@@ -159,11 +159,11 @@ EMSCRIPTEN_KEEPALIVE void dph_marqueur(int courbe, int colonne, int geste) {
     session->Fenetre().DeplacerMarqueur(c, colonne);
 }
 
-// The bar's toggle: 0 off, 1 serie, 2 parallele.
+// The bar's toggle: 0 off, 1 serie, 2 parallele, 3 compensation.
 EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
-  if (!session || mode < 0 || mode > 2) return;
+  if (!session || mode < 0 || mode > 3) return;
   EtatCircuit c = session->Fenetre().Circuit();
-  c.ChangerMode(mode == 0 ? ModeCircuit::Eteint : mode == 1 ? ModeCircuit::Serie : ModeCircuit::Parallele);
+  c.ChangerMode(static_cast<ModeCircuit>(mode));
   session->Fenetre().ChangerCircuit(c);
 }
 

@@ -57,6 +57,7 @@ void ajouterCircuit(const EtatCircuit& c, std::vector<Action>& actions) {
   if (c.L != depart.L) actions.push_back(ReglerComposant{Composant::L, c.L});
   if (c.C != depart.C) actions.push_back(ReglerComposant{Composant::C, c.C});
   if (c.RBobine != depart.RBobine) actions.push_back(ReglerComposant{Composant::RBobine, c.RBobine});
+  if (c.FacteurCible != depart.FacteurCible) actions.push_back(ReglerFacteurCible{c.FacteurCible});
   if (NomComposants(c) != NomComposants(depart)) actions.push_back(ChoisirComposants{c.AvecR, c.AvecL, c.AvecC});
   if (c.Actif) actions.push_back(ChoisirCircuit{c.Mode()});
 }

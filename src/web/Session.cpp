@@ -163,7 +163,7 @@ std::string Session::Mesure() const {
 // The circuit's mode for the bar's toggle: on or off, and its wiring (the toggle turns it on so).
 std::string Session::Circuit() const {
   const EtatCircuit& c = sansAffichage_.Fenetre().Circuit();
-  return Objet{}.oui("on", c.Actif).texte("wiring", c.Branchement == Montage::Serie ? "serie" : "parallele").fin();
+  return Objet{}.oui("on", c.Actif).texte("wiring", NomMontage(c.Branchement)).fin();
 }
 
 // The side panels, each shown or not, and while shown each row's view. The drawing areas whose

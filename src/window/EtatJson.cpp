@@ -1,5 +1,7 @@
 #include "window/EtatJson.h"
 
+#include "model/Compensation.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -101,6 +103,28 @@ ordered_json mesure(const TForm1& f) {
   return j;
 }
 
+// The compensation's powers (W, var, VA), currents (A) and power factors, its target and the
+// capacitor that target needs (F, null where none is).
+ordered_json compensation(const EtatCircuit& c, const GrandeursCircuit& g) {
+  const BilanCompensation b = CalculerCompensation(c, g);
+  ordered_json j;
+  j["cosPhi1"] = b.Charge ? ordered_json(b.CosPhi1) : ordered_json(nullptr);
+  j["I1"] = b.I1;
+  j["cosPhi2"] = g.ZInfinie ? ordered_json(nullptr) : ordered_json(b.CosPhi2);
+  j["I"] = b.I;
+  j["IC"] = b.IC;
+  j["P"] = b.P;
+  j["Q1"] = b.Q1;
+  j["QC"] = b.QC;
+  j["Q"] = b.Q;
+  j["S1"] = b.S1;
+  j["S"] = b.S;
+  j["overcompensated"] = b.SurCompense;
+  j["target"] = c.FacteurCible;
+  j["CNeeded"] = b.CNecessaire ? ordered_json(*b.CNecessaire) : ordered_json(nullptr);
+  return j;
+}
+
 // Unrounded, as the model computes them, and there whether the circuit is on or not. A value that
 // has no finite or defined value (the current and φ of a short circuit, f₀ without L or C) is null.
 ordered_json circuit(const TForm1& f) {
@@ -111,7 +135,7 @@ ordered_json circuit(const TForm1& f) {
   const auto facultatif = [](const std::optional<double>& x) { return x ? ordered_json(*x) : ordered_json(nullptr); };
   ordered_json j;
   j["mode"] = NomMode(c.Mode());
-  j["wiring"] = serie ? "serie" : "parallele";
+  j["wiring"] = NomMontage(c.Branchement);
   j["components"] = NomComposants(c);
   j["R"] = c.AvecR ? c.R : 0.0;
   j["L"] = c.AvecL ? c.L : 0.0;
@@ -131,10 +155,12 @@ ordered_json circuit(const TForm1& f) {
     j["Ur"] = fini(!g.CourtCircuit, g.Ur);
     j["UL"] = fini(!g.CourtCircuit, g.UL);
     j["UC"] = fini(!g.CourtCircuit, g.UC);
-  } else {
+  } else if (c.Branchement == Montage::Parallele) {
     j["IR"] = g.IR;
     j["IL"] = g.IL;
     j["IC"] = g.IC;
+  } else {
+    j["compensation"] = compensation(c, g);
   }
   return j;
 }

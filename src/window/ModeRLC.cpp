@@ -58,8 +58,9 @@ void ModeRLC::CompleterVue(VuePanneaux& vue, const EtatSignal& etat) const {
 
 // The phasor diagram's description ends with the circuit's readouts.
 std::string ModeRLC::SuiteDescriptionDiagramme(const EtatSignal& etat, std::string_view separateur) const {
-  std::string texte(circuit_.Branchement == Montage::Serie ? catalogue::descriptions::CircuitSerie()
-                                                            : catalogue::descriptions::CircuitParallele());
+  std::string texte(circuit_.Branchement == Montage::Serie       ? catalogue::descriptions::CircuitSerie()
+                    : circuit_.Branchement == Montage::Parallele ? catalogue::descriptions::CircuitParallele()
+                                                                 : catalogue::descriptions::CircuitCompensation());
   const char* avant = " : ";
   for (const std::string& l : LecturesCircuit(circuit_, Grandeurs(etat), separateur)) {
     texte += avant + l;

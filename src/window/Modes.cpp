@@ -33,6 +33,7 @@ void TForm1::Selectionner(ModeFenetre mode, EtatCircuit nouveau) {
   nouveau.L = borner(nouveau.L, PlageInductance);
   nouveau.C = borner(nouveau.C, PlageCapacite);
   nouveau.RBobine = borner(nouveau.RBobine, PlageResistanceBobine);
+  nouveau.FacteurCible = std::clamp(nouveau.FacteurCible, PlageFacteurCible.Min, PlageFacteurCible.Max);
   if (nouveau == circuit_ && mode == mode_) return;
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Apercu.h"
+#include "actions/ApplyAction.h"
 #include "actions/ReadAction.h"
 #include "web/Reglages.h"
 #include "window/FenetreSansAffichage.h"
@@ -74,13 +75,16 @@ TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
       "marker-v, marker-i, click, ticks, circuit, resistance, inductance, capacitance, coil-resistance, "
-      "components, voltage, frequency, phase-v-degrees, phase-i-degrees, mains, three-phase, balanced, line-voltages, resistance-1, inductance-1, capacitance-1, components-1, resistance-2, inductance-2, capacitance-2, components-2, resistance-3, inductance-3, capacitance-3, components-3, decimal-separator).";
+      "components, voltage, frequency, phase-v-degrees, phase-i-degrees, mains, target-power-factor, "
+      "three-phase, balanced, line-voltages, resistance-1, inductance-1, capacitance-1, components-1, "
+      "resistance-2, inductance-2, capacitance-2, components-2, resistance-3, inductance-3, capacitance-3, "
+      "components-3, decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},
       {"time", "", "Réglage « time » ignoré : «  » n'est pas un nombre entier de 0 à 480."},
       {"foo", "1", "Réglage ignoré : « foo » n'est pas un réglage connu " + liste},
-      {"circuit", "on", "Réglage « circuit » ignoré : « on » n'est pas off, serie ou parallele."},
+      {"circuit", "on", "Réglage « circuit » ignoré : « on » n'est pas off, serie, parallele ou compensation."},
       {"resistance", "1kk",
        "Réglage « resistance » ignoré : « 1kk » n'est pas une valeur de 10 à 100k ohms, avec ou sans préfixe SI "
        "(par ex. 1k)."},
@@ -241,6 +245,16 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
          f.ChangerCircuit(c);
        },
        "coil-resistance=22&circuit=serie"},
+      {"the compensation sized for its target by its button",
+       [](TForm1& f) {
+         EtatCircuit c = f.Circuit();
+         c.ChangerMode(ModeCircuit::Compensation);
+         c.R = 19, c.L = 80.9e-3, c.FacteurCible = 0.95;
+         f.ChangerCircuit(c);
+         AppliquerAction(f, PoserCapacite{});
+       },
+       "resistance=19&inductance=80.9m&capacitance=60.629982234205374u&target-power-factor=0.95&"
+       "circuit=compensation"},
       {"the circuit on over a moved phase of i",
        [](TForm1& f) {
          f.ScrollBar3.SetPosition(100);

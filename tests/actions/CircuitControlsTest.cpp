@@ -7,6 +7,8 @@
 #include <string>
 
 #include "actions/CommandesCircuit.h"
+#include "model/E12Series.h"
+#include "model/SiPrefixes.h"
 #include "window/FenetreSansAffichage.h"
 
 namespace {
@@ -80,6 +82,52 @@ TEST_F(Panneau, TheCoilsResistance) {
   commandes.Cocher(ligne("CircuitL"), false);
   EXPECT_EQ(f.Circuit().RBobine, 1000);
   EXPECT_EQ(vue("LecturesCircuit").texte.find("U_r"), std::string::npos);
+}
+
+// The compensation: its wiring, its target's slider (0,80 … 1,00) and field shown in it only, and
+// the button that puts in the capacitor the target needs: the exact value in C's field, C's slider
+// at the nearest E12 value, cos φ₂ at the target.
+TEST_F(Panneau, TheCompensationsTargetAndButton) {
+  EXPECT_FALSE(vue("GlissiereFacteur").visible);
+  EXPECT_FALSE(vue("BoutonCapacite").visible);
+  EXPECT_EQ(commandes.Cocher(ligne("CircuitCompensation"), true).rfind("Montage charge R-L et condensateur", 0), 0u);
+  EXPECT_EQ(f.Circuit().Mode(), ModeCircuit::Compensation);
+  EXPECT_TRUE(vue("CircuitCompensation").coche);
+  EXPECT_FALSE(vue("CircuitSerie").coche);
+  EXPECT_TRUE(vue("GlissiereFacteur").visible);
+  EXPECT_EQ(CommandesCircuit::LignesCircuit()[ligne("GlissiereFacteur")].positions, 21);
+  EXPECT_EQ(vue("GlissiereFacteur").position, 13);
+  EXPECT_EQ(vue("ChampFacteur").texte, "0,93");
+  EXPECT_EQ(commandes.Glisser(ligne("GlissiereFacteur"), 15).rfind("Facteur de puissance visé cos φ₂ : 0,95", 0), 0u);
+  EXPECT_EQ(f.Circuit().FacteurCible, 0.95);
+  EXPECT_EQ(commandes.Saisir(ligne("ChampFacteur"), "0,7").rfind("cos φ₂ : « 0,7 » n'est pas un facteur de puissance de 0,80 à 1,00", 0), 0u);
+  commandes.Saisir(ligne("ChampFacteur"), "0.93");
+  EXPECT_EQ(f.Circuit().FacteurCible, 0.93);
+  EXPECT_EQ(vue("ChampFacteur").texte, "0,93");
+
+  // The classic load: 19,044 Ω and 80,87 mH at 230 V and 314 rad/s.
+  EtatCircuit c = f.Circuit();
+  c.R = 19.044, c.L = 25.392 / 314;
+  f.ChangerCircuit(c);
+  f.ScrollBar1.SetPosition(-230);
+  commandes.Suivre();
+  ASSERT_TRUE(vue("BoutonCapacite").actif);
+  const unsigned avant = vue("ChampC").reecriture;
+  EXPECT_EQ(commandes.Presser(ligne("BoutonCapacite")).rfind("Capacité C : 56,4", 0), 0u);
+  commandes.Suivre();
+  EXPECT_NEAR(f.Circuit().C, 56.476e-6, 0.001e-6);
+  EXPECT_NE(vue("ChampC").reecriture, avant);
+  EXPECT_EQ(vue("ChampC").texte, ValeurSIEnTexte(f.Circuit().C, ","));
+  EXPECT_EQ(vue("GlissiereC").texteValeur, vue("ChampC").texte + "F");
+  EXPECT_EQ(ValeurE12(PlageCapacite, vue("GlissiereC").position), 56e-6);
+  EXPECT_NE(vue("LecturesCircuit").texte.find("cos φ₂ = 0,930"), std::string::npos) << vue("LecturesCircuit").texte;
+  EXPECT_EQ(commandes.Presser(ligne("BoutonCapacite")), "");  // already so
+  // A target the capacitor's range cannot reach disables the button.
+  c = f.Circuit();
+  c.R = 10, c.L = 10e-3;
+  f.ChangerCircuit(c);
+  EXPECT_FALSE(vue("BoutonCapacite").actif);
+  EXPECT_EQ(commandes.Presser(ligne("BoutonCapacite")), "");
 }
 
 // The last component checked stays so, and its box says it cannot be unchecked.

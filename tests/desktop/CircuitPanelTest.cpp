@@ -234,6 +234,21 @@ private slots:
               << QStringLiteral("lc");
     verifier("parallel L, C");
 
+    // The compensation: its target and its button, shown in that wiring only.
+    QVERIFY(widget<QPushButton>("BoutonCapacite").isHidden());
+    QTest::mouseClick(&widget<QRadioButton>("CircuitCompensation"), Qt::LeftButton);
+    cocher(widget<QCheckBox>("CircuitR"));
+    arguments << QStringLiteral("--circuit") << QStringLiteral("compensation") << QStringLiteral("--components")
+              << QStringLiteral("rlc");
+    QVERIFY(!widget<QPushButton>("BoutonCapacite").isHidden());
+    widget<QSlider>("GlissiereFacteur").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(form().Circuit().FacteurCible, 0.94);
+    arguments << QStringLiteral("--target-power-factor") << QStringLiteral("0.94");
+    QTest::mouseClick(&widget<QPushButton>("BoutonCapacite"), Qt::LeftButton);
+    arguments << QStringLiteral("--capacitance") << QStringLiteral("target");
+    QCOMPARE(widget<QLineEdit>("ChampC").text(), Q(ValeurSIEnTexte(form().Circuit().C)));
+    verifier("compensation");
+
     basculer();
     arguments << QStringLiteral("--circuit") << QStringLiteral("off");
     verifier("off");

@@ -1,5 +1,7 @@
 #include "Actions.h"
 
+#include "Secteurs.h"
+
 #include <climits>
 #include <cmath>
 #include <sstream>
@@ -36,6 +38,7 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Glissiere, 24}, {Geste::Pas, 8},        {Geste::Case, 15},      {Geste::Bouton, 14},  {Geste::Tics, 22},
     {Geste::Repeint, 5},    {Geste::EntreeLien, 3}, {Geste::SortieLien, 3}, {Geste::ClicLien, 1}, {Geste::APropos, 1},
     {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
+    {Geste::Secteur, 2},
 };
 
 // With the circuit, its actions and the three-phase mode's come on top of the others'.
@@ -94,9 +97,10 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       a.valeur = h.Entre(-20, 540);
       break;
     case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
+    case Geste::Secteur: a.cible = h.Entre(0, NombreDeSecteurs() - 1); break;
     case Geste::Circuit:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
-      a.valeur = a.cible == 0 ? h.Entre(0, 2) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
     case Geste::Triphase:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 14);
@@ -151,6 +155,7 @@ std::string Decrire(const Action& a) {
         << " the marker of " << (a.cible % 2 ? "i" : "v") << " at column " << a.valeur;
       break;
     case Geste::Couleurs: o << "desktop colours become theme " << a.valeur; break;
+    case Geste::Secteur: o << "mains " << NomDuSecteurTeste(a.cible); break;
     case Geste::Circuit:
       if (a.cible == 0)
         o << "circuit " << NomMode(static_cast<ModeCircuit>(a.valeur));
@@ -220,6 +225,7 @@ void Appliquer(TForm1& f, const Action& a) {
       break;
     }
     case Geste::Couleurs: break;
+    case Geste::Secteur: AppliquerSecteur(f, a.cible); break;
     case Geste::Circuit: {
       EtatCircuit c = f.Circuit();
       if (a.cible == 0) {

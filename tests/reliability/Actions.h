@@ -28,6 +28,8 @@ enum class Geste {
                // column `valeur` (cible 0, 1), released there (2, 3), or placed by an action (4, 5)
   Couleurs,    // the desktop's colours become Themes[valeur] (the caller owns the palette); the
                // window is not repainted, so the next redraw is the first to use them
+  Secteur,     // the mains' preset `cible` (Secteurs.h) through the actions layer: the amplitude,
+               // then the pulsation, as the menu and the page's form set them
   Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,
                // 2 parallele), 1 … 3 the value of R, L or C at `valeur` thousandths of its range on a
                // logarithmic scale, 4 the components checked (`valeur` bits 1 R, 2 L, 4 C)

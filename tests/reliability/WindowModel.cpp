@@ -1,8 +1,11 @@
 #include "WindowModel.h"
 
+#include "Secteurs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "model/Readouts.h"
 #include "model/Rounding.h"
@@ -162,6 +165,14 @@ void ModeleFenetre::Prevoir(const Action& a) {
       gestionnairePrevu(a.cible < 2 ? "DeplacerMarqueur" : a.cible < 4 ? "LacherMarqueur" : "PlacerMarqueur");
       break;
     case Geste::Couleurs: break;  // no handler runs
+    case Geste::Secteur:  // two sliders set, each running its handler if it moves
+      for (const auto& [g, position] : {std::pair{Amplitude1, AmplitudeDuSecteur(a.cible)},
+                                        std::pair{Pulsation8, PulsationDuSecteur(a.cible)}}) {
+        const int avant = positions_[std::size_t(g)];
+        positionner(g, position);
+        if (positions_[std::size_t(g)] != avant) gestionnairePrevu(std::string(Glissieres[std::size_t(g)].nom) + "Change");
+      }
+      break;
     case Geste::Circuit:
     case Geste::Triphase: break;
   }

@@ -29,6 +29,10 @@ TEST(CircuitArguments, ValuesRead) {
       {{"--capacitance", "4,7µ"}, ReglerComposant{Composant::C, 4.7e-6}},
       {{"--capacitance", "10n"}, ReglerComposant{Composant::C, 10e-9}},
       {{"--coil-resistance", "0"}, ReglerComposant{Composant::RBobine, 0}},
+      {{"--circuit", "compensation"}, ChoisirCircuit{ModeCircuit::Compensation}},
+      {{"--target-power-factor", "0.95"}, ReglerFacteurCible{0.95}},
+      {{"--target-power-factor", "1"}, ReglerFacteurCible{1}},
+      {{"--capacitance", "target"}, PoserCapacite{}},
       {{"--coil-resistance", "22"}, ReglerComposant{Composant::RBobine, 22}},
       {{"--coil-resistance", "1kΩ"}, ReglerComposant{Composant::RBobine, 1000}},
       {{"--components", "rlc"}, ChoisirComposants{true, true, true}},
@@ -49,7 +53,8 @@ TEST(CircuitArguments, BadValuesRefused) {
       {"--inductance", "11"},  {"--capacitance", "1n"}, {"--capacitance", "1m"}, {"--capacitance", "2.2 uH"},
       {"--circuit", "on"},     {"--circuit", "Serie"},  {"--components", ""},    {"--components", "rr"},
       {"--components", "rlx"}, {"--components", "RLC"},   {"--coil-resistance", "-1"}, {"--coil-resistance", "1.1k"},
-      {"--coil-resistance", "2H"},
+      {"--coil-resistance", "2H"},  {"--target-power-factor", "0.79"}, {"--target-power-factor", "1.01"},
+      {"--target-power-factor", "-0.9"}, {"--resistance", "target"},
   };
   for (const auto& m : refuses) {
     const auto r = AnalyserArguments({m[0], m[1]});

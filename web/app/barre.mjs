@@ -95,7 +95,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
   });
   const circuit = bouton(textes.Circuit, () => {
     const etat = fenetre.circuit();
-    fenetre.circuitMode(etat.on ? 0 : etat.wiring === "parallele" ? 2 : 1);
+    fenetre.circuitMode(etat.on ? 0 : { parallele: 2, compensation: 3 }[etat.wiring] ?? 1);
     apresOption();
   });
   circuit.classList.add("bascule");

@@ -103,3 +103,30 @@ test("the panel's controls give the snapshot tool's picture of the same actions"
   await page.context().close();
   await autre.context().close();
 });
+
+// The compensation: its target's slider and field and its button show in that wiring only; the
+// button puts in the capacitor the target needs, as `capacitance=target` does for the tool; the
+// toggle turns the circuit off and on again in that wiring.
+test("the compensation's button puts in the capacitor its target needs", async () => {
+  const page = await ouvrir(navigateur, "?circuit=serie&current=on&amplitude=230&resistance=19&inductance=80.9m",
+    { locale: "fr-FR" });
+  const bouton = page.getByRole("button", { name: "C pour ce cos φ₂" });
+  assert.ok(await bouton.isHidden());
+  await page.getByRole("radio", { name: "Charge R-L + condensateur" }).check();
+  assert.ok(await bouton.isVisible());
+  const cible = page.getByRole("slider", { name: "Facteur de puissance visé cos φ₂" });
+  await cible.press("ArrowRight");
+  assert.equal(await cible.getAttribute("aria-valuetext"), "0,94");
+  await bouton.click();
+  const lectures = page.getByRole("status", { name: "Grandeurs du circuit" });
+  assert.match(await lectures.innerText(), /cos φ₂ = 0,940/);
+  const actions = "circuit=serie&current=on&amplitude=230&resistance=19&inductance=80.9m&circuit=compensation" +
+    "&target-power-factor=0.94&capacitance=target";
+  await memesPixels(page, actions, ",");
+  await bascule(page).press("Enter");
+  await bascule(page).press("Enter");
+  assert.ok(await page.getByRole("radio", { name: "Charge R-L + condensateur" }).isChecked());
+  await memesPixels(page, actions, ",");
+  assert.deepEqual(page.erreurs, []);
+  await page.context().close();
+});
