@@ -58,11 +58,21 @@ void allumerCircuit(TForm1& f) {
   f.CheckBoxCourant.SetChecked(true);
 }
 
+// The calibrated screen ("Oscilloscope") or its figure XY at the start values, as the targets'
+// cases without it: the traces at their calibres from the model, the graticule, the peak lines,
+// the scale strip in volts; the figure and its ellipse method.
+enum class Ecran { Original, Oscilloscope, XY };
+void allumerEcran(TForm1& f, Ecran e) {
+  if (e != Ecran::Original) f.ChangerOption(e == Ecran::XY ? OptionAffichage::XY : OptionAffichage::Oscilloscope, true);
+}
+
 // A slider dragged one position at a time, back and forth over its whole range: its handler
 // with the full redraw and the readouts it rewrites.
-void pasAllerRetour(benchmark::State& state, TScrollBar TForm1::*curseur, bool circuit = false) {
+void pasAllerRetour(benchmark::State& state, TScrollBar TForm1::*curseur, bool circuit = false,
+                    Ecran ecran = Ecran::Original) {
   FenetreDemarree fenetre;
   if (circuit) allumerCircuit(fenetre.f);
+  allumerEcran(fenetre.f, ecran);
   TScrollBar& barre = fenetre.f.*curseur;
   int sens = 1;
   const compteur_allocations::Mesure mesure;
@@ -97,6 +107,15 @@ BENCHMARK(BM_PasScrollBar1Circuit);
 void BM_PasScrollBar8Circuit(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar8, true); }
 BENCHMARK(BM_PasScrollBar8Circuit);
 
+// The phase of v with the calibrated screen, or its figure XY: the traces (or the figure) drawn
+// again at each step over their kept background.
+void BM_PasScrollBar2Oscilloscope(benchmark::State& state) {
+  pasAllerRetour(state, &TForm1::ScrollBar2, false, Ecran::Oscilloscope);
+}
+BENCHMARK(BM_PasScrollBar2Oscilloscope);
+void BM_PasScrollBar2XY(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar2, false, Ecran::XY); }
+BENCHMARK(BM_PasScrollBar2XY);
+
 // A repaint of the window by the system (uncovered, resized): the three boxes wiped, then OnPaint
 // with its full redraw.
 void BM_RepeintSysteme(benchmark::State& state) {
@@ -113,14 +132,15 @@ BENCHMARK(BM_RepeintSysteme);
 
 // A tick of the running animation with no redraw pending: the cursor moves by 3 (and, once per
 // sweep, wraps to 0 in the same tick), the panels are redrawn and the overlay is drawn.
-void topAnimation(benchmark::State& state, bool circuit) {
+void topAnimation(benchmark::State& state, bool circuit, Ecran ecran = Ecran::Original) {
   FenetreDemarree fenetre;
   if (circuit) allumerCircuit(fenetre.f);
+  allumerEcran(fenetre.f, ecran);
   fenetre.f.CheckBoxAuto.Click();
   fenetre.f.Etat.RedessinEnAttente = 0;
   // The layers of the circuit's pictures are kept by its fourth tick, as the start-up keeps the
   // original's: what follows is the animation as it runs.
-  if (circuit)
+  if (circuit || ecran != Ecran::Original)
     for (int k = 0; k < 4; ++k) fenetre.f.OnTimer();
   const compteur_allocations::Mesure mesure;
   for (auto _ : state) {
@@ -135,5 +155,10 @@ BENCHMARK(BM_TopAnimation);
 // With the circuit on, the chain of the components' phasors turns with the cursor too.
 void BM_TopAnimationCircuit(benchmark::State& state) { topAnimation(state, true); }
 BENCHMARK(BM_TopAnimationCircuit);
+// With the calibrated screen, and with its figure XY, whose overlay is the cursor's point.
+void BM_TopAnimationOscilloscope(benchmark::State& state) { topAnimation(state, false, Ecran::Oscilloscope); }
+BENCHMARK(BM_TopAnimationOscilloscope);
+void BM_TopAnimationXY(benchmark::State& state) { topAnimation(state, false, Ecran::XY); }
+BENCHMARK(BM_TopAnimationXY);
 
 }  // namespace

@@ -38,6 +38,10 @@ ROWS = [
     ("circuit on: ScrollBar1 moved by one", AMPLITUDE + CIRCUIT),
     ("circuit on: ScrollBar8 moved by one", PULSATION + CIRCUIT),
     ("circuit on: animation tick", TICK + CIRCUIT),
+    ("\"Oscilloscope\" on: ScrollBar2 moved by one", STEP + "Oscilloscope"),
+    ("\"Oscilloscope\" on: animation tick", TICK + "Oscilloscope"),
+    ("\"XY\" on: ScrollBar2 moved by one", STEP + "XY"),
+    ("\"XY\" on: animation tick", TICK + "XY"),
     ("system repaint (wipe, OnPaint)", "BM_RepeintSysteme"),
     *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
     ("PNG of the worksheet picture", PNG),
@@ -116,6 +120,11 @@ def main():
             (f"{prefix}ScrollBar2 step / floor", ns[STEP + suffix] / floor, 2.5, "max"),
             (f"{prefix}ScrollBar1 step / floor", ns[AMPLITUDE + suffix] / floor, 3, "max"),
             (f"{prefix}ScrollBar8 step / floor", ns[PULSATION + suffix] / floor, 3, "max"),
+        ]
+    for suffix, prefix in (("Oscilloscope", "\"Oscilloscope\" on: "), ("XY", "\"XY\" on: ")):
+        checks += [
+            (f"{prefix}animation tick / floor", ns[TICK + suffix] / floor, 1.5, "max"),
+            (f"{prefix}ScrollBar2 step / floor", ns[STEP + suffix] / floor, 2.5, "max"),
         ]
     for c in CURVES:
         checks.append((f"QPainter peer / full redraw ({CURVES[c]})",

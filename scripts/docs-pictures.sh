@@ -24,15 +24,27 @@ mkdir -p "$docs"
 # The option "Mesure du déphasage": the markers on the crossings of v and i, Δt and φ, i lagging by 60°.
 "$tool" --phase-i -105 --measure on --png "$docs/panels-measure.png"
 # The circuit R, L, C in series near resonance, cursor at 40: the components' phasors add up to v.
-"$tool" --circuit serie --current on --pulsation 300 --time 40 --png "$docs/panels-circuit-serie.png"
+# (Without its schematic, the three panels alone.)
+"$tool" --circuit serie --current on --pulsation 300 --schematic off --time 40 --png "$docs/panels-circuit-serie.png"
 # The same with a real coil of 47 Ω: U_r in phase with i, between U_R and U_L.
-"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --time 40 --png "$docs/panels-circuit-bobine.png"
+"$tool" --circuit serie --current on --pulsation 300 --coil-resistance 47 --schematic off --time 40 \
+  --png "$docs/panels-circuit-bobine.png"
 # The compensation of a 1 kW load at cos φ₁ = 0,6 (230 V, 314 rad/s) by the capacitor for 0,93:
 # the load's current I_1 and the capacitor's I_C tip to tail, closing on the line's I.
-"$tool" --circuit compensation --resistance 19 --inductance 80.9m --capacitance target --current on --time 40 \
-  --png "$docs/panels-circuit-compensation.png"
+"$tool" --circuit compensation --resistance 19 --inductance 80.9m --capacitance target --current on --schematic off \
+  --time 40 --png "$docs/panels-circuit-compensation.png"
 # The values typed in: American mains, i lagging by 60°.
 "$tool" --mains 120-60 --current on --phase-i-degrees -60 --png "$docs/panels-mains-120-60.png"
+# The option "Oscilloscope": graticule, calibres, peak values, i lagging by 30° (0.52 rad).
+"$tool" --current on --power on --phase-i -52 --oscilloscope on --time 100 --png "$docs/panels-oscilloscope.png"
+# The option "XY (Lissajous)": the ellipse method at the same setting, the cursor's point at 100.
+"$tool" --phase-i -52 --xy on --time 100 --png "$docs/panels-xy.png"
+# The circuit's schematic at the right of the panels: in series at the start values, and R and C
+# in parallel with a comma for the decimal separator.
+"$tool" --circuit serie --current on --time 40 --decimal-separator , --png "$docs/schematic-serie.png"
+"$tool" --circuit parallele --components rc --current on --time 40 --decimal-separator , \
+  --png "$docs/schematic-parallele.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
-  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png"
+  "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png," \
+  "docs/schematic-serie.png, docs/schematic-parallele.png"

@@ -25,14 +25,17 @@ add_custom_command(
 add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/texts/Catalogue.cpp
   ${DEPHASAGE_TEXTES_GENERES}/texts/Textes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Calibres.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/CircuitReadouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/DecimalExact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Descriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Compensation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Lissajous.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Oscilloscope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Puissances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Readouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Rounding.cpp
@@ -49,12 +52,18 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/canvas/Utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/Controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CircuitChain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Fleches.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/Graticule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/LabelPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/LissajousFigure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/MeasureMarkers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Oscillogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/PowerTriangle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/CourbesTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PhaseursTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Calque.cpp
@@ -62,6 +71,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/redraw/Redessin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/redraw/CurseurTemps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/CalibresEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/FenetreTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeTriphase.cpp
@@ -70,8 +80,10 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsPanneaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PileGestionnaires.cpp
@@ -85,6 +97,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/LigneSchema.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauxFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "model/Calibres.h"
 #include "model/EtatCircuit.h"
 #include "model/MesureDephasage.h"
 #include "model/Triphase.h"
@@ -64,6 +65,13 @@ struct ChoisirComposants {
   bool r, l, c;
   bool operator==(const ChoisirComposants&) const = default;
 };
+// A calibre of the options "Oscilloscope" and "XY (Lissajous)": an index of the 1–2–5 series
+// (Calibres.h) within its trace's range, or the automatic calibre.
+struct ChoisirCalibre {
+  Voie voie;
+  std::optional<int> indice;
+  bool operator==(const ChoisirCalibre&) const = default;
+};
 // The mains' values at once: the amplitude and the pulsation of a network, the phases and the
 // circuit's components as they are.
 enum class Secteur { Europe, Amerique };
@@ -107,5 +115,5 @@ struct ChoisirComposantsPhase {
 };
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
                             ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
-                            PoserCapacite, ChoisirTriphase, ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase,
-                            ChoisirComposantsPhase>;
+                            PoserCapacite, ChoisirCalibre, ChoisirTriphase, ChoisirEquilibre, ChoisirComposees,
+                            ReglerComposantPhase, ChoisirComposantsPhase>;

@@ -11,17 +11,6 @@
 
 namespace {
 
-TScrollBar& glissiere(TForm1& f, Glissiere c) {
-  switch (c) {
-    case Glissiere::ScrollBar1: return f.ScrollBar1;
-    case Glissiere::ScrollBar2: return f.ScrollBar2;
-    case Glissiere::ScrollBar3: return f.ScrollBar3;
-    case Glissiere::ScrollBar4: return f.ScrollBar4;
-    case Glissiere::ScrollBar8: return f.ScrollBar8;
-  }
-  return f.ScrollBar1;
-}
-
 TCheckBox& boite(TForm1& f, Case c) {
   switch (c) {
     case Case::Courant: return f.CheckBoxCourant;
@@ -102,6 +91,19 @@ void appliquerTriphase(TForm1& f, const auto& a) {
 
 }  // namespace
 
+TScrollBar& GlissiereDe(TForm1& f, Glissiere c) {
+  switch (c) {
+    case Glissiere::ScrollBar1: return f.ScrollBar1;
+    case Glissiere::ScrollBar2: return f.ScrollBar2;
+    case Glissiere::ScrollBar3: return f.ScrollBar3;
+    case Glissiere::ScrollBar4: return f.ScrollBar4;
+    case Glissiere::ScrollBar8: return f.ScrollBar8;
+  }
+  return f.ScrollBar1;
+}
+
+const TScrollBar& GlissiereDe(const TForm1& f, Glissiere c) { return GlissiereDe(const_cast<TForm1&>(f), c); }
+
 int TicsUtiles(const TForm1& f, int nombre) {
   if (f.TraceGestionnaires || nombre <= 0) return nombre;
   const int enAttente = f.Etat.RedessinEnAttente == 1 ? 1 : 0;  // that tick only redraws
@@ -121,7 +123,7 @@ void AppliquerAction(TForm1& f, const Action& action) {
       [&f](const auto& a) {
         using A = std::decay_t<decltype(a)>;
         if constexpr (std::is_same_v<A, PositionnerGlissiere>) {
-          TScrollBar& g = glissiere(f, a.glissiere);
+          TScrollBar& g = GlissiereDe(f, a.glissiere);
           if (g.Enabled) g.SetPosition(a.position);
         } else if constexpr (std::is_same_v<A, Cocher>) {
           boite(f, a.boite).SetChecked(a.coche);
@@ -131,6 +133,8 @@ void AppliquerAction(TForm1& f, const Action& action) {
           f.ChangerOption(a.option, a.active);
         } else if constexpr (std::is_same_v<A, PlacerMarqueur>) {
           f.PlacerMarqueur(a.courbe, a.colonne);
+        } else if constexpr (std::is_same_v<A, ChoisirCalibre>) {
+          f.ChoisirCalibre(a.voie, a.indice);
         } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
           // As a student moving the two sliders: the phases and the circuit stay as they are.
           const ValeursSecteur& s = ValeursDe(a.secteur);

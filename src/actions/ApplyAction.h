@@ -9,6 +9,10 @@
 
 void AppliquerAction(TForm1& fenetre, const Action& action);
 
+// The window's slider an action names.
+TScrollBar& GlissiereDe(TForm1& fenetre, Glissiere glissiere);
+const TScrollBar& GlissiereDe(const TForm1& fenetre, Glissiere glissiere);
+
 // How many of `nombre` ticks must run to leave the window exactly as all of them would: the
 // controls, the state and the panels' pixels. The animated cursor comes back to its place every
 // PeriodeAnimation ticks, and a tick without the animation or a pending redraw changes nothing,

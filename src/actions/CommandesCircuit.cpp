@@ -4,12 +4,14 @@
 #include <cmath>
 #include <variant>
 
+#include "actions/LigneSchema.h"
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
 #include "model/CircuitReadouts.h"
 #include "model/Compensation.h"
 #include "model/E12Series.h"
 #include "model/NumberText.h"
+#include "panels/PowerTriangle.h"
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
@@ -30,6 +32,8 @@ constexpr std::array<Libelles, 4> Composants{{
 constexpr int RangRBobine = 3;
 // The compensation's line: its target power factor.
 constexpr int RangFacteur = 4;
+// The power triangle's drawing area, within the panel's 260 pixels.
+constexpr int LargeurTriangle = 240, HauteurTriangle = 150;
 constexpr std::array<Montage, 3> Montages{Montage::Serie, Montage::Parallele, Montage::Compensation};
 
 int positionsFacteur() {
@@ -81,8 +85,11 @@ std::vector<LigneCommande> construireLignes() {
   l.push_back({G::Champ, P::Ligne, RangFacteur, "ChampFacteur", "", facteur});
   l.push_back({G::Bouton, P::Colonne, 0, "BoutonCapacite", std::string(catalogue::panneau::BoutonCapacite()),
                std::string(catalogue::panneau::BoutonCapacite())});
+  l.push_back({G::Dessin, P::Colonne, 0, "TrianglePuissances", "", std::string(catalogue::panneau::NomTriangle()), 0, 0,
+               LargeurTriangle, HauteurTriangle});
   l.push_back({G::Lectures, P::Colonne, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
   l.push_back({G::Message, P::Colonne, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
+  l.push_back(LigneSchema());
   return l;
 }
 
@@ -100,6 +107,17 @@ std::string valeurEnTexte(const TForm1& f, int rang) {
 std::string direValeur(const Libelles& k, double valeur, std::string_view separateur) {
   return catalogue::panneau::Valeur(
       {.composant = nomComposant(k), .valeur = ValeurSIEnTexte(valeur, separateur), .unite = k.unite});
+}
+
+// The triangle's powers as the readouts write them, and its scale.
+std::string descriptionTriangle(const TForm1& f) {
+  const std::vector<std::string> l = LecturesCircuit(f.Circuit(), f.Grandeurs(), f.SeparateurDecimal());
+  std::string puissances;
+  for (const std::string& x : l)
+    if (x.starts_with("P ") || x.starts_with("Q") || x.starts_with("S")) puissances += (puissances.empty() ? "" : ", ") + x;
+  const TrianglePuissances t = PlacerTriangle(CalculerCompensation(f.Circuit(), f.Grandeurs()), LargeurTriangle, HauteurTriangle);
+  if (!t.vide) puissances += ", " + TexteEchelleTriangle(t.echelle, f.SeparateurDecimal());
+  return catalogue::circuit::DescriptionTriangle({.lectures = LectureParlee(puissances)});
 }
 
 std::vector<std::string> lectures(const TForm1& f) {
@@ -144,8 +162,16 @@ void CommandesCircuit::Suivre() {
     if (separateur || c.Valeur(l.composant) != montre_.Valeur(l.composant))
       ++reecritures_[static_cast<std::size_t>(l.composant)];
   if (separateur || c.FacteurCible != montre_.FacteurCible) ++reecritures_[RangFacteur];
+  // The triangle is drawn again when its powers or the separator of its scale changed.
+  if (c.Branchement == Montage::Compensation) {
+    const BilanCompensation b = CalculerCompensation(c, fenetre_.Grandeurs());
+    const std::array<double, 3> puissances{b.P, b.Q1, b.QC};
+    if (separateur || puissances != puissancesDessinees_) ++dessinTriangle_;
+    puissancesDessinees_ = puissances;
+  }
   montre_ = c;
   separateurMontre_ = fenetre_.SeparateurDecimal();
+  schema_.Suivre(fenetre_);
 }
 
 VueCommande CommandesCircuit::Vue(std::size_t i) const {
@@ -154,7 +180,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
   if (!l) return v;
   const EtatCircuit& c = fenetre_.Circuit();
   const auto rang = static_cast<std::size_t>(l->rang);
-  const bool compensation = c.Branchement == Montage::Compensation;
+  const bool compensation = c.Mode() == ModeCircuit::Compensation;  // off, the panel shows nothing
   if (l->rang == RangFacteur && l->place == PlaceCommande::Ligne) {
     v.visible = compensation;
     const std::string texte = texteFacteur(c.FacteurCible, fenetre_.SeparateurDecimal());
@@ -169,6 +195,12 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
     case GenreCommande::Bouton:
       v.visible = compensation;
       v.actif = CapaciteAPoser(c, fenetre_.Grandeurs()).has_value();
+      break;
+    case GenreCommande::Dessin:
+      if (l->nom != "TrianglePuissances") return schema_.Vue(fenetre_);
+      v.visible = compensation;
+      v.reecriture = dessinTriangle_;
+      if (compensation) v.texteValeur = descriptionTriangle(fenetre_);
       break;
     case GenreCommande::Case: {
       const Composant k = libelles(l->rang).composant;
@@ -244,6 +276,18 @@ std::string CommandesCircuit::ChangerFacteur(double facteur) {
   return Changer(c, catalogue::panneau::ValeurFacteur({.valeur = texteFacteur(facteur, fenetre_.SeparateurDecimal())}));
 }
 
+// The drawing areas: the power triangle and the schematic.
+void CommandesCircuit::Dessiner(std::size_t i, TCanvas& canvas) const {
+  const LigneCommande* l = ligneDe(i);
+  if (!l || l->genre != GenreCommande::Dessin) return;
+  if (l->nom != "TrianglePuissances") {
+    SuiviSchema::Dessiner(fenetre_, canvas);
+    return;
+  }
+  TracerTrianglePuissances(canvas, CalculerCompensation(fenetre_.Circuit(), fenetre_.Grandeurs()),
+                           fenetre_.SeparateurDecimal());
+}
+
 std::string CommandesCircuit::Presser(std::size_t i) {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Bouton) return {};
@@ -273,6 +317,7 @@ std::string CommandesCircuit::Glisser(std::size_t i, int position) {
 }
 
 // The window's separator or a point; a refused text stays in its field while its message shows.
+
 std::string CommandesCircuit::Saisir(std::size_t i, std::string_view texte) {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Champ) return {};

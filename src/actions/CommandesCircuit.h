@@ -8,7 +8,9 @@
 //   the coil's resistance likewise, its caption "r (bobine)" in place of a box (0, then E12)
 //   in the compensation only: the target power factor's caption, slider (0,80 … 1,00 by
 //   hundredths) and field, and the button that puts in the capacitor it needs
+//   in the compensation only: the power triangle to scale, a drawing area
 //   the circuit's readouts, one line each, and the message of a value refused
+//   the circuit's schematic, a drawing area (actions/LigneSchema.h)
 
 #include <array>
 #include <cstddef>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/LigneSchema.h"
 #include "actions/PanneauLateral.h"
 #include "window/TForm1.h"
 
@@ -42,6 +45,8 @@ public:
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
   std::string Presser(std::size_t ligne);
+  // Its drawing areas: the power triangle and the schematic.
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
 private:
   std::string Changer(const EtatCircuit& circuit, std::string dit);
@@ -49,11 +54,14 @@ private:
   void RetirerMessage();
 
   TForm1& fenetre_;
+  SuiviSchema schema_;
   std::string message_;
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with
   std::string separateurMontre_;  // and the window's separator then
   std::array<unsigned, 5> reecritures_{};  // per line: R, L, C, r, the target power factor
+  unsigned dessinTriangle_ = 1;             // the power triangle is drawn again when this changes
+  std::array<double, 3> puissancesDessinees_{};
 };
 
 // The circuit's panel as one of the window's side panels.
@@ -68,6 +76,7 @@ public:
   std::string Cocher(std::size_t ligne, bool coche) override { return commandes_.Cocher(ligne, coche); }
   std::string Glisser(std::size_t ligne, int position) override { return commandes_.Glisser(ligne, position); }
   std::string Saisir(std::size_t ligne, std::string_view texte) override { return commandes_.Saisir(ligne, texte); }
+  void Dessiner(std::size_t ligne, TCanvas& canvas) const override { commandes_.Dessiner(ligne, canvas); }
   std::string Presser(std::size_t ligne) override { return commandes_.Presser(ligne); }
 
 private:

@@ -17,8 +17,8 @@ namespace {
 
 using std::string_view;
 
-enum class Genre { Glissiere, Case, Option, Marqueur, Bouton, Tics, Circuit, Composant, Composants, Saisie, Secteur,
-                   Facteur, Triphase, Equilibre, Composees, ComposantPhase, ComposantsPhase };
+enum class Genre { Glissiere, Case, Option, Marqueur, Calibre, Bouton, Tics, Circuit, Composant, Composants, Saisie,
+                   Secteur, Facteur, Triphase, Equilibre, Composees, ComposantPhase, ComposantsPhase };
 
 struct ActionConnue {
   string_view nom;
@@ -46,6 +46,13 @@ constexpr std::array controles{
 constexpr std::array marqueurs{
     ActionConnue{"marker-v", Genre::Marqueur, int(Courbe::V), PremiereColonneMesure, DerniereColonneMesure},
     ActionConnue{"marker-i", Genre::Marqueur, int(Courbe::I), PremiereColonneMesure, DerniereColonneMesure},
+};
+// The calibres of the options "Oscilloscope" and "XY", after the markers.
+constexpr std::array calibres{
+    ActionConnue{"volts-per-div", Genre::Calibre, int(Voie::Tension)},
+    ActionConnue{"amps-per-div", Genre::Calibre, int(Voie::Courant)},
+    ActionConnue{"watts-per-div", Genre::Calibre, int(Voie::Puissance)},
+    ActionConnue{"time-per-div", Genre::Calibre, int(Voie::Temps)},
 };
 constexpr std::array boutonsEtTics{
     ActionConnue{"click", Genre::Bouton},
@@ -81,12 +88,14 @@ constexpr std::array boutonsEtTics{
 };
 
 constexpr auto actions = [] {
-  std::array<ActionConnue, controles.size() + DescriptionsOptions.size() + marqueurs.size() + boutonsEtTics.size()>
+  std::array<ActionConnue, controles.size() + DescriptionsOptions.size() + marqueurs.size() + calibres.size() +
+                               boutonsEtTics.size()>
       liste{};
   std::size_t i = 0;
   for (const auto& a : controles) liste[i++] = a;
   for (const auto& d : DescriptionsOptions) liste[i++] = {d.action, Genre::Option, int(d.option)};
   for (const auto& a : marqueurs) liste[i++] = a;
+  for (const auto& a : calibres) liste[i++] = a;
   for (const auto& a : boutonsEtTics) liste[i++] = a;
   return liste;
 }();
@@ -134,6 +143,11 @@ ValeurAttendue attendu(const ActionConnue& a) {
     case Genre::Circuit: return {ValeurAttendue::Genre::ModeCircuit};
     case Genre::Composant: return {ValeurAttendue::Genre::ValeurComposant, 0, 0, static_cast<Composant>(a.cible)};
     case Genre::Composants: return {ValeurAttendue::Genre::Composants};
+    case Genre::Calibre: {
+      ValeurAttendue v{ValeurAttendue::Genre::Calibre};
+      v.voie = static_cast<Voie>(a.cible);
+      return v;
+    }
     case Genre::Saisie:
       return {ValeurAttendue::Genre::ValeurSaisie, 0, 0, Composant::R, {}, static_cast<GrandeurSaisie>(a.min)};
     case Genre::Secteur: return {ValeurAttendue::Genre::Secteur};
@@ -192,7 +206,8 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
       return std::nullopt;
     case Genre::Facteur:    // read by LireFacteurCible
     case Genre::Composant:  // read by LireValeurComposant
-    case Genre::Saisie: return std::nullopt;  // read by LirePositionSaisie
+    case Genre::Saisie:     // read by LirePositionSaisie
+    case Genre::Calibre: return std::nullopt;  // read with the window's separator, in LireAction
     case Genre::Composants: return lireComposants(texte);
     case Genre::Secteur:
       for (const auto& s : Secteurs)
@@ -266,6 +281,13 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
     if (phase) return ReglerComposantPhase{a->cible / 3, composant, std::get<double>(lu)};
     return ReglerComposant{composant, std::get<double>(lu)};
   }
+  if (a->genre == Genre::Calibre) {
+    const auto voie = static_cast<Voie>(a->cible);
+    if (texte == "auto") return ChoisirCalibre{voie, std::nullopt};
+    const auto valeur = LireValeurSI(texte, separateur, UniteCalibre(voie));
+    if (const auto n = valeur ? IndiceCalibre(voie, *valeur) : std::nullopt) return ChoisirCalibre{voie, *n};
+    return RefusAction{RefusAction::Motif::ValeurRefusee, std::string(texte), attendu(*a)};
+  }
   if (a->genre == Genre::Saisie) {
     auto lu = LirePositionSaisie(static_cast<GrandeurSaisie>(a->min), texte, separateur);
     if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
@@ -325,6 +347,8 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           return {actionDe(Genre::Tics, 0).nom, std::to_string(a.nombre)};
         } else if constexpr (std::is_same_v<A, ChoisirCircuit>) {
           return {actionDe(Genre::Circuit, 0).nom, std::string(NomMode(a.mode))};
+        } else if constexpr (std::is_same_v<A, ChoisirCalibre>) {
+          return {actionDe(Genre::Calibre, int(a.voie)).nom, a.indice ? ValeurCalibreEcrite(*a.indice) : "auto"};
         } else if constexpr (std::is_same_v<A, ReglerComposant>) {
           return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIExacte(a.valeur)};
         } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {

@@ -10,6 +10,9 @@
 //   mean-power    on or off: the display option "Puissances"
 //   measure       on or off: the display option "Mesure du déphasage"
 //   marker-v N, marker-i N   a marker of the measure moved by hand to column N, 0 to 512
+//   oscilloscope, xy   on or off: the display options "Oscilloscope" and "XY (Lissajous)"
+//   volts-per-div, amps-per-div, watts-per-div, time-per-div   a calibre of the 1–2–5 series in
+//                 V, A, W or s with an SI prefix or none (100, 50m, 20, 2ms), or auto
 //   ticks N       0 to 100000
 //   circuit off|serie|parallele            components rlc, rl, c, …   the circuit R, L, C
 //   resistance R, inductance L, capacitance C, coil-resistance r   a value as LireValeurSI reads
@@ -39,12 +42,13 @@ enum class GrandeurSaisie { Tension, Frequence, Phase };
 // What a value must be.
 struct ValeurAttendue {
   enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants, ValeurSaisie,
-                     Secteur, FacteurPuissance, CouplageTriphase };
+                     Secteur, FacteurPuissance, Calibre, CouplageTriphase };
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix
   std::string separateur = {};         // for ValeurComposant and ValeurSaisie: the window's, which the example uses
   GrandeurSaisie grandeur = GrandeurSaisie::Tension;  // for ValeurSaisie
+  Voie voie = Voie::Tension;           // for Calibre
 };
 
 // The longest word (a name, a value, a field's text) read from outside, in bytes: far beyond any

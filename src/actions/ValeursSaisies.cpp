@@ -9,6 +9,13 @@
 #include "model/SiPrefixes.h"
 #include "texts/Textes.h"
 
+const std::array<ChampSaisie, 4> ChampsSaisis{{
+    {catalogue::saisie::ChampTension, GrandeurSaisie::Tension, Glissiere::ScrollBar1, "voltage", "SaisieTension"},
+    {catalogue::saisie::ChampFrequence, GrandeurSaisie::Frequence, Glissiere::ScrollBar8, "frequency", "SaisieFrequence"},
+    {catalogue::saisie::ChampPhaseV, GrandeurSaisie::Phase, Glissiere::ScrollBar2, "phase-v-degrees", "SaisiePhaseV"},
+    {catalogue::saisie::ChampPhaseI, GrandeurSaisie::Phase, Glissiere::ScrollBar3, "phase-i-degrees", "SaisiePhaseI"},
+}};
+
 namespace {
 
 using std::string_view;

@@ -32,6 +32,18 @@ std::variant<int, RefusAction> LirePositionSaisie(GrandeurSaisie grandeur, std::
 // to the tenth as the phase shift's readout writes them.
 std::string TexteSaisie(GrandeurSaisie grandeur, int position, std::string_view separateur = ".");
 
+// The four fields of the form that takes them, on the desktop (its dialog) and in the page (its
+// form): the caption, what its text reads as, the slider it moves, the name the address and the
+// command line give the value, and the desktop's name for its widget.
+struct ChampSaisie {
+  std::string_view (*libelle)();
+  GrandeurSaisie grandeur;
+  Glissiere glissiere;
+  std::string_view nom;
+  const char* nomWidget;
+};
+extern const std::array<ChampSaisie, 4> ChampsSaisis;
+
 // The ranges of the values typed in, in their units.
 inline constexpr double TensionSaisieMax = 250;
 inline constexpr double FrequenceSaisieMin = 34, FrequenceSaisieMax = 66;

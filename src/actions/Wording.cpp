@@ -5,6 +5,7 @@
 #include "actions/CaracteresTrompeurs.h"
 #include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
+#include "model/Calibres.h"
 #include "model/NumberText.h"
 #include "model/NumberText.h"
 #include "model/SiPrefixes.h"
@@ -29,6 +30,19 @@ std::string direValeurComposant(Composant composant, std::string_view separateur
                     ex = ValeurSIEnTexte(p.Exemple, sep);
   if (fr) return catalogue::reglages::ValeurComposant({.min = de, .max = a, .unite = unite, .exemple = ex});
   return "a value from " + de + " to " + a + " " + unite + ", with an SI prefix or none (e.g. " + ex + ")";
+}
+
+// The calibres of the trace's range as the action takes them back ("100m" to "200", "V"), and an
+// example.
+std::string direCalibre(Voie voie, bool fr) {
+  const PlageCalibres p = PlageDe(voie);
+  const std::string de = ValeurCalibreEcrite(p.min), a = ValeurCalibreEcrite(p.max);
+  const std::string unite(UniteCalibre(voie));
+  static constexpr double Exemples[] = {100, 0.05, 20, 0.002};  // V, A, W, s
+  const std::string ex = ValeurCalibreEcrite(*IndiceCalibre(voie, Exemples[static_cast<std::size_t>(voie)]));
+  if (fr) return catalogue::reglages::Calibre({.min = de, .max = a, .unite = unite, .exemple = ex});
+  return "a calibre of the 1-2-5 series from " + de + " to " + a + " " + unite +
+         ", with an SI prefix or none (e.g. " + ex + "), or auto";
 }
 
 std::string entier(double x) { return std::to_string(static_cast<int>(x)); }
@@ -97,6 +111,7 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, true);
     case ValeurAttendue::Genre::Composants: return std::string(Composants());
+    case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, true);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
     case ValeurAttendue::Genre::CouplageTriphase: return std::string(catalogue::triphase::ValeursCouplage());
@@ -122,6 +137,7 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::ValeurComposant:
       return direValeurComposant(attendu.composant, attendu.separateur, false);
     case ValeurAttendue::Genre::Composants: return "one or more of the letters r, l and c, each once (e.g. rlc, rl, c)";
+    case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, false);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
     case ValeurAttendue::Genre::CouplageTriphase: return "off, etoile, etoile-neutre or triangle";

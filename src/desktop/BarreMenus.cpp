@@ -70,12 +70,14 @@ void BarreMenus::AjouterFichier() {
 
 // One checkable item per display option, in the order of DescriptionsOptions: a new option of the
 // window gets its item from that table. An item that is no option of the window (one the desktop
-// alone handles) is added at the end of this function.
+// alone handles) is added in this function: the circuit's, before the option of its schematic,
+// which shows only with it.
 void BarreMenus::AjouterAffichage() {
   QMenu* affichage = addMenu(EnQString(catalogue::bureau::MenuAffichage()));
   affichage->setObjectName(QStringLiteral("MenuAffichage"));
   QString lettresPrises;
   for (const DescriptionOption& d : DescriptionsOptions) {
+    if (d.option == OptionAffichage::Schema) AjouterCircuit(affichage, lettresPrises);
     QAction* action = affichage->addAction(AvecRaccourciClavier(EnQString(d.libelle()), lettresPrises));
     action->setObjectName(QStringLiteral("Option-") + EnQString(d.action));
     action->setCheckable(true);
@@ -84,12 +86,27 @@ void BarreMenus::AjouterAffichage() {
             [this, option = d.option](bool coche) { form_.ChangerOption(option, coche); });
     options_.emplace_back(d.option, action);
   }
+  if (!circuit_) AjouterCircuit(affichage, lettresPrises);
+}
+
+void BarreMenus::AjouterCircuit(QMenu* affichage, QString& lettresPrises) {
   circuit_ = affichage->addAction(AvecRaccourciClavier(EnQString(catalogue::bureau::Circuit()), lettresPrises));
   circuit_->setObjectName(QStringLiteral("Option-circuit"));
   circuit_->setCheckable(true);
   connect(circuit_, &QAction::triggered, this, [this](bool coche) {
     form_.ChoisirMode(coche ? ModeFenetre::Circuit : ModeFenetre::Original);
   });
+  // After the circuit, so that the items above keep their places: the calibres' steps, the same
+  // commands as the keys on the focused oscillogram and the page's bar.
+  calibres_ = affichage->addMenu(AvecRaccourciClavier(EnQString(catalogue::calibres::Menu()), lettresPrises));
+  calibres_->setObjectName(QStringLiteral("MenuCalibres"));
+  for (const CommandeCalibre& c : CommandesCalibres) {
+    QAction* action = calibres_->addAction(EnQString(c.libelle()));
+    action->setObjectName(QStringLiteral("Calibre-") + QString::number(&c - CommandesCalibres.data()));
+    connect(action, &QAction::triggered, this, [this, &c] {
+      if (commandes_.Calibre) commandes_.Calibre(c);
+    });
+  }
 }
 
 void BarreMenus::AjouterReglages() {
@@ -117,6 +134,7 @@ void BarreMenus::AjouterAide() {
 
 void BarreMenus::MontrerOptions() {
   for (const auto& [option, action] : options_) action->setChecked(form_.Options().Active(option));
+  calibres_->setEnabled(form_.CalibresMontres());
 }
 
 void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 
 #include "actions/Action.h"
+#include "window/CommandesCalibres.h"
 #include "window/TForm1.h"
 
 class QAction;
@@ -29,6 +30,7 @@ public:
   struct Commandes {
     std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, Quitter, SaisirValeurs, APropos;
     std::function<void(Secteur)> ChoisirSecteur;
+    std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -41,6 +43,7 @@ public:
 private:
   void AjouterFichier();
   void AjouterAffichage();
+  void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterReglages();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
@@ -50,4 +53,5 @@ private:
   Commandes commandes_;
   std::vector<std::pair<OptionAffichage, QAction*>> options_;
   QAction* circuit_ = nullptr;
+  QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "actions/ApplyAction.h"
 #include "actions/ValeursSaisies.h"
 #include "actions/Wording.h"
 #include "texts/Textes.h"
@@ -14,30 +15,6 @@ namespace {
 
 QString enQString(std::string_view texte) {
   return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-struct DescriptionChamp {
-  std::string_view (*libelle)();
-  GrandeurSaisie grandeur;
-  Glissiere glissiere;
-  const char* nom;
-};
-const std::array<DescriptionChamp, 4> Champs{{
-    {catalogue::saisie::ChampTension, GrandeurSaisie::Tension, Glissiere::ScrollBar1, "SaisieTension"},
-    {catalogue::saisie::ChampFrequence, GrandeurSaisie::Frequence, Glissiere::ScrollBar8, "SaisieFrequence"},
-    {catalogue::saisie::ChampPhaseV, GrandeurSaisie::Phase, Glissiere::ScrollBar2, "SaisiePhaseV"},
-    {catalogue::saisie::ChampPhaseI, GrandeurSaisie::Phase, Glissiere::ScrollBar3, "SaisiePhaseI"},
-}};
-
-const TScrollBar& glissiere(const TForm1& f, Glissiere g) {
-  switch (g) {
-    case Glissiere::ScrollBar1: return f.ScrollBar1;
-    case Glissiere::ScrollBar2: return f.ScrollBar2;
-    case Glissiere::ScrollBar3: return f.ScrollBar3;
-    case Glissiere::ScrollBar4: return f.ScrollBar4;
-    case Glissiere::ScrollBar8: return f.ScrollBar8;
-  }
-  return f.ScrollBar1;
 }
 
 }  // namespace
@@ -50,11 +27,11 @@ DialogueValeurs::DialogueValeurs(const TForm1& form, std::function<void(const st
   auto* colonne = new QVBoxLayout(this);
   auto* formulaire = new QFormLayout();
   colonne->addLayout(formulaire);
-  for (std::size_t n = 0; n < Champs.size(); ++n) {
-    const DescriptionChamp& d = Champs[n];
-    const TScrollBar& g = glissiere(form_, d.glissiere);
+  for (std::size_t n = 0; n < ChampsSaisis.size(); ++n) {
+    const ChampSaisie& d = ChampsSaisis[n];
+    const TScrollBar& g = GlissiereDe(form_, d.glissiere);
     auto* saisie = new QLineEdit(enQString(TexteSaisie(d.grandeur, g.Position(), form_.SeparateurDecimal())), this);
-    saisie->setObjectName(QString::fromLatin1(d.nom));
+    saisie->setObjectName(QString::fromLatin1(d.nomWidget));
     saisie->setAccessibleName(enQString(d.libelle()));
     saisie->setEnabled(g.Enabled);
     formulaire->addRow(enQString(d.libelle()), saisie);
@@ -77,16 +54,16 @@ void DialogueValeurs::accept() {
   std::vector<Action> actions;
   QStringList refus;
   QLineEdit* premierRefus = nullptr;
-  for (std::size_t n = 0; n < Champs.size(); ++n) {
+  for (std::size_t n = 0; n < ChampsSaisis.size(); ++n) {
     if (!champs_[n].saisie->isEnabled()) continue;
-    const auto lu = LirePositionSaisie(Champs[n].grandeur, champs_[n].saisie->text().toStdString(),
+    const auto lu = LirePositionSaisie(ChampsSaisis[n].grandeur, champs_[n].saisie->text().toStdString(),
                                        form_.SeparateurDecimal());
     if (const int* position = std::get_if<int>(&lu)) {
       actions.push_back(PositionnerGlissiere{champs_[n].glissiere, *position});
       continue;
     }
     refus << enQString(catalogue::saisie::RefusChamp(
-        {.champ = Champs[n].libelle(), .refus = DireRefus(std::get<RefusAction>(lu), Langue::Francais)}));
+        {.champ = ChampsSaisis[n].libelle(), .refus = DireRefus(std::get<RefusAction>(lu), Langue::Francais)}));
     if (!premierRefus) premierRefus = champs_[n].saisie;
   }
   if (premierRefus) {

@@ -33,11 +33,13 @@
 #include "PremiereImage.h"
 #include "actions/PoigneesMesure.h"
 #include "VueReduite.h"
+#include "ZonePeinture.h"
 #include "actions/ApplyAction.h"
 #include "export/Csv.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
+#include "window/CommandesCalibres.h"
 
 namespace {
 
@@ -130,11 +132,13 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.ExporterDonnees = [this] { ExporterDonnees(); };
   commandes.SaisirValeurs = [this] { SaisirValeurs(); };
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
+  commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
-  // "Contraste élevé" recolours the widgets too.
+  // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {
     menus_->MontrerOptions();
     AppliquerPaletteDuBureau();
+    SuivreCalibres();
   };
   DemanderCheminImage = [this] {
     return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreEnregistrer()),
@@ -215,7 +219,7 @@ Raster FenetreDephasage::ImagePanel1() const {
   for (const PanneauLateralQt* p : panneauxQt_) {
     if (!p->isVisible()) continue;
     for (std::size_t i = 0; i < p->Panneau().Lignes().size(); ++i)
-      if (const SurfaceDessin* s = p->Dessins().Surface(i)) dessins.push_back(&s->raster());
+      if (const SurfaceDessin* s = p->Dessins().Surface(i); s && p->Panneau().Vue(i).visible) dessins.push_back(&s->raster());
   }
   return ImageAvecDessins(::ImagePanel1(form_, palette_), dessins, palette_);
 }
@@ -346,6 +350,22 @@ void FenetreDephasage::ConstruirePoignees() {
   form_.VueMesure = [this] {
     for (PoigneeMarqueur* p : poignees_) p->Suivre();
   };
+}
+
+// While an option shows the calibres, the oscillogram takes the focus (after the controls, before
+// the markers' handles) and its keys step them (CommandesCalibres.h), each change announced.
+void FenetreDephasage::SuivreCalibres() {
+  for (const auto& w : widgets_)
+    if (w.controle == &form_.PaintBox1) {
+      auto* zone = static_cast<ZonePeinture*>(w.widget);
+      zone->setFocusPolicy(form_.CalibresMontres() ? Qt::StrongFocus : Qt::NoFocus);
+      if (!zone->Touche)
+        zone->Touche = [this](char touche) {
+          bool prise = false;
+          ActionUtilisateur(form_.PaintBox1, [&] { prise = ToucheCalibre(form_, touche); });
+          return prise;
+        };
+    }
 }
 
 // Tab order numbers count within their parent: walk the tree, each parent's children by number.

@@ -37,6 +37,7 @@ public:
   ~FenetreDephasage() override;
 
   TForm1& Formulaire() { return form_; }
+  const Palette& Couleurs() const { return palette_; }
   // The client area: the controls' parent, LargeurClient × HauteurClient, under the menu bar.
   QWidget& ZoneClient() { return *client_; }
   // Panel1 as the window shows it now, 1097 × 513: what "Enregistrer l'image…" writes and
@@ -87,6 +88,7 @@ private:
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
   // An action of a menu, on no one control: what it changed in the readouts is announced.
   void ActionDuMenu(const std::function<void()>& action);
+  void SuivreCalibres();
   void Annoncer(std::string texte);
   void PlanifierDescriptions();
   void MettreAJourDescriptions();

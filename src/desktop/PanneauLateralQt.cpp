@@ -58,6 +58,7 @@ PanneauLateralQt::PanneauLateralQt(PanneauLateral& panneau, const Palette& palet
     Placer(lignes[i], w, colonne, grille);
     widgets_.push_back(w);
   }
+  EtendreDernierChoix();
   ecrits_.assign(lignes.size(), 0);
   colonne->addStretch(1);
   setFixedWidth(d.largeur);
@@ -139,6 +140,17 @@ void PanneauLateralQt::Placer(const LigneCommande& ligne, QWidget* widget, QVBox
       break;
     }
   }
+}
+
+// A choice alone on the group's last line takes both columns: with a wide face ("Charge R-L +
+// condensateur" in DejaVu Sans) half the group would cut its caption.
+void PanneauLateralQt::EtendreDernierChoix() {
+  if (!rangeeGroupe_ || rangeeGroupe_->count() % 2 == 0) return;
+  QLayoutItem* dernier = rangeeGroupe_->takeAt(rangeeGroupe_->count() - 1);
+  QWidget* w = dernier->widget();
+  delete dernier;
+  const int n = rangeeGroupe_->count();
+  rangeeGroupe_->addWidget(w, n / 2, 0, 1, 2);
 }
 
 void PanneauLateralQt::MontrerLigne(const LigneCommande& ligne, QWidget* w, const VueCommande& vue, unsigned& ecrit) {

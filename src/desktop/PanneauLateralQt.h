@@ -37,6 +37,7 @@ public:
 private:
   QWidget* Construire(const LigneCommande& ligne, std::size_t i, QWidget* parent);
   void Placer(const LigneCommande& ligne, QWidget* widget, QVBoxLayout* colonne, QGridLayout* grille);
+  void EtendreDernierChoix();
   void MontrerLigne(const LigneCommande& ligne, QWidget* widget, const VueCommande& vue, unsigned& ecrit);
   // After a user's change: the panel shown again (also when the window did not change) and the
   // change announced.

@@ -15,10 +15,12 @@ PremiereImage::PremiereImage(FenetreDephasage& fenetre, std::function<void()> qu
   connect(&fenetre, &FenetreDephasage::RepeintDuSysteme, this, [this] { RepeintDuSysteme(); });
 }
 
+// Only the zones shown then: a drawing area of a side panel that is closed paints nothing.
 void PremiereImage::RepeintDuSysteme() {
   if (repeintFait_) return;
   repeintFait_ = true;
-  zonesAttendues_ = zones_;
+  for (ZonePeinture* zone : zones_)
+    if (zone->isVisible()) zonesAttendues_.append(zone);
 }
 
 void PremiereImage::ZonePeinte(ZonePeinture* zone) {

@@ -14,7 +14,7 @@ class FenetreDephasage;
 class ZonePeinture;
 
 // Watches a window for its panels' first frame: from the window system's first repaint of it,
-// each paint box's widget must have painted once. It belongs to the window it watches.
+// each paint box's widget shown then must have painted once. It belongs to the window it watches.
 class PremiereImage : public QObject {
 public:
   PremiereImage(FenetreDephasage& fenetre, std::function<void()> quandVue);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -82,6 +83,18 @@ ZonePeinture::ZonePeinture(const SurfaceDessin& boite, QWidget* parent) : QWidge
   // Every pixel comes from the raster, so Qt need not paint the panel behind it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(boite.Width(), boite.Height());
+}
+
+// One Latin-1 letter, without Ctrl or Alt: the window's own shortcuts keep theirs.
+void ZonePeinture::keyPressEvent(QKeyEvent* event) {
+  const QString texte = event->text();
+  const bool lettre = texte.size() == 1 && texte[0].unicode() < 0x80 && texte[0].isLetter() &&
+                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (lettre && Touche && Touche(static_cast<char>(texte[0].unicode()))) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // The box fills its place on the screen exactly: at a device pixel ratio other than 1 the raster

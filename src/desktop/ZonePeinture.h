@@ -18,10 +18,13 @@ public:
 
   // Told after each paint of the widget (the first frame on the screen is awaited through it).
   std::function<void()> ApresPeinture;
+  // A key pressed while the box has the focus, as the character it types; true when taken.
+  std::function<bool(char)> Touche;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   const SurfaceDessin& boite_;

@@ -64,7 +64,8 @@ Raster ImageFenetre(const TForm1& f, const Palette& palette, const PanneauxLater
     if (!p->Montre()) continue;
     p->Suivre();
     auto& s = surfaces.emplace_back(std::make_unique<DessinsPanneau>(*p, palette));
-    for (const std::size_t i : s->Actualiser()) dessins.push_back(&s->Surface(i)->raster());
+    for (const std::size_t i : s->Actualiser())
+      if (p->Vue(i).visible) dessins.push_back(&s->Surface(i)->raster());  // a hidden row is not in the picture
   }
   return ImageAvecDessins(ImagePanel1(f, palette), dessins, palette);
 }

@@ -43,9 +43,16 @@ struct EntreesSinusoide {
   double phase = 0, pulsation = 0;
   bool operator==(const EntreesSinusoide&) const = default;
 };
+// The option "Oscilloscope"'s traces (CalculerTraces): its crests, phases, pulsation and calibres.
+struct EntreesTraces {
+  bool calculees = false;
+  std::array<double, 8> valeurs{};
+  bool operator==(const EntreesTraces&) const = default;
+};
 struct MemoTables {
   EntreesSinusoide v, i;
   double rapportPuissance = 1;  // TableP's own scale (CalculerTables)
+  EntreesTraces traces;
 };
 
 struct EtatSignal {

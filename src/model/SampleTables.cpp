@@ -116,6 +116,7 @@ void CalculerTables(EtatSignal& etat, Etendu hauteurCourant, double rapportPuiss
   if (nouvelleV || nouvelleI || etat.Memo.rapportPuissance != rapportPuissance) {
     remplirPuissance(etat, rapportPuissance);
     etat.Memo.rapportPuissance = rapportPuissance;
+    etat.Memo.traces.calculees = false;  // the oscilloscope's traces are overwritten
   }
 }
 

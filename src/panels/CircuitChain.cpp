@@ -8,6 +8,7 @@
 
 #include "model/Extended.h"
 #include "model/Rounding.h"
+#include "panels/Fleches.h"
 #include "panels/LabelPlacement.h"
 #include "panels/PanelErase.h"
 #include "texts/Textes.h"
@@ -101,29 +102,10 @@ struct Segment {
 
 double longueur(const Segment& s) { return std::hypot(s.x1 - s.x0, s.y1 - s.y0); }
 
-// Two strokes 6 pixels long, 25° either side of the segment, back from its end.
-void tracerPointe(TCanvas& canvas, const Segment& s) {
-  const double l = longueur(s);
-  if (l < 8) return;
-  const double ux = (s.x1 - s.x0) / l, uy = (s.y1 - s.y0) / l;
-  const double c = std::cos(0.44), sn = std::sin(0.44);
-  const std::int32_t fx = ArrondiPixel(s.x1), fy = ArrondiPixel(s.y1);
-  for (const double signe : {1.0, -1.0}) {
-    const double bx = -(ux * c - signe * uy * sn), by = -(uy * c + signe * ux * sn);
-    canvas.MoveTo(ArrondiPixel(s.x1 + 6 * bx), ArrondiPixel(s.y1 + 6 * by));
-    canvas.LineTo(fx, fy);
-  }
-}
-
-BoiteTexte boiteEn(double cx, double cy, int largeur) {
-  const int x = ArrondiPixel(cx - largeur / 2.0), y = ArrondiPixel(cy - TCanvas::TextHeight / 2.0);
-  return {x, y, x + largeur, y + TCanvas::TextHeight};
-}
-
 // The box whose centre stands `air` pixels beyond its edge from (ax, ay) in the direction (nx, ny).
 BoiteTexte boiteAuDela(double ax, double ay, double nx, double ny, int largeur, double air) {
   const double d = air + std::abs(nx) * largeur / 2.0 + std::abs(ny) * TCanvas::TextHeight / 2.0;
-  return boiteEn(ax + nx * d, ay + ny * d, largeur);
+  return BoiteCentreeEn(ax + nx * d, ay + ny * d, largeur);
 }
 
 void ecrire(TCanvas& canvas, Obstacles& o, const BoiteTexte& b, TColor couleur, std::string_view texte) {
@@ -220,7 +202,7 @@ void TracerChaine(TCanvas& canvas, const ChaineCircuit& d, const EtatSignal& eta
     canvas.Pen.Color = CouleurComposant(s.composant);
     canvas.MoveTo(ArrondiPixel(s.x0), ArrondiPixel(s.y0));
     canvas.LineTo(ArrondiPixel(s.x1), ArrondiPixel(s.y1));
-    tracerPointe(canvas, s);
+    TracerPointe(canvas, s.x0, s.y0, s.x1, s.y1);
   }
 
   const int largeur = LargeurPanneau(canvas), hauteur = HauteurPanneau(canvas);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "panels/LabelPlacement.h"
+#include "panels/Graticule.h"
 #include "panels/PanelErase.h"
 
 namespace {
@@ -70,7 +71,7 @@ void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string
 }
 
 // The twelve ticks of the time axis with their times and angles, then the title once.
-void tracerGraduation(TCanvas& canvas) {
+void tracerGraduation(TCanvas& canvas, bool titre = true) {
   for (int i = 1; i <= 12; ++i) {
     const int x = 40 * i;
     const Graduation& g = Graduations[static_cast<std::size_t>(i - 1)];
@@ -88,6 +89,7 @@ void tracerGraduation(TCanvas& canvas) {
   // The title at the bottom left. Written at the end of every pass of the graduation, as it once
   // was, it would land 12 times on the same opaque box, which nothing in between touches: once
   // leaves the same pixels and the same pen position, for a tenth of a redraw less.
+  if (!titre) return;
   canvas.Font.Color = clBlack;
   canvas.TextOut(5, 485, Titre);
 }
@@ -114,7 +116,9 @@ void ecrireNom(TCanvas& canvas, const TableEchantillons& table, int xNom, TColor
 // along the curve. Each keeps its opaque box, as the original writes it.
 class NomsDegages {
 public:
-  explicit NomsDegages(const TCanvas& canvas) : largeur_(LargeurPanneau(canvas)), hauteur_(HauteurPanneau(canvas)) {
+  NomsDegages(const TCanvas& canvas, std::span<const BoiteTexte> autres)
+      : largeur_(LargeurPanneau(canvas)), hauteur_(HauteurPanneau(canvas)) {
+    for (const BoiteTexte& b : autres) o_.AjouterBoite(b);
     o_.AjouterBoite({0, 0, 125, 29});                                  // the legends of v and i
     o_.AjouterBoite({XLegendePuissance - 80, 0, largeur_, 13});          // the power's, scaled
     for (int i = 1; i <= 12; ++i) {
@@ -165,10 +169,19 @@ void InitPaintBox1(TCanvas& canvas, std::string_view facteurI, std::string_view 
   tracerGraduation(canvas);
 }
 
-void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages) {
+void InitPaintBox1Oscilloscope(TCanvas& canvas, const CalibresEcran& calibres, std::string_view separateur) {
+  EffacerPanneau(canvas);
+  TracerGraticule(canvas, calibres);
+  tracerAxeEtLegendes(canvas, {}, {});
+  tracerGraduation(canvas, false);
+  EcrireCalibres(canvas, calibres, separateur);
+}
+
+void TraceEcran(TCanvas& canvas, const EtatSignal& etat, bool courant, bool puissance, bool nomsDegages,
+                std::span<const BoiteTexte> autres) {
   if (nomsDegages) {
     // Every curve before the names, which are placed against one another.
-    NomsDegages noms(canvas);
+    NomsDegages noms(canvas, autres);
     tracerCourbe(canvas, etat.TableV, clBlue);
     if (courant) tracerCourbe(canvas, etat.TableI, clRed);
     if (puissance) tracerCourbe(canvas, etat.TableP, clGreen);

@@ -8,6 +8,7 @@
 #include "model/CircuitReadouts.h"
 #include "model/GrandeursCircuit.h"
 #include "model/Rounding.h"
+#include "panels/Fleches.h"
 #include "panels/LabelPlacement.h"
 #include "panels/PanelErase.h"
 #include "panels/Phasors.h"
@@ -39,25 +40,6 @@ TraitTriphase trait(double x0, double y0, Vecteur v, TColor couleur, int epaisse
 
 double longueur(const TraitTriphase& t) { return std::hypot(t.x1 - t.x0, t.y1 - t.y0); }
 
-// Two strokes 6 pixels long, 25° either side of the segment, back from its end.
-void tracerPointe(TCanvas& canvas, const TraitTriphase& s) {
-  const double l = longueur(s);
-  if (l < 8) return;
-  const double ux = (s.x1 - s.x0) / l, uy = (s.y1 - s.y0) / l;
-  const double c = std::cos(0.44), sn = std::sin(0.44);
-  canvas.Pen.Width = 1;
-  for (const double signe : {1.0, -1.0}) {
-    const double bx = -(ux * c - signe * uy * sn), by = -(uy * c + signe * ux * sn);
-    canvas.MoveTo(ArrondiPixel(s.x1 + 6 * bx), ArrondiPixel(s.y1 + 6 * by));
-    canvas.LineTo(ArrondiPixel(s.x1), ArrondiPixel(s.y1));
-  }
-}
-
-BoiteTexte boiteEn(double cx, double cy, int largeur) {
-  const int x = ArrondiPixel(cx - largeur / 2.0), y = ArrondiPixel(cy - TCanvas::TextHeight / 2.0);
-  return {x, y, x + largeur, y + TCanvas::TextHeight};
-}
-
 // A name round its segment's tip, first beyond it, then by eighths of a turn at growing distances,
 // then along the segment; the least harmful place if none is free.
 void placerNom(TCanvas& canvas, Obstacles& o, const TraitTriphase& s) {
@@ -74,11 +56,11 @@ void placerNom(TCanvas& canvas, Obstacles& o, const TraitTriphase& s) {
     for (const auto& [cs, sn] : tours) {
       const double dx = ux * cs - uy * sn, dy = ux * sn + uy * cs;
       const double d = air + std::abs(dx) * l / 2.0 + std::abs(dy) * TCanvas::TextHeight / 2.0;
-      c[k++] = boiteEn(s.x1 + dx * d, s.y1 + dy * d, l);
+      c[k++] = BoiteCentreeEn(s.x1 + dx * d, s.y1 + dy * d, l);
     }
   for (const double t : {0.5, 0.3, 0.7, 0.15, 0.85, 0.4}) {
     if (k >= c.size()) break;
-    c[k++] = boiteEn(s.x0 + (s.x1 - s.x0) * t - uy * 10, s.y0 + (s.y1 - s.y0) * t + ux * 10, l);
+    c[k++] = BoiteCentreeEn(s.x0 + (s.x1 - s.x0) * t - uy * 10, s.y0 + (s.y1 - s.y0) * t + ux * 10, l);
   }
   const BoiteTexte b = MeilleurePlace(o, c.data(), k, LargeurPanneau(canvas), HauteurPanneau(canvas));
   TCanvas::SansFond sansFond(canvas);
@@ -173,7 +155,7 @@ void TracerDiagrammeTriphase(TCanvas& canvas, const DiagrammeTriphase& d) {
     canvas.Pen.Width = s.epaisseur;
     canvas.MoveTo(ArrondiPixel(s.x0), ArrondiPixel(s.y0));
     canvas.LineTo(ArrondiPixel(s.x1), ArrondiPixel(s.y1));
-    tracerPointe(canvas, s);
+    TracerPointe(canvas, s.x0, s.y0, s.x1, s.y1);
   }
   Obstacles o;
   o.AjouterBoite({0, 0, 260, 29});

@@ -23,7 +23,7 @@ void tracerMoyenne(TCanvas& canvas, int ligne) {
 
 }  // namespace
 
-void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur) {
+void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur, bool avecEchelle) {
   if (puissance) tracerMoyenne(canvas, p.LigneMoyenne);
 
   // Without a box: the curves under the figures stay whole.
@@ -37,6 +37,7 @@ void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::
   }
   // The voltage scale says nothing of watts: where the figures stand, what its graduations are
   // worth on p(t).
+  if (!avecEchelle) return;
   const std::string echelle = TexteEchellePuissance(p, separateur);
   canvas.TextOut(bordDroit - canvas.TextWidth(echelle), y, echelle);
 }

@@ -14,7 +14,9 @@
 #include "model/Puissances.h"
 
 // `p` is what the window shows: CalculerPuissances of its state, with the circuit while it is on.
-void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur);
+// Without `echelle` (the oscilloscope's calibres say it), no line of what a graduation is worth.
+void TracePuissances(TCanvas& canvas, const Puissances& p, bool puissance, std::string_view separateur,
+                     bool echelle = true);
 
 // The top of the first of the four lines; each next line stands 15 rows lower, as the legends of
 // v and i do. Their right edge is the legend's.

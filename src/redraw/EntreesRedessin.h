@@ -15,16 +15,22 @@
 #include "model/EtatSignal.h"
 #include "model/Extended.h"
 #include "model/MesureDephasage.h"
+#include "model/Oscilloscope.h"
 #include "model/Puissances.h"
 #include "model/Triphase.h"
 #include "panels/CourbesTriphase.h"
 #include "panels/Phasors.h"
 #include "redraw/DessinPropre.h"
 
-// InitPaintBox3: the labels keep the font colour the paint box gives.
+// InitPaintBox3: the labels keep the font colour the paint box gives. With the option
+// "Oscilloscope", the divisions of v's calibre in volts instead, written with `separateur`; with
+// "XY (Lissajous)", those of i's calibre, the figure's Y axis.
 struct EntreesEchelle {
   Palette palette;
   TColor brosse, police;
+  std::optional<int> calibreV;
+  Voie voie = Voie::Tension;
+  std::string separateur;
   bool operator==(const EntreesEchelle&) const = default;
 };
 
@@ -56,11 +62,15 @@ struct EntreesFondPhaseurs {
 
 // InitPaintBox1: `facteurI` is the factor k of the current, written " ÷ k" after the current's
 // legend, and `facteurP` the power's kP after its own (1 writes none).
+// With the option "Oscilloscope", its graticule and `calibres` instead of the title; with "XY
+// (Lissajous)", the figure's own background at those calibres.
 struct EntreesFondOscillogramme {
   Palette palette;
   TColor brosse;
   double facteurI = 1, facteurP = 1;
   std::string separateur;
+  std::optional<CalibresEcran> calibres;
+  bool xy = false;
   bool operator==(const EntreesFondOscillogramme&) const = default;
 };
 
@@ -71,6 +81,7 @@ struct EntreesTables {
   double phaseV = 0, phaseI = 0, pulsation = 0;
   Etendu hauteurCourant = 0;
   double rapportPuissance = 1;  // k / kP: p(t) at its own scale
+  std::optional<EcranOscilloscope> ecran;  // the calibrated screen's traces instead (CalculerTraces)
   bool operator==(const EntreesTables&) const = default;
 };
 
@@ -98,6 +109,9 @@ struct EntreesCourbes {
   std::optional<Puissances> puissances;
   std::optional<MesureDephasage> mesure;
   std::string separateur;
+  // With `tables.ecran`, the oscilloscope's peak lines and readouts, or with `xy` the figure of i
+  // against v and its ellipse method instead of the curves.
+  bool xy = false;
   bool operator==(const EntreesCourbes&) const = default;
 };
 

@@ -16,6 +16,8 @@
 #include "model/SampleTables.h"
 #include "model/TablesTriphase.h"
 #include "panels/CourbesTriphase.h"
+#include "panels/Graticule.h"
+#include "panels/LissajousFigure.h"
 #include "panels/MeasureMarkers.h"
 #include "panels/Oscillogram.h"
 #include "panels/Phasors.h"
@@ -61,7 +63,10 @@ struct Echelle {
   using Cle = EntreesEchelle;
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.echelle; }
-  static void Dessiner(TCanvas& canvas, const Cle&) { InitPaintBox3(canvas); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) {
+    if (c.calibreV) InitPaintBox3Oscilloscope(canvas, c.voie, *c.calibreV, c.separateur);
+    else InitPaintBox3(canvas);
+  }
 };
 
 struct LegendesPhaseurs {
@@ -85,7 +90,9 @@ struct FondOscillogramme {
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes.dessous; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
-    InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur), TexteFacteur(c.facteurP, c.separateur));
+    if (c.calibres && c.xy) InitPaintBox1XY(canvas, *c.calibres, c.separateur);
+    else if (c.calibres) InitPaintBox1Oscilloscope(canvas, *c.calibres, c.separateur);
+    else InitPaintBox1(canvas, TexteFacteur(c.facteurI, c.separateur), TexteFacteur(c.facteurP, c.separateur));
   }
 };
 
@@ -97,7 +104,10 @@ struct Tables {
   static constexpr EtapesRedessin methode = EtapesRedessin::CalculerTables;
   using Dessous = void;
   static const EntreesTables& EntreesDe(const EntreesRedessin& e) { return e.courbes.tables; }
-  static void Calculer(EtatSignal& etat, const EntreesTables& t) { CalculerTables(etat, t.hauteurCourant, t.rapportPuissance); }
+  static void Calculer(EtatSignal& etat, const EntreesTables& t) {
+    if (t.ecran) CalculerTraces(etat, *t.ecran);
+    else CalculerTables(etat, t.hauteurCourant, t.rapportPuissance);
+  }
 };
 
 // The tables it reads are the ones the step above computed from `c.tables` in this redraw.
@@ -111,6 +121,8 @@ struct Courbes {
   static void Dessiner(TCanvas& canvas, const Cle& c, const EtatSignal& tables) {
     if (const auto* t = std::get_if<EntreesCourbesTriphase>(&c.courbesDuMode))
       TracerCourbesTriphase(canvas, *t, c.separateur);
+    else if (c.tables.ecran)
+      return DessinerEcran(canvas, c, *c.tables.ecran, tables);
     else
       TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur);
@@ -121,6 +133,22 @@ struct Courbes {
       TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur,
                   c.nomsDegages ? std::span<const BoiteTexte>{} : std::span<const BoiteTexte>(noms));
     }
+  }
+  // The calibrated screen: the figure XY, or the curves at their calibres with their names clear
+  // of the screen's texts, the peak lines, and the options' drawings on the p calibre (the
+  // window gives the mean line's row so); the power's figures without the voltage scale's worth
+  // on p(t), which the calibres say.
+  static void DessinerEcran(TCanvas& canvas, const Cle& c, const EcranOscilloscope& e, const EtatSignal& tables) {
+    if (c.xy) {
+      TraceFigureXY(canvas, e, c.separateur);
+      if (c.puissances) TracePuissances(canvas, *c.puissances, false, c.separateur, false);
+      return;
+    }
+    const TextesCretes textes = TextesDesCretes(e, c.courant, c.separateur);
+    TraceEcran(canvas, tables, c.courant, c.puissance, true, BoitesOscilloscope(canvas, textes));
+    TracerCretes(canvas, e, textes);
+    if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur, false);
+    if (c.mesure) TraceMesure(canvas, *c.mesure, c.puissances.has_value(), c.separateur);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "Binding.h"
 #include "Reglages.h"
 #include "actions/ReadAction.h"
+#include "window/CommandesCalibres.h"
 
 namespace {
 
@@ -144,6 +145,20 @@ EMSCRIPTEN_KEEPALIVE const char* dph_reglage(const char* nom, const char* valeur
 EMSCRIPTEN_KEEPALIVE void dph_option(int index, int active) {
   if (!session || index < 0 || static_cast<std::size_t>(index) >= DescriptionsOptions.size()) return;
   session->Fenetre().ChangerOption(DescriptionsOptions[static_cast<std::size_t>(index)].option, active != 0);
+}
+
+// The calibres' step at `index` of the record's commands (the bar), or the key `touche` on the
+// focused oscillogram (index −1); each announced. Nothing while no option shows the calibres.
+EMSCRIPTEN_KEEPALIVE void dph_calibre(int index, int touche) {
+  if (!session) return;
+  TForm1& f = session->Fenetre();
+  if (index >= 0 && static_cast<std::size_t>(index) < CommandesCalibres.size()) {
+    if (f.CalibresMontres())
+      session->ActionUtilisateur([&f, index] { ExecuterCommandeCalibre(f, CommandesCalibres[std::size_t(index)]); },
+                                 maintenant());
+  } else if (touche > 0 && touche < 128) {
+    session->ActionUtilisateur([&f, touche] { ToucheCalibre(f, static_cast<char>(touche)); }, maintenant());
+  }
 }
 
 // The marker of v (0) or i (1) dragged to a column (geste 0), released there (1), or stepped to it

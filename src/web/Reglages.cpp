@@ -87,7 +87,9 @@ std::vector<Action> actionsDuReglage(const TForm1& f) {
   }
   if (f.CheckBoxCourant.Checked() != courant) actions.push_back(Cocher{Case::Courant, f.CheckBoxCourant.Checked()});
   for (const DescriptionOption& d : DescriptionsOptions)
-    if (f.Options().Active(d.option)) actions.push_back(ChoisirOption{d.option, true});
+    if (f.Options().Active(d.option) != d.depart) actions.push_back(ChoisirOption{d.option, !d.depart});
+  for (const Voie v : {Voie::Tension, Voie::Courant, Voie::Puissance, Voie::Temps})
+    if (const auto n = f.Calibres().De(v)) actions.push_back(ChoisirCalibre{v, *n});
   // After the settings they measure, which would put them back on the crossings; only while they
   // are shown, when placing one redraws the panels as the actions before it do.
   for (const Courbe c : {Courbe::V, Courbe::I})

@@ -19,29 +19,6 @@
 
 namespace {
 
-struct Champ {
-  std::string_view (*libelle)();
-  GrandeurSaisie grandeur;
-  Glissiere glissiere;
-  const char* nom;
-};
-const std::array<Champ, 4> Champs{{
-    {catalogue::saisie::ChampTension, GrandeurSaisie::Tension, Glissiere::ScrollBar1, "voltage"},
-    {catalogue::saisie::ChampFrequence, GrandeurSaisie::Frequence, Glissiere::ScrollBar8, "frequency"},
-    {catalogue::saisie::ChampPhaseV, GrandeurSaisie::Phase, Glissiere::ScrollBar2, "phase-v-degrees"},
-    {catalogue::saisie::ChampPhaseI, GrandeurSaisie::Phase, Glissiere::ScrollBar3, "phase-i-degrees"},
-}};
-
-const TScrollBar& glissiere(const TForm1& f, Glissiere g) {
-  switch (g) {
-    case Glissiere::ScrollBar1: return f.ScrollBar1;
-    case Glissiere::ScrollBar2: return f.ScrollBar2;
-    case Glissiere::ScrollBar3: return f.ScrollBar3;
-    case Glissiere::ScrollBar4: return f.ScrollBar4;
-    case Glissiere::ScrollBar8: return f.ScrollBar8;
-  }
-  return f.ScrollBar1;
-}
 
 std::int64_t maintenant() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
@@ -56,11 +33,11 @@ EMSCRIPTEN_KEEPALIVE const char* dph_saisie() {
   if (!s) return Repondre("{}");
   const TForm1& f = s->Fenetre();
   std::string json = "{\"title\":" + ChaineJson(catalogue::saisie::Titre()) + ",\"fields\":[";
-  for (std::size_t n = 0; n < Champs.size(); ++n) {
-    const TScrollBar& g = glissiere(f, Champs[n].glissiere);
-    json += std::string(n ? "," : "") + "{\"name\":" + ChaineJson(Champs[n].nom) +
-            ",\"label\":" + ChaineJson(Champs[n].libelle()) +
-            ",\"text\":" + ChaineJson(TexteSaisie(Champs[n].grandeur, g.Position(), f.SeparateurDecimal())) +
+  for (std::size_t n = 0; n < ChampsSaisis.size(); ++n) {
+    const TScrollBar& g = GlissiereDe(f, ChampsSaisis[n].glissiere);
+    json += std::string(n ? "," : "") + "{\"name\":" + ChaineJson(ChampsSaisis[n].nom) +
+            ",\"label\":" + ChaineJson(ChampsSaisis[n].libelle()) +
+            ",\"text\":" + ChaineJson(TexteSaisie(ChampsSaisis[n].grandeur, g.Position(), f.SeparateurDecimal())) +
             ",\"enabled\":" + (g.Enabled ? "true" : "false") + "}";
   }
   json += "],\"presets\":[";
@@ -77,16 +54,16 @@ EMSCRIPTEN_KEEPALIVE const char* dph_saisir(const char* u, const char* f, const 
   const std::array<const char*, 4> textes{u, f, phaseV, phaseI};
   std::vector<Action> actions;
   std::string refus;
-  for (std::size_t n = 0; n < Champs.size(); ++n) {
-    if (!glissiere(s->Fenetre(), Champs[n].glissiere).Enabled) continue;
-    const auto lu = LirePositionSaisie(Champs[n].grandeur, textes[n] ? textes[n] : "", s->Fenetre().SeparateurDecimal());
+  for (std::size_t n = 0; n < ChampsSaisis.size(); ++n) {
+    if (!GlissiereDe(s->Fenetre(), ChampsSaisis[n].glissiere).Enabled) continue;
+    const auto lu = LirePositionSaisie(ChampsSaisis[n].grandeur, textes[n] ? textes[n] : "", s->Fenetre().SeparateurDecimal());
     if (const int* position = std::get_if<int>(&lu)) {
-      actions.push_back(PositionnerGlissiere{Champs[n].glissiere, *position});
+      actions.push_back(PositionnerGlissiere{ChampsSaisis[n].glissiere, *position});
       continue;
     }
     refus += (refus.empty() ? "" : "\n") +
              catalogue::saisie::RefusChamp(
-                 {.champ = Champs[n].libelle(), .refus = DireRefus(std::get<RefusAction>(lu), Langue::Francais)});
+                 {.champ = ChampsSaisis[n].libelle(), .refus = DireRefus(std::get<RefusAction>(lu), Langue::Francais)});
   }
   if (refus.empty())
     s->ActionUtilisateur([&] {

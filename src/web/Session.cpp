@@ -5,6 +5,7 @@
 #include "Description.h"
 #include "Json.h"
 #include "actions/PoigneesMesure.h"
+#include "window/CommandesCalibres.h"
 #include "model/MesureDephasage.h"
 #include "panels/MeasureMarkers.h"
 #include "texts/Textes.h"
@@ -148,6 +149,23 @@ std::string Session::Options() const {
   return tableau(liste);
 }
 
+// The calibres' steps for the page's bar and the oscillogram's keys, and whether an option shows
+// them (the group and the keys work only then).
+std::string Session::Calibres() const {
+  std::vector<std::string> liste;
+  for (const CommandeCalibre& c : CommandesCalibres)
+    liste.push_back(Objet{}
+                        .texte("caption", c.libelle())
+                        .texte("short", c.court())
+                        .texte("key", std::string(1, c.touche))
+                        .fin());
+  return Objet{}
+      .oui("shown", sansAffichage_.Fenetre().CalibresMontres())
+      .texte("group", catalogue::calibres::Groupe())
+      ("commands", tableau(liste))
+      .fin();
+}
+
 // The markers of the phase measure, for their handles: where each stands and what it says.
 std::string Session::Mesure() const {
   const TForm1& f = sansAffichage_.Fenetre();
@@ -212,6 +230,7 @@ std::string Session::DispositionJson() {
   }
   optionsEnvoyees_ = Options();
   mesureEnvoyee_ = Mesure();
+  calibresEnvoyes_ = Calibres();
   circuitEnvoye_ = Circuit();
   std::vector<std::string> dessines;
   panneauxEnvoyes_ = Panneaux(dessines);
@@ -242,6 +261,7 @@ std::string Session::DispositionJson() {
       ("sidePanels", tableau(panneaux))
       ("options", optionsEnvoyees_)
       ("measure", mesureEnvoyee_)
+      ("calibres", calibresEnvoyes_)
       ("circuit", circuitEnvoye_)
       ("panels", panneauxEnvoyes_)
       ("drawings", tableau(dessines))
@@ -291,6 +311,7 @@ std::string Session::ChangementsJson() {
   };
   siChange("options", Options(), optionsEnvoyees_);
   siChange("measure", Mesure(), mesureEnvoyee_);
+  siChange("calibres", Calibres(), calibresEnvoyes_);
   siChange("circuit", Circuit(), circuitEnvoye_);
   std::vector<std::string> dessines;
   siChange("panels", Panneaux(dessines), panneauxEnvoyes_);

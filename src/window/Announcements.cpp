@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "texts/Textes.h"
+#include "window/DescriptionsEcran.h"
 
 Constat ConstatDe(const TForm1& f) {
   Constat c;
@@ -11,6 +12,7 @@ Constat ConstatDe(const TForm1& f) {
   c.positionT = f.ScrollBar4.Position();
   c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
+  c.calibres = PhraseCalibres(f);
   return c;
 }
 
@@ -36,6 +38,7 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
     ajouter(texte, std::string(apres.vue.puissance ? annonces::PuissanceAffichee() : annonces::PuissanceMasquee()));
   if (apres.animation != avant.animation)
     ajouter(texte, std::string(apres.animation ? annonces::AnimationEnMarche() : annonces::AnimationArretee()));
+  if (apres.calibres != avant.calibres && !apres.calibres.empty()) ajouter(texte, apres.calibres);
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }

@@ -19,14 +19,15 @@ struct Constat {
   int positionT = 0;
   bool animation = false;  // "Animation = f(t)" checked
   std::string instant;  // the cursor's sentence, for a move of the cursor
+  std::string calibres;  // the calibrated screen's, while an option shows it (DescriptionsEcran.h)
   bool operator==(const Constat&) const = default;
 };
 
 Constat ConstatDe(const TForm1& fenetre);
 
 // Empty when nothing a reader would say changed. Otherwise, in this order and joined by " ; ":
-// the readouts that changed, the curves shown or hidden, the animation started or stopped, and after a move of the time cursor its
-// instant with the values there.
+// the readouts that changed, the curves shown or hidden, the animation started or stopped, the
+// calibres shown, and after a move of the time cursor its instant with the values there.
 std::string TexteAnnonce(const Constat& avant, const Constat& apres);
 
 class Annonceur {

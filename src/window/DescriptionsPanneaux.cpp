@@ -2,10 +2,14 @@
 
 #include "model/Descriptions.h"
 #include "model/MesureDephasage.h"
+#include "window/DescriptionsEcran.h"
 #include "window/TForm1.h"
 
+// In XY the figure replaces the curves against time: its sentence alone.
 std::string DescriptionDeLOscillogramme(const TForm1& f) {
+  if (f.FigureXY()) return PhraseEcran(f);
   std::string description = DescriptionOscillogramme(f.Etat, f.Vue(), f.SeparateurDecimal());
+  if (f.CalibresMontres()) description += " " + PhraseEcran(f);
   if (f.MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(f.Mesure(), f.SeparateurDecimal());
   return description;
 }

@@ -68,10 +68,23 @@ void colonnesCircuit(const TForm1& f, const Instants& t, std::vector<ColonneDonn
     if (avec[n]) colonnes.push_back(tensions[n]);
 }
 
+// The figure of "XY (Lissajous)" while it is shown: v and i in divisions of their calibres, as
+// the figure's X and Y read on its graticule.
+void colonnesXY(const TForm1& f, const Instants& t, std::vector<ColonneDonnees>& colonnes) {
+  if (!f.FigureXY()) return;
+  const EcranOscilloscope e = f.Ecran();
+  const double cv = ValeurCalibre(e.calibres.v), ci = ValeurCalibre(e.calibres.i);
+  std::vector<double> x = sinusoide(t, -f.Etat.Amplitude, t.phaseV), y = sinusoide(t, t.courantEfficace, t.phaseI);
+  for (double& v : x) v /= cv;
+  for (double& i : y) i /= 1000 * ci;  // mA against A/div
+  colonnes.push_back({std::string(catalogue::donnees::XDivisions()), std::move(x)});
+  colonnes.push_back({std::string(catalogue::donnees::YDivisions()), std::move(y)});
+}
+
 // Each source adds the columns of what the window shows; an option that shows more data adds its
 // own function here.
 using Source = void (*)(const TForm1&, const Instants&, std::vector<ColonneDonnees>&);
-constexpr std::array<Source, 2> Sources{&colonnesSignal, &colonnesCircuit};
+constexpr std::array<Source, 3> Sources{&colonnesSignal, &colonnesCircuit, &colonnesXY};
 
 Instants instants(const TForm1& f) {
   Instants t;

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/Lissajous.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
 #include "window/JsonTriphase.h"
+#include "window/SchemaFenetre.h"
 
 namespace {
 
@@ -103,6 +105,44 @@ ordered_json mesure(const TForm1& f) {
   return j;
 }
 
+// The calibrated screen, whether the option is on or not: the calibres shown in V, A, W and s per
+// division and whether each is automatic, the RMS and peak values (the current's null in a short
+// circuit).
+ordered_json oscilloscope(const TForm1& f) {
+  const EcranOscilloscope e = f.Ecran();
+  const auto courant = [&](double x) { return e.courantFini ? ordered_json(x) : ordered_json(nullptr); };
+  ordered_json j;
+  j["on"] = f.Options().Oscilloscope;
+  j["voltsPerDiv"] = ValeurCalibre(e.calibres.v);
+  j["ampsPerDiv"] = ValeurCalibre(e.calibres.i);
+  j["wattsPerDiv"] = ValeurCalibre(e.calibres.p);
+  j["timePerDiv"] = ValeurCalibre(e.calibres.t);
+  ordered_json automatique;
+  automatique["volts"] = !f.Calibres().v.has_value();
+  automatique["amps"] = !f.Calibres().i.has_value();
+  automatique["watts"] = !f.Calibres().p.has_value();
+  automatique["time"] = !f.Calibres().t.has_value();
+  j["auto"] = automatique;
+  j["U"] = e.U;
+  j["peakU"] = e.creteV;
+  j["I"] = courant(e.I);
+  j["peakI"] = courant(e.creteI);
+  return j;
+}
+
+// The ellipse method of the figure XY, whether the option is on or not: b and B in amperes.
+ordered_json xy(const TForm1& f) {
+  const MethodeEllipse m = CalculerMethodeEllipse(f.Ecran());
+  ordered_json j;
+  j["on"] = f.Options().XY;
+  j["b"] = m.b;
+  j["B"] = m.B;
+  j["sinPhi"] = m.sinPhi;
+  j["phiDegrees"] = m.phiDegres;
+  j["sense"] = m.sens > 0 ? "counterclockwise" : m.sens < 0 ? "clockwise" : "none";
+  return j;
+}
+
 // The compensation's powers (W, var, VA), currents (A) and power factors, its target and the
 // capacitor that target needs (F, null where none is).
 ordered_json compensation(const EtatCircuit& c, const GrandeursCircuit& g) {
@@ -165,6 +205,16 @@ ordered_json circuit(const TForm1& f) {
   return j;
 }
 
+// The option, whether the schematic is shown (the circuit on too) and what a screen reader says of
+// it, whether it is shown or not.
+ordered_json schema(const TForm1& f) {
+  ordered_json j;
+  j["on"] = f.Options().Schema;
+  j["shown"] = SchemaMontre(f);
+  j["description"] = DescriptionSchema(EntreesDuSchema(f));
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -176,6 +226,9 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["powers"] = puissances(fenetre);
   j["measure"] = mesure(fenetre);
   j["circuit"] = circuit(fenetre);
+  j["oscilloscope"] = oscilloscope(fenetre);
+  j["xy"] = xy(fenetre);
+  j["schematic"] = schema(fenetre);
   // There whether the mode is on or not, as the circuit's, with its coupling "off" while it is off.
   j["threePhase"] = TriphaseEnJson(fenetre.Triphase(), fenetre.GrandeursTri(), fenetre.TriphaseActif());
   return j;

@@ -2,6 +2,7 @@
 // The paint boxes keep no picture of their own: whatever wipes them (the system's repaint, the
 // "Nettoyage" button) leaves them blank until the next full redraw draws them again.
 
+#include "panels/LissajousFigure.h"
 #include "redraw/CurseurTemps.h"
 #include "window/GardeGestionnaire.h"
 #include "window/TForm1.h"
@@ -87,31 +88,65 @@ EntreesRedessin TForm1::Entrees() const {
   const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
                 &oscillogramme = PaintBox1.Boite.Canvas;
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
                        separateur_},
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
-                        dessin.facteurPuissance, separateur_};
+                        dessin.facteurPuissance, separateur_, std::nullopt, false};
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
-                      Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance};
+                      Etat.Pulsation, dessin.hauteurCourant, dessin.rapportPuissance, std::nullopt};
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
   e.courbes.nomsDegages = dessin.nomsDegages;
   e.courbes.courbesDuMode = dessin.courbes;
   if (auto* t = std::get_if<EntreesCourbesTriphase>(&e.courbes.courbesDuMode)) t->choix.puissance = e.courbes.puissance;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
-  if (options_.Mesure) e.courbes.mesure = Mesure();
-  if (options_.Puissances || options_.Mesure || dessin.courbes.index() != 0) e.courbes.separateur = separateur_;
+  if (options_.Mesure && !FigureXY()) e.courbes.mesure = Mesure();
+  if (options_.Puissances || options_.Mesure || CalibresMontres() || dessin.courbes.index() != 0)
+    e.courbes.separateur = separateur_;
+  if (CalibresMontres()) AjouterEcran(e);
   e.phaseurs = {diagramme};
   e.propre = dessin.propre;
   return e;
 }
 
+// The calibrated screen's inputs: its traces instead of the tables (the original's factors gone
+// from the legends, the mean line on the p calibre), its background, and the scale strip in volts
+// while "Oscilloscope" is on.
+void TForm1::AjouterEcran(EntreesRedessin& e) const {
+  const EcranOscilloscope ecran = Ecran();
+  e.courbes.tables.ecran = ecran;
+  e.courbes.xy = options_.XY;
+  e.courbes.dessous.facteurI = e.courbes.dessous.facteurP = 1;
+  e.courbes.dessous.calibres = ecran.calibres;
+  e.courbes.dessous.xy = options_.XY;
+  e.courbes.dessous.separateur = separateur_;
+  if (e.courbes.puissances)
+    e.courbes.puissances->LigneMoyenne = LigneSurCalibre(ecran, Voie::Puissance, e.courbes.puissances->P);
+  if (options_.XY) {
+    e.echelle.calibreV = ecran.calibres.i;
+    e.echelle.voie = Voie::Courant;
+    e.echelle.separateur = separateur_;
+  } else if (options_.Oscilloscope) {
+    e.echelle.calibreV = ecran.calibres.v;
+    e.echelle.separateur = separateur_;
+  }
+}
+
+// On the calibrated screen the phasors' tips are not at the curves' heights: the cursor's line
+// alone, or in XY the figure's point at the cursor's instant.
 void TForm1::TraceCurseurTemps() {
-  TracerCurseurTemps(PaintBox1, Etat, ScrollBar4.Position(), DessinActuel().diagramme);
+  DiagrammePhaseurs diagramme = DessinActuel().diagramme;
+  diagramme.projections = diagramme.projections && !CalibresMontres();
+  if (FigureXY()) {
+    TracePointXY(PaintBox1.Canvas(), Ecran(), ScrollBar4.Position());
+    PaintBox1.SignalerDessin();
+  } else {
+    TracerCurseurTemps(PaintBox1, Etat, ScrollBar4.Position(), diagramme);
+  }
   image_ = ImagePanneaux::AvecCurseur;
 }
 

@@ -19,6 +19,7 @@
 #include "model/EtatSignal.h"
 #include "model/GrandeursCircuit.h"
 #include "model/MesureDephasage.h"
+#include "model/Oscilloscope.h"
 #include "model/Puissances.h"
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
@@ -164,6 +165,22 @@ public:
   void PlacerMarqueur(Courbe courbe, int colonne);
   std::function<void()> VueMesure;
 
+  // The calibres of the options "Oscilloscope" and "XY (Lissajous)" (CalibresEcran.cpp), each
+  // automatic at start. ChoisirCalibre sets one (nullopt: automatic) as the snapshot tool's and
+  // the address's --volts-per-div … do; ChangerCalibre steps the one shown along the series (a
+  // key on the panel, the menu, the page's bar), never below the automatic calibre. Either
+  // redraws while an option shows them, then tells VueCalibres; "Initialisation" leaves them.
+  // Ecran gives what the screen shows: the model's values and the effective calibres.
+  const ChoixCalibres& Calibres() const { return calibres_; }
+  EcranOscilloscope Ecran() const;
+  void ChoisirCalibre(Voie voie, std::optional<int> indice);
+  void ChangerCalibre(Voie voie, int pas);
+  // The mode "Triphasé" draws its own curves at its legends' factors: the calibrated screen and
+  // the figure XY stand aside while it is on, their options kept for when it is left.
+  bool CalibresMontres() const { return (options_.Oscilloscope || options_.XY) && mode_ != ModeFenetre::Triphase; }
+  bool FigureXY() const { return options_.XY && CalibresMontres(); }
+  std::function<void()> VueCalibres;
+
   // The user's decimal separator (one character, UTF-8). Texts built after a change use it; the
   // texts already shown keep theirs.
   void SetSeparateurDecimal(std::string separateur);
@@ -253,6 +270,7 @@ private:
   // Everything the redraw reads, from the state, the controls, the options and the mode, and a
   // run of the redraw's steps over it.
   EntreesRedessin Entrees() const;
+  void AjouterEcran(EntreesRedessin& e) const;
   void Dessiner(EtapesRedessin etapes, bool garder = false);
   void AvancerCurseur();        // the animation step of a tick
   void AppliquerCas(CasParticulier cas);  // the special-case buttons, as the mode has them
@@ -277,6 +295,7 @@ private:
   Palette& palette_;
   std::string separateur_ = ".";
   OptionsAffichage options_;  // all but "Contraste élevé", which the palette alone holds
+  ChoixCalibres calibres_;
   MarqueursALaMain marqueurs_;
   EtatCircuit circuit_;  // the components alone: `Actif` stays false, the selector says
   EtatTriphase triphase_;

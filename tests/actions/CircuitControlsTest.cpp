@@ -122,12 +122,22 @@ TEST_F(Panneau, TheCompensationsTargetAndButton) {
   EXPECT_EQ(ValeurE12(PlageCapacite, vue("GlissiereC").position), 56e-6);
   EXPECT_NE(vue("LecturesCircuit").texte.find("cos φ₂ = 0,930"), std::string::npos) << vue("LecturesCircuit").texte;
   EXPECT_EQ(commandes.Presser(ligne("BoutonCapacite")), "");  // already so
+  // The power triangle: shown in this wiring, drawn again when its powers change, described.
+  const VueCommande triangle = vue("TrianglePuissances");
+  EXPECT_TRUE(triangle.visible);
+  EXPECT_EQ(triangle.texteValeur.rfind("Triangle des puissances à l'échelle : P = 1000,0 W, Q₁ = 1333,", 0), 0u)
+      << triangle.texteValeur;
+  EXPECT_NE(triangle.texteValeur.find("10 px : 200 W, var, VA"), std::string::npos) << triangle.texteValeur;
   // A target the capacitor's range cannot reach disables the button.
   c = f.Circuit();
   c.R = 10, c.L = 10e-3;
   f.ChangerCircuit(c);
   EXPECT_FALSE(vue("BoutonCapacite").actif);
   EXPECT_EQ(commandes.Presser(ligne("BoutonCapacite")), "");
+  commandes.Suivre();
+  EXPECT_NE(vue("TrianglePuissances").reecriture, triangle.reecriture);
+  commandes.Cocher(ligne("CircuitSerie"), true);
+  EXPECT_FALSE(vue("TrianglePuissances").visible);
 }
 
 // The last component checked stays so, and its box says it cannot be unchecked.

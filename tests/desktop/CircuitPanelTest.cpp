@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -119,9 +120,11 @@ private slots:
     QCOMPARE(widget<QPushButton>("ButtonEnOppo").toolTip(), Q(form().ButtonEnOppo.Hint));
     QCOMPARE(widget<QLabel>("LecturesCircuit").text(), lectures(form()));
     QCOMPARE(widget<QLineEdit>("ChampC").text(), Q("10µ"));
-    // Every control says what it is.
+    // Every control says what it is, and every choice and box shows its whole caption.
     for (const QWidget* w : panneau().findChildren<QWidget*>())
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    for (const QAbstractButton* b : panneau().findChildren<QAbstractButton*>())
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + QStringLiteral(" cuts \"") + b->text()));
 
     basculer();
     QVERIFY(!form().Circuit().Actif);
@@ -192,8 +195,9 @@ private slots:
       QProcess outil;
       outil.start(QStringLiteral(DEPHASAGE_SNAPSHOT), arguments + QStringList{QStringLiteral("--png"), png});
       QVERIFY2(outil.waitForFinished(30000) && outil.exitCode() == 0, etape);
-      const QImage image = QImage(png).convertToFormat(QImage::Format_RGBX8888);
       const Raster fenetre = fenetre_->ImagePanel1();
+      // Panel1's columns: at their right the tool's picture holds the shown panels' drawing areas.
+      const QImage image = QImage(png).copy(0, 0, fenetre.Width(), fenetre.Height()).convertToFormat(QImage::Format_RGBX8888);
       QCOMPARE(image.size(), QSize(fenetre.Width(), fenetre.Height()));
       for (int y = 0; y < image.height(); ++y) {
         const auto* ligne = reinterpret_cast<const Pixel*>(image.constScanLine(y));
@@ -205,6 +209,8 @@ private slots:
     const auto valeur = [](double x) { return Q(ValeurSIEnTexte(x)); };
 
     basculer();
+    // The panel is shown once the event loop has run: then the picture holds its schematic.
+    QTRY_VERIFY(fenetre_->findChild<QWidget*>(QStringLiteral("PanneauCircuit"))->isVisible());
     arguments << QStringLiteral("--circuit") << QStringLiteral("serie");
     verifier("on");
 

@@ -774,6 +774,34 @@ private slots:
     QVERIFY(form().PaintBox1.Boite.raster() == avant);
   }
 
+  // "Oscilloscope" from the menu: the calibres' submenu is enabled, its items step a calibre, and
+  // the focused oscillogram's keys do the same (v up, V down, a all automatic); off, the
+  // oscillogram takes no focus and the submenu is disabled.
+  void les_calibres_au_menu_et_au_clavier() {
+    attendreLeRedessinDiffere();
+    QMenu* calibres = fenetre_->findChild<QMenu*>(QStringLiteral("MenuCalibres"));
+    QVERIFY(!calibres->isEnabled());
+    QWidget& zone = zoneDe(form().PaintBox1);
+    QCOMPARE(zone.focusPolicy(), Qt::NoFocus);
+    fenetre_->findChild<QAction*>(QStringLiteral("Option-oscilloscope"))->trigger();
+    QVERIFY(form().Options().Oscilloscope);
+    QVERIFY(calibres->isEnabled());
+    QCOMPARE(ValeurCalibre(form().Ecran().calibres.v), 100);
+    fenetre_->findChild<QAction*>(QStringLiteral("Calibre-0"))->trigger();  // v: a larger calibre
+    QCOMPARE(ValeurCalibre(form().Ecran().calibres.v), 200);
+    QVERIFY(MontreLeRaster(zone, form().PaintBox1.Boite.raster()));
+    zone.setFocus();
+    QTest::keyClicks(&zone, QStringLiteral("V"));
+    QCOMPARE(ValeurCalibre(form().Ecran().calibres.v), 100);
+    QTest::keyClicks(&zone, QStringLiteral("t"));
+    QCOMPARE(ValeurCalibre(form().Ecran().calibres.t), 0.005);
+    QTest::keyClicks(&zone, QStringLiteral("a"));
+    QVERIFY(form().Calibres() == ChoixCalibres{});
+    fenetre_->findChild<QAction*>(QStringLiteral("Option-oscilloscope"))->trigger();
+    QVERIFY(!calibres->isEnabled());
+    QCOMPARE(zone.focusPolicy(), Qt::NoFocus);
+  }
+
   // The option from the menu: the markers' handles stand on the markers; a drag with the mouse
   // or a finger moves one and snaps within 4 columns; a focused handle moves by one column a key;
   // the readouts follow, in the handle's description.

@@ -122,8 +122,10 @@ for nom, (valeur, mini, maxi, texte) in attendus.items():
              f"{nom}: {v.currentValue} in [{v.minimumValue}, {v.maximumValue}]")
     verifier(texte_de(g) == texte, f"{nom} says {texte_de(g)!r}")
 
-# The panels: graphics with a name and a description.
-panneaux = [n for n in tous if n.getRoleName() == "image"]
+# The panels: graphics with a name and a description (the circuit's schematic, in its hidden panel,
+# is read with it below).
+panneaux = [n for n in tous if n.getRoleName() == "image" and n.name != "Schéma du circuit"
+            and n.getState().contains(pyatspi.STATE_SHOWING)]
 verifier(sorted(p.name for p in panneaux) == ["Diagramme de Fresnel", "Oscillogramme de v(t), i(t) et p(t)",
                                               "Échelle des tensions"], f"the panels: {[p.name for p in panneaux]}")
 for p in panneaux:
@@ -226,6 +228,9 @@ if glissiereR is not None:
     lectures = noeud("label", "Grandeurs du circuit")
     verifier(lectures is not None and "U R" in lectures.description and "_" not in lectures.description,
              f"the readouts are read as said: {lectures.description if lectures else None!r}")
+    schema = noeud("image", "Schéma du circuit")
+    verifier(schema is not None and schema.description.startswith("Circuit série : source 230 V, 50 Hz, R = "),
+             f"the schematic is described: {schema.description if schema else None!r}")
 
     del annonces[:]
     glissiereR.queryComponent().grabFocus()

@@ -49,13 +49,14 @@ capturer() {
 }
 
 # "Affichage" > "Circuit R, L, C": the menu bar is never scaled, so its items stand where they
-# stand in a window at 1:1 (the fourth item of the menu, one line of the face's height each).
+# stand in a window at 1:1 (the sixth item of the menu, after the five options, one line of the
+# face's height each).
 basculer_circuit() {
   local x y w h
   read -r x y w h <<<"$(geometrie "$1")"
   xdotool mousemove $((x + 85)) $((y + 8)) click 1
   sleep 0.5
-  xdotool mousemove $((x + 115)) $((y + 94)) click 1
+  xdotool mousemove $((x + 115)) $((y + 134)) click 1
 }
 
 a_change() { [ "$(geometrie "$1")" != "$2" ]; }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include "model/Calibres.h"
+#include "panels/Graticule.h"
 
 #include "PanelTestSupport.h"
 
@@ -47,4 +51,23 @@ TEST(InitPaintBox3, ZeroLabelLeavesAGapInTheZeroRow) {
   for (int x = fin; x < 33; ++x) EXPECT_TRUE(estDe(r, x, 250, clBlack)) << x;
   // Inside the box the row is the label's own: no pixel of the line shows there.
   for (int x = 5; x < fin; ++x) EXPECT_FALSE(estDe(r, x, 250, clBlack)) << x;
+}
+
+// The calibrated strip writes n divisions of its calibre at 50 pixels each: v in volts, and for
+// the XY figure i in the unit its calibre is written in ("50 mA/div" reads 50 … 200).
+TEST(InitPaintBox3Oscilloscope, DivisionsReadInTheCalibresUnit) {
+  struct Cas {
+    Voie voie;
+    double calibre;  // in V or A
+    std::string quatre;  // the label of +4 divisions
+  };
+  for (const Cas& c : {Cas{Voie::Tension, 100, "400"}, Cas{Voie::Tension, 0.5, "2"},
+                       Cas{Voie::Courant, 0.05, "200"}, Cas{Voie::Courant, 2, "8"},
+                       Cas{Voie::Courant, 0.0002, "800"}}) {
+    PaintBoxDeTest boite(33, 506);
+    const std::optional<int> n = IndiceCalibre(c.voie, c.calibre);
+    ASSERT_TRUE(n) << c.calibre;
+    InitPaintBox3Oscilloscope(boite.canvas(), c.voie, *n, ",");
+    EXPECT_TRUE(texteEcrit(boite.image(), 5, 250 - 4 * 50 - 7, c.quatre, clWindowText, 1)) << c.calibre;
+  }
 }

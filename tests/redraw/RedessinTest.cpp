@@ -61,24 +61,34 @@ struct Panneaux {
   }
 };
 
-// Every input set, every option drawn, so that each field of each struct is one the drawing reads.
-EntreesRedessin entreesDe(Panneaux& p) {
+// Every input set, every option drawn, so that each field of each struct is one the drawing reads;
+// with `ecran`, the calibrated screen of "Oscilloscope" (and with `xy` its figure XY) drawn too.
+EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
   const EtatSignal& etat = p.etat;
   const DiagrammePhaseurs d = DiagrammeDuSignal(etat, true);
   const TCanvas &echelle = p.echelle.Canvas(), &phaseurs = p.phaseurs.Canvas(),
                 &oscillogramme = p.oscillogramme.Canvas();
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ","}, d.cercles.v}, d.cercles.courant, d.cercles.i};
-  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ","};
+  e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ",", std::nullopt, false};
   e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3,
-                     2.5};
+                     2.5, std::nullopt};
   e.courbes.courant = true;
   e.courbes.puissance = true;
   e.courbes.puissances = CalculerPuissances(etat);
   e.courbes.mesure = MesureAutomatique(etat, true);
   e.courbes.separateur = ",";
   e.phaseurs = {d};
+  if (ecran) {
+    const EcranOscilloscope o = CalculerEcran({}, -etat.Amplitude, -etat.Amplitude / 3000.0, etat.PhaseV, etat.PhaseI,
+                                              etat.Pulsation);
+    e.echelle.calibreV = o.calibres.v;
+    e.echelle.separateur = ",";
+    e.courbes.dessous.calibres = o.calibres;
+    e.courbes.dessous.xy = e.courbes.xy = xy;
+    e.courbes.tables.ecran = o;
+  }
   // A chain like the circuit's, none of its phasors along another or along v.
   e.propre = ChaineCircuit{.vecteurs = {{{Composant::R, 40, 30}, {Composant::L, -20, 45}, {Composant::C, 10, -25}}},
                            .montage = Montage::Serie,
@@ -91,8 +101,8 @@ EntreesRedessin entreesDe(Panneaux& p) {
 // field no longer compiles here, so no input can be left out of the changes below. `dessous` is
 // the layer below's, whose own changes draw this layer again too.
 auto propres(EntreesEchelle& c) {
-  auto& [palette, brosse, police] = c;
-  return std::tie(palette, brosse, police);
+  auto& [palette, brosse, police, calibreV, voie, separateur] = c;
+  return std::tie(palette, brosse, police, calibreV, voie, separateur);
 }
 auto propres(EntreesLegendes& c) {
   auto& [palette, brosse, facteurV, facteurI, separateur] = c;
@@ -107,15 +117,15 @@ auto propres(EntreesFondPhaseurs& c) {
   return std::tie(courant, i);
 }
 auto propres(EntreesFondOscillogramme& c) {
-  auto& [palette, brosse, facteurI, facteurP, separateur] = c;
-  return std::tie(palette, brosse, facteurI, facteurP, separateur);
+  auto& [palette, brosse, facteurI, facteurP, separateur, calibres, xy] = c;
+  return std::tie(palette, brosse, facteurI, facteurP, separateur, calibres, xy);
 }
 auto propres(EntreesCourbes& c) {
   [[maybe_unused]] auto& [dessous, tables, courant, puissance, nomsDegages, courbesDuMode, puissances, mesure,
-                          separateur] = c;
-  auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance] = tables;
-  return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, courant, puissance,
-                  nomsDegages, courbesDuMode, puissances, mesure, separateur);
+                          separateur, xy] = c;
+  auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, ecran] = tables;
+  return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, ecran, courant, puissance,
+                  nomsDegages, courbesDuMode, puissances, mesure, separateur, xy);
 }
 // The three-phase mode's curves in place of TraceEcran's.
 auto propres(EntreesCourbesTriphase& c) {
@@ -182,6 +192,7 @@ void varier(std::array<TraitTriphase, 13>& traits) {
   for (TraitTriphase& t : traits) t.x1 += 3;
 }
 void varier(std::size_t& n) { n = n > 0 ? n - 1 : 1; }
+void varier(Voie& v) { v = v == Voie::Tension ? Voie::Courant : Voie::Tension; }
 void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
 void varier(std::array<VecteurComposant, 4>& chaine) {
   for (VecteurComposant& v : chaine) v.x += 3;
@@ -300,10 +311,12 @@ TEST(Redessin, TheSameInputsPutEveryLayerBack) {
 // it, and every other layer is put back (or has nothing to do under one put back); the pixels are
 // the redraw from scratch's. An input of a step without a key leaves every layer put back.
 TEST(Redessin, EachInputOfALayerDrawsItAgain) {
+  for (const auto& [ecran, xy] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}})
   for (const Changement& ch : changements()) {
-    SCOPED_TRACE(std::string(ch.couche) + ", its input " + std::to_string(ch.entree));
+    SCOPED_TRACE(std::string(ch.couche) + ", its input " + std::to_string(ch.entree) + (ecran ? ", on the screen" : "") +
+                 (xy ? " XY" : ""));
     Panneaux p, deZero;
-    EntreesRedessin e = entreesDe(p);
+    EntreesRedessin e = entreesDe(p, ecran, xy);
     // The twin draws the same sequence from scratch: the phasors' tips a step leaves in the state
     // (where i keeps its last tip while it is hidden) are the same on both.
     for (int k = 0; k < FoisPourGarder; ++k) {

@@ -38,6 +38,7 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Glissiere, 24}, {Geste::Pas, 8},        {Geste::Case, 15},      {Geste::Bouton, 14},  {Geste::Tics, 22},
     {Geste::Repeint, 5},    {Geste::EntreeLien, 3}, {Geste::SortieLien, 3}, {Geste::ClicLien, 1}, {Geste::APropos, 1},
     {Geste::Separateur, 4}, {Geste::Option, 3},     {Geste::Marqueur, 6},   {Geste::Couleurs, 2},
+    {Geste::Calibre, 3},
     {Geste::Secteur, 2},
 };
 
@@ -97,6 +98,12 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       a.valeur = h.Entre(-20, 540);
       break;
     case Geste::Couleurs: a.valeur = h.Entre(0, int(Themes.size()) - 1); break;
+    case Geste::Calibre: {
+      a.cible = h.Entre(0, 3);
+      const PlageCalibres p = PlageDe(static_cast<Voie>(a.cible));
+      a.valeur = h.Entre(p.min, p.max + 1);
+      break;
+    }
     case Geste::Secteur: a.cible = h.Entre(0, NombreDeSecteurs() - 1); break;
     case Geste::Circuit:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
@@ -147,7 +154,7 @@ std::string Decrire(const Action& a) {
     case Geste::ClicLien: o << "click Label12"; break;
     case Geste::APropos: o << "about box, open for " << a.valeur << " ticks, then closed"; break;
     case Geste::Separateur: o << "decimal separator becomes \"" << a.separateur << "\""; break;
-    case Geste::Option: o << "toggle the option \"" << DescriptionsOptions[std::size_t(a.cible)].libelle << "\""; break;
+    case Geste::Option: o << "toggle the option \"" << DescriptionsOptions[std::size_t(a.cible)].libelle() << "\""; break;
     case Geste::Marqueur:
       o << (a.cible < 2   ? "drag"
             : a.cible < 4 ? "release"
@@ -155,6 +162,12 @@ std::string Decrire(const Action& a) {
         << " the marker of " << (a.cible % 2 ? "i" : "v") << " at column " << a.valeur;
       break;
     case Geste::Couleurs: o << "desktop colours become theme " << a.valeur; break;
+    case Geste::Calibre: {
+      const Voie voie = static_cast<Voie>(a.cible);
+      o << "calibre of " << "vipt"[a.cible] << " := "
+        << (a.valeur > PlageDe(voie).max ? std::string("auto") : TexteCalibre(voie, a.valeur, "."));
+      break;
+    }
     case Geste::Secteur: o << "mains " << NomDuSecteurTeste(a.cible); break;
     case Geste::Circuit:
       if (a.cible == 0)
@@ -225,6 +238,11 @@ void Appliquer(TForm1& f, const Action& a) {
       break;
     }
     case Geste::Couleurs: break;
+    case Geste::Calibre: {
+      const Voie voie = static_cast<Voie>(a.cible);
+      f.ChoisirCalibre(voie, a.valeur > PlageDe(voie).max ? std::nullopt : std::optional<int>(a.valeur));
+      break;
+    }
     case Geste::Secteur: AppliquerSecteur(f, a.cible); break;
     case Geste::Circuit: {
       EtatCircuit c = f.Circuit();

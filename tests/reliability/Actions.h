@@ -28,6 +28,8 @@ enum class Geste {
                // column `valeur` (cible 0, 1), released there (2, 3), or placed by an action (4, 5)
   Couleurs,    // the desktop's colours become Themes[valeur] (the caller owns the palette); the
                // window is not repainted, so the next redraw is the first to use them
+  Calibre,     // the calibre of voie `cible` (0 v, 1 i, 2 p, 3 the time base) set to index `valeur` of the
+               // series, automatic for one past its range's end (the snapshot tool's --volts-per-div …)
   Secteur,     // the mains' preset `cible` (Secteurs.h) through the actions layer: the amplitude,
                // then the pulsation, as the menu and the page's form set them
   Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,

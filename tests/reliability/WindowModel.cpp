@@ -9,6 +9,7 @@
 
 #include "model/Readouts.h"
 #include "model/Rounding.h"
+#include "model/Oscilloscope.h"
 #include "model/SampleTables.h"
 
 namespace {
@@ -165,6 +166,13 @@ void ModeleFenetre::Prevoir(const Action& a) {
       gestionnairePrevu(a.cible < 2 ? "DeplacerMarqueur" : a.cible < 4 ? "LacherMarqueur" : "PlacerMarqueur");
       break;
     case Geste::Couleurs: break;  // no handler runs
+    case Geste::Calibre: {  // a calibre it already has changes nothing
+      const std::optional<int> choix =
+          a.valeur > PlageDe(static_cast<Voie>(a.cible)).max ? std::nullopt : std::optional<int>(a.valeur);
+      if (calibres_[std::size_t(a.cible)] != choix) gestionnairePrevu("ChoisirCalibre");
+      calibres_[std::size_t(a.cible)] = choix;
+      break;
+    }
     case Geste::Secteur:  // two sliders set, each running its handler if it moves
       for (const auto& [g, position] : {std::pair{Amplitude1, AmplitudeDuSecteur(a.cible)},
                                         std::pair{Pulsation8, PulsationDuSecteur(a.cible)}}) {
@@ -264,8 +272,32 @@ void ModeleFenetre::verifierMesure(const TForm1& f, std::vector<std::string>& ec
   if (std::abs(tours - std::round(tours)) > 1e-9) ecarts.push_back(ligne("the measure reads ", *m.phiDegres, "°"));
 }
 
+namespace {
+
+// The calibrated screen's traces stay within its eight divisions, and are those of the screen the
+// window shows now.
+bool tracesDeLEcran(const TForm1& f, std::vector<std::string>& ecarts) {
+  if (!f.CalibresMontres()) return false;
+  const EtatSignal& e = f.Etat;
+  for (const auto& [nom, table] : {std::pair<const char*, const TableEchantillons*>{"TableV", &e.TableV},
+                                   {"TableI", &e.TableI}, {"TableP", &e.TableP}})
+    for (int k = TableEchantillons::Premier; k <= TableEchantillons::Dernier; ++k)
+      if ((*table)[k] < 50 || (*table)[k] > 450) {
+        ecarts.push_back(ligne(nom, "[", k, "] is ", (*table)[k], ", outside the graticule's 50 … 450"));
+        break;
+      }
+  EtatSignal neuf;
+  CalculerTraces(neuf, f.Ecran());
+  if (neuf.TableV != e.TableV || neuf.TableI != e.TableI || neuf.TableP != e.TableP)
+    ecarts.push_back("the screen's traces differ from a fresh computation from the state");
+  return true;
+}
+
+}  // namespace
+
 void ModeleFenetre::verifierTables(const TForm1& f, std::vector<std::string>& ecarts) const {
   const EtatSignal& e = f.Etat;
+  if (tracesDeLEcran(f, ecarts)) return;
   const int hauteurV = std::abs(e.Amplitude);
   const int hauteurI = int(std::lround(hauteurV / 3.0));  // never an exact half
   struct Bornes {
@@ -370,6 +402,7 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
   }
 
   // The tables of the state as it is, the current at I / k pixels (none in a short circuit).
+  if (tracesDeLEcran(f, ecarts)) return;
   EtatSignal neuf;
   neuf.Amplitude = e.Amplitude;
   neuf.PhaseV = e.PhaseV;

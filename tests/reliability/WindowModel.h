@@ -5,6 +5,7 @@
 // with it and with the invariants that hold after every action.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ private:
   std::string separateur_;
   std::vector<std::string> prevus_;  // the handlers the event loop itself runs for this action
   bool horsModele_ = false;          // a circuit action was seen
+  std::array<std::optional<int>, 4> calibres_{};  // of v, i, p and the time base; nullopt: automatic
 
   // Seen, for the action under way.
   std::array<std::string, NombreDeBoites> separateurDesBoites_;

@@ -27,6 +27,8 @@ REGLAGES = [
     ["--circuit", "serie", "--components", "rl", "--amplitude", "17"],
     # a short circuit: series L and C alone at resonance, no finite current
     ["--circuit", "serie", "--components", "lc", "--capacitance", "10u", "--inductance", "1.6", "--pulsation", "250"],
+    # the figure XY: v and i in divisions of their calibres
+    ["--xy", "on", "--phase-i", "-52", "--amps-per-div", "100m"],
 ]
 echecs = []
 
@@ -72,6 +74,10 @@ def attendu(etat):
         for nom, decalage in (("R", 0), ("L", -quart), ("C", quart)):
             if nom.lower() in c["components"]:
                 colonnes[f"i_{nom} (mA)"] = onde(c.get("I" + nom), phi_v + decalage)
+    if etat["xy"]["on"]:
+        o = etat["oscilloscope"]
+        colonnes["X (div)"] = lambda k: v(k) / o["voltsPerDiv"]
+        colonnes["Y (div)"] = lambda k: None if i(k) is None else i(k) / 1000 / o["ampsPerDiv"]
     return colonnes
 
 

@@ -1,5 +1,6 @@
-// Over random settings of every mode and option: every curve, line, marker and text each panel
-// draws stays inside it, and no text of ours overlaps another text.
+// Over random settings of every mode and option (the calibrated screen and its calibres too): every
+// curve, line, marker and text each panel draws stays inside it, and no text of ours overlaps
+// another text.
 
 #include <gtest/gtest.h>
 
@@ -66,13 +67,25 @@ Reglage tirer(std::mt19937& alea) {
   r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar3, phaseI});
   r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar8, pulsation});
   const bool courant = pile(), puissance = pile(), puissances = pile(), mesure = pile();
+  // The calibrated screen a third of the time, its figure XY a third; the calibres chosen or not.
+  const int ecran = entre(0, 2);
+  r.actions.push_back(ChoisirOption{OptionAffichage::Oscilloscope, ecran == 1});
+  r.actions.push_back(ChoisirOption{OptionAffichage::XY, ecran == 2});
+  std::string calibres;
+  for (const Voie voie : {Voie::Tension, Voie::Courant, Voie::Puissance, Voie::Temps}) {
+    const PlageCalibres p = PlageDe(voie);
+    const int n = entre(p.min, p.max + 1);
+    r.actions.push_back(ChoisirCalibre{voie, n > p.max ? std::nullopt : std::optional<int>(n)});
+    calibres += " " + (n > p.max ? std::string("auto") : TexteCalibre(voie, n, "."));
+  }
   r.actions.push_back(Cocher{Case::Courant, courant});
   r.actions.push_back(Cocher{Case::Puissance, puissance});
   r.actions.push_back(ChoisirOption{OptionAffichage::Puissances, puissances});
   r.actions.push_back(ChoisirOption{OptionAffichage::Mesure, mesure});
   r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar4, temps});
   o << ", amplitude " << amplitude << ", phases " << phaseV << " " << phaseI << ", ω " << pulsation << ", t " << temps
-    << ", courant " << courant << ", p " << puissance << ", Puissances " << puissances << ", Mesure " << mesure;
+    << ", courant " << courant << ", p " << puissance << ", Puissances " << puissances << ", Mesure " << mesure
+    << (ecran == 1 ? ", Oscilloscope" : ecran == 2 ? ", XY" : "") << ", calibres" << calibres;
   r.texte = o.str();
   return r;
 }
@@ -117,6 +130,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
     const Reglage r = tirer(alea);
     for (const Action& a : r.actions) AppliquerAction(f, a);
     const bool circuit = f.Vue().circuit;
+    const bool ecran = f.CalibresMontres();  // the oscillogram's drawings are all ours then
     // The backgrounds, then what is drawn over them, as the full redraw does.
     std::vector<JournalDessin> fonds(3), journaux(3);
     for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = &fonds[k];
@@ -133,7 +147,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
       for (const TraceDessin& t : fonds[k].traces)
         if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
       for (const TraceDessin& t : journaux[k].traces) {
-        if (!dansLePanneau(t, largeur, hauteur) && (circuit || deLOption(t, k))) {
+        if (!dansLePanneau(t, largeur, hauteur) && (circuit || (ecran && k == 0) || deLOption(t, k))) {
           ADD_FAILURE() << Panneaux[k].nom << ": " << decrire(t) << " leaves the panel, " << r.texte;
           ++echecs;
         }
@@ -141,7 +155,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
       }
       for (std::size_t a = 0; a < textes.size(); ++a)
         for (std::size_t b = a + 1; b < textes.size(); ++b) {
-          if (!circuit && texteDeLOriginal(*textes[a]) && texteDeLOriginal(*textes[b])) continue;
+          if (!circuit && !(ecran && k == 0) && texteDeLOriginal(*textes[a]) && texteDeLOriginal(*textes[b])) continue;
           if (textes[a]->texte == textes[b]->texte && textes[a]->x0 == textes[b]->x0 && textes[a]->y0 == textes[b]->y0)
             continue;  // the same text written again where it stands
           if (chevauchent(*textes[a], *textes[b])) {

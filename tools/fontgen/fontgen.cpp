@@ -18,14 +18,15 @@ namespace {
 constexpr int TaillePixels = 11;
 
 // Printable ASCII, Latin-1, the letters and signs Windows-1252 adds in 0x80–0x9F, and the Greek
-// letters of the power and phase-shift readouts drawn on the oscillogram (Δ, φ).
+// letters of the power and phase-shift readouts drawn on the oscillogram (Δ, φ), the arrow and minus sign of the ellipse method (→, −),
+// and the ohm the schematic writes its resistance in (Ω).
 std::vector<char32_t> CodesVoulus() {
   std::vector<char32_t> codes;
   for (char32_t c = 0x20; c <= 0x7E; ++c) codes.push_back(c);
   for (char32_t c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
   for (char32_t c : {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6, 0x02DC,
-                     0x0394, 0x03C6, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
-                     0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2248})
+                     0x0394, 0x03A9, 0x03C6, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+                     0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2192, 0x2212, 0x2248})
     codes.push_back(c);
   return codes;
 }

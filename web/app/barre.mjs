@@ -1,5 +1,6 @@
 // The page's own bar, outside the window and above it: what the desktop's menus do, for a page.
-//   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it
+//   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it, with the shown
+//                          side panels' drawing areas at its right
 //   "Copier le lien"       the address of the present setting, to the clipboard
 //   "Saisir les valeurs…", "Exporter les données (CSV)"   the values typed in and the data out
 //                          (saisie.mjs)
@@ -39,6 +40,30 @@ export function imagePanel1(panneau, couleurPanneau) {
   return toile;
 }
 
+// Panel1, and at its right the drawing areas shown in the side panels, one under another in a
+// column of the panel colour with a margin of 8 pixels around them: the picture the desktop saves
+// and the snapshot tool writes (export/PanelPicture.h). Panel1 alone when none is shown.
+const MargeDessins = 8;
+export function imageFenetre(panneau, dessins, couleurPanneau) {
+  const panel1 = imagePanel1(panneau, couleurPanneau);
+  if (dessins.length === 0) return panel1;
+  const largeur = Math.max(...dessins.map((d) => d.width));
+  const hauteur = dessins.reduce((h, d) => h + d.height + MargeDessins, MargeDessins);
+  const toile = document.createElement("canvas");
+  toile.width = panel1.width + largeur + 2 * MargeDessins;
+  toile.height = Math.max(panel1.height, hauteur);
+  const contexte = toile.getContext("2d", { alpha: false });
+  contexte.fillStyle = couleurPanneau;
+  contexte.fillRect(0, 0, toile.width, toile.height);
+  contexte.putImageData(panel1.getContext("2d").getImageData(0, 0, panel1.width, panel1.height), 0, 0);
+  let haut = MargeDessins;
+  for (const d of dessins) {
+    contexte.putImageData(d.getContext("2d").getImageData(0, 0, d.width, d.height), panel1.width + MargeDessins, haut);
+    haut += d.height + MargeDessins;
+  }
+  return toile;
+}
+
 function telecharger(toile, nom) {
   toile.toBlob((png) => {
     const lien = Object.assign(document.createElement("a"), { href: URL.createObjectURL(png), download: nom });
@@ -56,17 +81,18 @@ export function lienDuReglage(requete) {
   return url.href;
 }
 
-// `fenetre` is the window's face (module.mjs); `panneau` gives Panel1's element and
+// `fenetre` is the window's face (module.mjs); `panneau` gives Panel1's element, `dessins` the
+// side panels' drawing areas shown now (their canvases, in the panels' and the rows' order), and
 // `couleurPanneau` the colour around its canvases at the moment ("Contraste élevé" changes it);
 // `apresOption` shows what an option changed; `annoncer` tells the user the outcome of a command
 // in words; `aPropos` shows the about box, the bar's last entry (F1 anywhere on the page does the
 // same).
-export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apresOption, annoncer, aPropos }) {
+export function construireBarre(barre, fenetre, { panneau, dessins = () => [], couleurPanneau, apresOption, annoncer, aPropos }) {
   barre.setAttribute("role", "toolbar");
   barre.setAttribute("aria-label", textes.Barre);
 
   barre.append(bouton(textes.EnregistrerImage, () => {
-    telecharger(imagePanel1(panneau(), couleurPanneau()), textes.NomImage);
+    telecharger(imageFenetre(panneau(), dessins(), couleurPanneau()), textes.NomImage);
     annoncer(textes.ImageEnregistree({ nom: textes.NomImage }));
   }));
   barre.append(bouton(textes.CopierLien, async () => {
@@ -82,8 +108,21 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
 
   // One toggle per display option of the window, in the window's order: a new option of the
   // window gets its toggle from there. A toggle that is no option of the window (one the page
-  // alone handles) is appended to `barre` after this loop.
+  // alone handles) is added here too: the circuit's, before the option of its schematic, which
+  // shows only with it.
+  const circuit = bouton(textes.Circuit, () => {
+    const etat = fenetre.circuit();
+    fenetre.circuitMode(etat.on ? 0 : { parallele: 2, compensation: 3 }[etat.wiring] ?? 1);
+    apresOption();
+  });
+  circuit.classList.add("bascule");
+  circuit.dataset.option = "circuit";
+  let circuitPlace = false;
   const bascules = fenetre.options().map((o, index) => {
+    if (o.action === "schematic") {
+      barre.append(circuit);
+      circuitPlace = true;
+    }
     const b = bouton(o.caption, () => {
       fenetre.option(index, b.getAttribute("aria-pressed") !== "true");
       apresOption();
@@ -93,14 +132,7 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
     barre.append(b);
     return b;
   });
-  const circuit = bouton(textes.Circuit, () => {
-    const etat = fenetre.circuit();
-    fenetre.circuitMode(etat.on ? 0 : { parallele: 2, compensation: 3 }[etat.wiring] ?? 1);
-    apresOption();
-  });
-  circuit.classList.add("bascule");
-  circuit.dataset.option = "circuit";
-  barre.append(circuit);
+  if (!circuitPlace) barre.append(circuit);
   if (aPropos) {
     const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
@@ -108,6 +140,9 @@ export function construireBarre(barre, fenetre, { panneau, couleurPanneau, apres
   }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
+    // The schematic's toggle only while there is a circuit to draw.
+    const schema = bascules.find((b) => b.dataset.option === "schematic");
+    if (schema) schema.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
   };
   montrer();

@@ -9,6 +9,7 @@ import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
 import { construireBarre } from "./barre.mjs";
+import { construireCalibres } from "./calibres.mjs";
 import { construireMarqueurs } from "./marqueurs.mjs";
 import { construirePanneauLateral } from "./panneau-lateral.mjs";
 import { chargerFenetre, Etiquette } from "./module.mjs";
@@ -39,6 +40,7 @@ let suivre = () => {};
 let montrerOptions = () => {};
 let montrerMarqueurs = () => {};
 let montrerPanneaux = () => {};
+let montrerCalibres = () => {};
 
 // After each event, from the one record the window tells: the controls that changed, the panels
 // drawn on, and the window's requests, acted on at once so that opening a page still counts as
@@ -53,6 +55,7 @@ function montrer() {
   if (announcement) annoncer(regionAnnonces, announcement);
   for (const demande of requests) executer(demande);
   montrerOptions();
+  montrerCalibres();
   montrerMarqueurs();
   montrerPanneaux(drawings);
   suivre();
@@ -99,11 +102,16 @@ montrerMarqueurs = construireMarqueurs(vues.get(disposition.markers.box).element
 const etatBarre = document.getElementById("etat-barre");
 montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre, {
   panneau: () => vues.get(disposition.picturePanel).element,
+  // Shown: neither their panel nor their row hidden.
+  dessins: () => [...document.querySelectorAll('section[id^="panneau-"] canvas')].filter((c) => c.offsetParent !== null),
   couleurPanneau: () => zoneClient.style.backgroundColor,  // the face as shown, kept by montrer()
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
   aPropos: () => evenement(fenetre.clicFenetre)(),
 }).montrer;
+
+montrerCalibres = construireCalibres(document.getElementById("barre-page"), document.getElementById("PaintBox1"), fenetre,
+  evenement).montrer;
 
 // Each side panel in its section ("panneau-<class>"), the page's own or one made after the last.
 let derniereSection = null;

@@ -31,9 +31,10 @@ export async function chargerFenetre() {
   const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
-  let etat = {};  // options, measure, circuit, panels, highContrast: as last told
+  let etat = {};  // options, measure, calibres, circuit, panels, highContrast: as last told
   const retenir = (record) => {
-    for (const cle of ["options", "measure", "circuit", "panels", "highContrast"]) if (cle in record) etat[cle] = record[cle];
+    for (const cle of ["options", "measure", "calibres", "circuit", "panels", "highContrast"])
+      if (cle in record) etat[cle] = record[cle];
     return record;
   };
 
@@ -59,6 +60,11 @@ export async function chargerFenetre() {
     options: () => etat.options,
     option: (index, active) => M._dph_option(index, active ? 1 : 0),
     mesure: () => etat.measure,
+    // The calibres' steps ({shown, group, commands}), one of them by its index (the bar), and a key
+    // on the focused oscillogram.
+    calibres: () => etat.calibres,
+    calibre: (index) => M._dph_calibre(index, 0),
+    toucheCalibre: (touche) => M._dph_calibre(-1, touche.charCodeAt(0)),
     // The marker of v (0) or i (1) dragged to a column, released there, or stepped to it by a key.
     marqueur: (courbe, colonne, geste) => M._dph_marqueur(courbe, colonne, Geste[geste]),
     // The circuit as last told ({on, wiring}) and its mode from the bar (0 off, 1 serie, 2

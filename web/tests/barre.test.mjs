@@ -7,7 +7,7 @@ import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 
 import { imagePanel1, lancerNavigateur, ouvrir } from "./support/navigateur.mjs";
-import { imageInstantane } from "./support/instantane.mjs";
+import { imageInstantane, pngInstantane } from "./support/instantane.mjs";
 import { lirePng } from "./support/png.mjs";
 
 let navigateur;
@@ -25,7 +25,7 @@ test("the bar stands above the window and does not cover it", async () => {
   const noms = await barre(page).getByRole("button").allInnerTexts();
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
     "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
-    "Contraste élevé", "Mesure du déphasage", "Circuit R, L, C", "À propos…"]);
+    "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();
 });
@@ -73,6 +73,30 @@ test("the downloaded picture is the snapshot tool's picture of the setting", asy
   const attendue = imageInstantane(`${requete}&high-contrast=on`);
   assert.ok(!attendue.pixels.equals(image.pixels));
   assert.ok(contrastee.pixels.equals(attendue.pixels));
+  await page.context().close();
+});
+
+// With the circuit on, its schematic stands at the right of the panels, as the tool writes it;
+// turned off, the picture is the panels alone again.
+test("the downloaded picture holds the circuit's schematic as the snapshot tool's does", async () => {
+  const requete = "circuit=parallele&components=rc&current=on";
+  const page = await ouvrir(navigateur, `?${requete}`, { acceptDownloads: true });
+  const telecharger = async () => {
+    const [telechargement] = await Promise.all([
+      page.waitForEvent("download"),
+      barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
+    ]);
+    return lirePng(await readFile(await telechargement.path()));
+  };
+  const image = await telecharger();
+  const attendue = pngInstantane(requete);
+  assert.deepEqual([image.largeur, image.hauteur], [1097 + 244 + 16, 513]);
+  assert.deepEqual([attendue.largeur, attendue.hauteur], [image.largeur, image.hauteur]);
+  assert.ok(image.pixels.equals(attendue.pixels));
+  await barre(page).getByRole("button", { name: "Schéma" }).click();
+  const sans = await telecharger();
+  assert.deepEqual([sans.largeur, sans.hauteur], [1097, 513]);
+  assert.ok(sans.pixels.equals(pngInstantane(`${requete}&schematic=off`).pixels));
   await page.context().close();
 });
 

@@ -17,9 +17,15 @@ const bascule = (page) => page.getByRole("toolbar", { name: "Image et options" }
 const panneau = (page) => page.locator("#panneau-circuit");
 const requeteDe = async (page) => (await page.evaluate(() => location.search)).slice(1);
 
+// Panel1 against the tool's picture of the same actions, whose columns right of Panel1 hold the
+// drawing areas of the panels shown.
 async function memesPixels(page, requete, separateur) {
   const vue = await imagePanel1(page);
-  assert.ok(vue.pixels.equals(imageInstantane(requete, separateur).pixels), `not the tool's picture of ${requete}`);
+  const outil = imageInstantane(requete, separateur);
+  const ligne = vue.largeur * 4;
+  const gauche = Buffer.concat(Array.from({ length: vue.hauteur },
+    (_, y) => outil.pixels.subarray(y * outil.largeur * 4, y * outil.largeur * 4 + ligne)));
+  assert.ok(vue.pixels.equals(gauche), `not the tool's picture of ${requete}`);
 }
 
 const recouvre = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -120,6 +126,9 @@ test("the compensation's button puts in the capacitor its target needs", async (
   await bouton.click();
   const lectures = page.getByRole("status", { name: "Grandeurs du circuit" });
   assert.match(await lectures.innerText(), /cos φ₂ = 0,940/);
+  // The power triangle, drawn by our canvas, shows in that wiring.
+  const triangle = page.getByRole("img", { name: "Triangle des puissances" });
+  assert.ok(await triangle.isVisible());
   const actions = "circuit=serie&current=on&amplitude=230&resistance=19&inductance=80.9m&circuit=compensation" +
     "&target-power-factor=0.94&capacitance=target";
   await memesPixels(page, actions, ",");

@@ -42,7 +42,8 @@ test("controls stand at their places, nested ones offset by their parents", asyn
 });
 
 test("the canvases hold one pixel per raster pixel", async () => {
-  const tailles = await page.$$eval("canvas", (cs) => cs.map((c) => [c.id, c.width, c.height, c.clientWidth, c.clientHeight]));
+  // The window's (the circuit's panel, closed, holds its schematic's canvas).
+  const tailles = await page.$$eval(".scene canvas", (cs) => cs.map((c) => [c.id, c.width, c.height, c.clientWidth, c.clientHeight]));
   assert.deepEqual(tailles.sort(), [
     ["PaintBox1", 530, 501, 530, 501], ["PaintBox2", 500, 501, 500, 501], ["PaintBox3", 33, 506, 33, 506]]);
 });

@@ -1,10 +1,10 @@
 // The canvases as the screen shows them, against their rasters: wherever a raster pixel covers at
 // least one device pixel, each device pixel must show the raster pixel under its centre.
 
-// Each canvas: its place on the screen in device pixels, and its raster. Inside a frame that
+// Each canvas of the window (a side panel's drawing area stands outside its scene): its place on the screen in device pixels, and its raster. Inside a frame that
 // scrolls (a phone held upright), Chromium shows the frame's content with its corner moved to the
 // nearest device pixel, where the canvas's client rectangle does not say it is.
-export const toiles = (page, ratio) => page.$$eval("canvas", (cs, ratio) => cs.map((c) => {
+export const toiles = (page, ratio) => page.$$eval(".scene canvas", (cs, ratio) => cs.map((c) => {
   const r = c.getBoundingClientRect();
   const cadre = c.closest(".scene"), coin = cadre.getBoundingClientRect();
   const decale = getComputedStyle(cadre).overflowX === "auto";
