@@ -117,16 +117,19 @@ VueCommande PanneauTriphase::Vue(std::size_t i) const {
     const auto l = LecturesTriphase(t, fenetre_.GrandeursTri(), fenetre_.SeparateurDecimal());
     v.texte = joindre(l, "\n", false);
     v.texteValeur = joindre(l, " ; ", true);
-  } else {
+  } else if (i == Message) {
     v.texte = v.texteValeur = message_;
   }
   return v;
 }
 
-// What changed, then the readouts that were not on the panel before.
-std::string PanneauTriphase::Changer(EtatTriphase t, std::string dit) {
+// What changed, then the readouts that were not on the panel before. The balance is said as the
+// load is after the change (equal loads are balanced whatever the box says).
+std::string PanneauTriphase::Changer(EtatTriphase t, std::string dit, bool equilibre) {
   const auto avant = LecturesTriphase(fenetre_.Triphase(), fenetre_.GrandeursTri(), fenetre_.SeparateurDecimal());
   fenetre_.ChangerTriphase(t, true);
+  if (equilibre)
+    dit = catalogue::triphase::AnnonceEquilibre({.equilibre = std::string(TexteEquilibre(fenetre_.GrandeursTri()))});
   std::vector<std::string> nouvelles;
   for (const std::string& l : LecturesTriphase(fenetre_.Triphase(), fenetre_.GrandeursTri(), fenetre_.SeparateurDecimal()))
     if (std::find(avant.begin(), avant.end(), l) == avant.end()) nouvelles.push_back(l);
@@ -141,13 +144,18 @@ std::string PanneauTriphase::Cocher(std::size_t i, bool coche) {
   if (i < 3) {
     if (!coche || t.Branchement == Couplages[i]) return {};
     t.Branchement = Couplages[i];
-    return Changer(t, lignes[i].nomAccessible);
+    return Changer(t, catalogue::triphase::AnnonceCouplage({.couplage = std::string(NomAfficheCouplage(Couplages[i]))}));
   }
-  if (i == 3 || i == 4) {
-    bool& b = i == 3 ? t.Equilibre : t.Composees;
-    if (b == coche) return {};
-    b = coche;
-    return Changer(t, coche ? lignes[i].nomAccessible : lignes[i].nomAccessible);
+  if (i == 3) {
+    if (t.Equilibre == coche) return {};
+    t.Equilibre = coche;
+    return Changer(t, {}, true);
+  }
+  if (i == 4) {
+    if (t.Composees == coche) return {};
+    t.Composees = coche;
+    return Changer(t, std::string(coche ? catalogue::triphase::ComposeesAffichees()
+                                        : catalogue::triphase::SimplesAffichees()));
   }
   if (lignes[i].genre != GenreCommande::Case) return {};
   const int rang = lignes[i].rang, phase = rang / 3, c = rang % 3;

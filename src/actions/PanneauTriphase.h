@@ -30,7 +30,7 @@ public:
   std::string Saisir(std::size_t ligne, std::string_view texte) override;
 
 private:
-  std::string Changer(EtatTriphase t, std::string dit);
+  std::string Changer(EtatTriphase t, std::string dit, bool equilibre = false);
 
   TForm1& fenetre_;
   std::string message_;

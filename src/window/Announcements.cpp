@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/TriphaseReadouts.h"
 #include "texts/Textes.h"
 #include "window/DescriptionsEcran.h"
 
@@ -13,6 +14,10 @@ Constat ConstatDe(const TForm1& f) {
   c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
   c.calibres = PhraseCalibres(f);
+  if (f.TriphaseActif()) {
+    c.couplage = catalogue::triphase::AnnonceCouplage({.couplage = std::string(NomAfficheCouplage(f.Triphase().Branchement))});
+    c.equilibre = catalogue::triphase::AnnonceEquilibre({.equilibre = std::string(TexteEquilibre(f.GrandeursTri()))});
+  }
   return c;
 }
 
@@ -28,6 +33,9 @@ void ajouter(std::string& texte, const std::string& phrase) {
 std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
   namespace annonces = catalogue::annonces;
   std::string texte;
+  if (apres.couplage != avant.couplage)
+    ajouter(texte, apres.couplage.empty() ? std::string(catalogue::triphase::AnnonceArret()) : apres.couplage);
+  if (apres.equilibre != avant.equilibre && !apres.equilibre.empty()) ajouter(texte, apres.equilibre);
   for (std::size_t k = 0; k < apres.affichages.size(); ++k)
     if (apres.affichages[k] != avant.affichages[k]) ajouter(texte, apres.affichages[k]);
   if (apres.vue.courbes != avant.vue.courbes)

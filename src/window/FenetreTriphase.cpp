@@ -32,5 +32,5 @@ void TForm1::ChangerTriphase(EtatTriphase nouveau, bool actif) {
   RedessinComplet();
   Edit3_I.SetText(TexteI());
   Edit2_Dephasage.SetText(TexteEcart());
-  if (VueTriphase) VueTriphase();
+  if (VueCircuit) VueCircuit();
 }

@@ -139,12 +139,12 @@ public:
   // loads (values kept within the components' ranges, one component at least per phase), the
   // coupling, the balance and the line voltages shown, with the mode selected (`actif`) or left
   // (back to the original's); it redraws, rewrites the readouts of i and of the phase shift, then
-  // tells VueTriphase. What it already has does nothing. Triphase() is kept whatever the mode.
+  // tells VueCircuit (the modes' panels and menu items follow it). What it already has does
+  // nothing. Triphase() is kept whatever the mode.
   const EtatTriphase& Triphase() const { return triphase_; }
   bool TriphaseActif() const { return mode_ == ModeFenetre::Triphase; }
   void ChangerTriphase(EtatTriphase triphase, bool actif);
   GrandeursTriphase GrandeursTri() const { return modes_.Triphase().Grandeurs(Etat); }
-  std::function<void()> VueTriphase;
 
   // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the
   // crossing its curve's automatic placement gives, until the student moves it by hand: a drag
