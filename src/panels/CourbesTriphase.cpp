@@ -65,7 +65,6 @@ void ecrireNom(TCanvas& canvas, Obstacles& o, const TableEchantillons& table, in
 
 void TracerOscillogrammeTriphase(TCanvas& canvas, const TablesTriphase& t, const ChoixCourbesTriphase& choix,
                                  std::string_view sep) {
-  InitPaintBox1(canvas);
   tracerLegendes(canvas, t, choix, sep);
   const auto& tensions = choix.composees ? t.Composee : t.Tension;
   for (int k = 0; k < 3; ++k) tracerCourbe(canvas, tensions[static_cast<std::size_t>(k)], CouleurPhaseTriphase(k), 2);

@@ -24,13 +24,15 @@
 
 // InitPaintBox3: the labels keep the font colour the paint box gives. With the option
 // "Oscilloscope", the divisions of v's calibre in volts instead, written with `separateur`; with
-// "XY (Lissajous)", those of i's calibre, the figure's Y axis.
+// "XY (Lissajous)", those of i's calibre, the figure's Y axis. `facteur` multiplies the labels
+// otherwise (the mode's line voltages drawn "÷ 2").
 struct EntreesEchelle {
   Palette palette;
   TColor brosse, police;
   std::optional<int> calibreV;
   Voie voie = Voie::Tension;
   std::string separateur;
+  double facteur = 1;
   bool operator==(const EntreesEchelle&) const = default;
 };
 
@@ -41,6 +43,8 @@ struct EntreesLegendes {
   TColor brosse;
   double facteurV = 1, facteurI = 1;
   std::string separateur;
+  // A mode's own drawing covers the panel: the panel erased alone, and neither circle drawn over it.
+  bool recouvert = false;
   bool operator==(const EntreesLegendes&) const = default;
 };
 

@@ -20,6 +20,7 @@
 #include "panels/LissajousFigure.h"
 #include "panels/MeasureMarkers.h"
 #include "panels/Oscillogram.h"
+#include "panels/PanelErase.h"
 #include "panels/Phasors.h"
 #include "panels/PowerLines.h"
 #include "panels/Scale.h"
@@ -65,7 +66,7 @@ struct Echelle {
   static const Cle& CleDe(const EntreesRedessin& e) { return e.echelle; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
     if (c.calibreV) InitPaintBox3Oscilloscope(canvas, c.voie, *c.calibreV, c.separateur);
-    else InitPaintBox3(canvas);
+    else InitPaintBox3(canvas, c.facteur, c.separateur);
   }
 };
 
@@ -78,6 +79,7 @@ struct LegendesPhaseurs {
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous.dessous; }
   // The factors' texts are built here only, so that a redraw that puts the legends back builds none.
   static void Dessiner(TCanvas& canvas, const Cle& c) {
+    if (c.recouvert) return EffacerPanneau(canvas);
     InitPaintBox2(canvas, TexteFacteur(c.facteurV, c.separateur), TexteFacteur(c.facteurI, c.separateur));
   }
 };
@@ -159,8 +161,12 @@ struct CercleV {
   using Cle = EntreesCercleV;
   using Dessous = LegendesPhaseurs;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous; }
-  static void Dessiner(TCanvas& canvas, const Cle& c) { TracerCercleV(canvas, {.v = c.v}); }
-  static Zone Recouvre(const TCanvas& canvas, const Cle& c) { return milieuDe(canvas, c.v); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) {
+    if (!c.dessous.recouvert) TracerCercleV(canvas, {.v = c.v});
+  }
+  static Zone Recouvre(const TCanvas& canvas, const Cle& c) {
+    return c.dessous.recouvert ? Zone{} : milieuDe(canvas, c.v);
+  }
 };
 
 struct FondPhaseurs {
@@ -171,9 +177,11 @@ struct FondPhaseurs {
   using Dessous = CercleV;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
-    TracerCercleIEtAxes(canvas, {.v = c.dessous.v, .courant = c.courant, .i = c.i});
+    if (!c.dessous.dessous.recouvert) TracerCercleIEtAxes(canvas, {.v = c.dessous.v, .courant = c.courant, .i = c.i});
   }
-  static Zone Recouvre(const TCanvas& canvas, const Cle& c) { return c.courant ? milieuDe(canvas, c.i) : Zone{}; }
+  static Zone Recouvre(const TCanvas& canvas, const Cle& c) {
+    return c.courant && !c.dessous.dessous.recouvert ? milieuDe(canvas, c.i) : Zone{};
+  }
 };
 
 // At the cursor's instant, so at every redraw; writes the phasors' tips into the state.

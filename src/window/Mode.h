@@ -35,6 +35,7 @@ struct DessinMode {
   double facteurPuissance = 1, rapportPuissance = 1;
   bool nomsDegages = false;  // the curves' names kept clear of the legends and graduation
   CourbesDuMode courbes;     // monostate: TraceEcran's v, i and p
+  double facteurEchelle = 1;  // the voltage scale's labels times this: the voltages drawn so much smaller
 };
 
 // A special-case button as the mode leaves it: enabled or not, and its hint.

@@ -1,9 +1,11 @@
 #include "window/ModeTriphase.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "model/CircuitReadouts.h"
 #include "model/Readouts.h"
+#include "model/Rounding.h"
 #include "model/TriphaseReadouts.h"
 #include "panels/PhaseursTriphase.h"
 #include "texts/Textes.h"
@@ -24,9 +26,11 @@ DessinMode ModeTriphase::Dessin(const EtatSignal& etat, bool courantCoche) const
   DessinMode d;
   d.diagramme = DiagrammeDuSignal(etat, courantCoche && !g.Illimite);
   d.diagramme.projections = false;
+  d.diagramme.recouvert = true;
   d.hauteurCourant = g.Illimite ? 0 : static_cast<Etendu>(-std::abs(g.I[0]) * 1000 / e.KI);
-  d.facteurCourant = e.KI;
+  // The oscillogram's own legends, which the mode's replace, keep the original's (no factor).
   d.nomsDegages = true;
+  d.facteurEchelle = triphase_.Composees ? e.KU : e.KV;
   d.propre = PreparerDiagrammeTriphase(etat, g, triphase_.Composees, courantCoche);
   d.courbes = EntreesCourbesTriphase{.triphase = triphase_,
                                      .amplitude = etat.Amplitude,
@@ -36,15 +40,29 @@ DessinMode ModeTriphase::Dessin(const EtatSignal& etat, bool courantCoche) const
   return d;
 }
 
-// Phase 1's: U = V, I = I1 in mA, φ = φ1.
+// The loads' totals (U = V, I = I1 in mA as the window's i): P, Q and S = √(P² + Q²), k = P / S,
+// and the mean of the drawn p1 + p2 + p3, which is P: a watt is 5 pixels at the original's
+// scale, so its row is 250 − 5·P / KP (TablesTriphase.h).
 Puissances ModeTriphase::PuissancesAffichees(const EtatSignal& etat) const {
   const GrandeursTriphase g = Grandeurs(etat);
-  GrandeursCircuit c;
-  c.CourtCircuit = g.Illimite;
-  c.I = g.Illimite ? 0 : std::abs(g.I[0]) * 1000;
-  c.PhiDegres = g.Illimite ? 0 : DephasageLigne1(triphase_, etat.Pulsation);
-  c.K = CalculerEchellesTriphase(g, etat.Amplitude).KI;
-  return CalculerPuissances(etat, c);
+  Puissances p;
+  p.Totales = true;
+  p.U = std::abs(etat.Amplitude);
+  if (g.Illimite) {
+    p.CosPhi = 0;
+    p.Illimitees = true;
+    return p;
+  }
+  p.I = std::abs(g.I[0]) * 1000;
+  p.P = g.PTotal, p.Q = g.QTotal, p.S = g.STotal;
+  // At 0 V no power flows: the ratio is the loads' own, as for a single phase.
+  const double phi = g.STotal > 0 ? std::atan2(g.QTotal, g.PTotal) : std::arg(g.Z[0]);
+  p.PhiDegres = phi * 180 / std::numbers::pi;
+  p.CosPhi = g.STotal > 0 ? g.PTotal / g.STotal : std::cos(phi);
+  p.SinPhi = g.STotal > 0 ? g.QTotal / g.STotal : std::sin(phi);
+  p.FacteurP = CalculerEchellesTriphase(g, etat.Amplitude).KP;
+  p.LigneMoyenne = ArrondiEntier(static_cast<Etendu>(250 - 5 * g.PTotal / p.FacteurP));
+  return p;
 }
 
 std::string ModeTriphase::TexteI(const EtatSignal& etat, std::string_view separateur) const {

@@ -88,12 +88,15 @@ EntreesRedessin TForm1::Entrees() const {
   const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
                 &oscillogramme = PaintBox1.Boite.Canvas;
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension,
+               dessin.facteurEchelle != 1 ? separateur_ : std::string(), dessin.facteurEchelle};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
-                       separateur_},
+                       separateur_, diagramme.recouvert},
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
+  // Beneath a mode's own drawing the layers keep one key: drawn once, never again.
+  if (diagramme.recouvert) e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 1, 1, {}, true}, {}}, false, {}};
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
                         dessin.facteurPuissance, separateur_, std::nullopt, false};
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,

@@ -101,12 +101,12 @@ EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
 // field no longer compiles here, so no input can be left out of the changes below. `dessous` is
 // the layer below's, whose own changes draw this layer again too.
 auto propres(EntreesEchelle& c) {
-  auto& [palette, brosse, police, calibreV, voie, separateur] = c;
-  return std::tie(palette, brosse, police, calibreV, voie, separateur);
+  auto& [palette, brosse, police, calibreV, voie, separateur, facteur] = c;
+  return std::tie(palette, brosse, police, calibreV, voie, separateur, facteur);
 }
 auto propres(EntreesLegendes& c) {
-  auto& [palette, brosse, facteurV, facteurI, separateur] = c;
-  return std::tie(palette, brosse, facteurV, facteurI, separateur);
+  auto& [palette, brosse, facteurV, facteurI, separateur, recouvert] = c;
+  return std::tie(palette, brosse, facteurV, facteurI, separateur, recouvert);
 }
 auto propres(EntreesCercleV& c) {
   [[maybe_unused]] auto& [dessous, v] = c;
@@ -138,8 +138,9 @@ auto propres(EntreesCourbesTriphase& c) {
 // own structs, which the window builds from them, not by the phasors.
 auto propres(EntreesPhaseurs& c) {
   auto& [diagramme] = c;
-  [[maybe_unused]] auto& [longueurV, longueurI, courant, projections, cercles, facteurV, facteurI, lettres] = diagramme;
-  return std::tie(longueurV, longueurI, courant, projections, lettres);
+  [[maybe_unused]] auto& [longueurV, longueurI, courant, projections, cercles, facteurV, facteurI, lettres,
+                          recouvert] = diagramme;
+  return std::tie(longueurV, longueurI, courant, projections, lettres, recouvert);
 }
 auto propres(ChaineCircuit& c) {
   auto& [vecteurs, montage, courant, projections] = c;
