@@ -67,6 +67,19 @@ def single_file(m):
     return f"{kb(m['singleFile'])} (measured on {day(m)})"
 
 
+def single_file_parts(m):
+    parts, size, limit = m["singleFileParts"], m["singleFile"], m["singleFileLimit"]
+    rows = [("the WebAssembly (" + kb(m["module"]) + "), gzipped, as base64", parts["webAssembly"]),
+            ("the scripts, minified", parts["scripts"]),
+            ("the two faces (WOFF2, as base64)", parts["faces"]),
+            ("the rest of the style sheet", parts["style"]),
+            ("the markup and the icon", parts["markup"]),
+            ("the whole file", size),
+            ("room left under the build's limit of " + kb(limit), limit - size)]
+    table = "\n".join(f"| {name} | {kb(n)} |" for name, n in rows)
+    return f"\n| dephasage.html, measured on {day(m)} | size |\n|---|---|\n{table}\n"
+
+
 def bench_cell(m):
     s = m["steps"]
     return (f"{steps(s['start'])} / {ms(m['tickMs'])} ms; with every option on, the steps "
@@ -77,6 +90,7 @@ FIGURES = {
     "page-size": page_size,
     "page-steps": page_steps,
     "single-file": single_file,
+    "single-file-parts": single_file_parts,
     "page-bench": bench_cell,
     "module": lambda m: f"{kb(m['module'])} (measured on {day(m)})",
 }

@@ -83,6 +83,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/LecturesMasquees.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/DescriptionsPanneaux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Announcements.cpp
@@ -93,6 +94,9 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/PhaseTargets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/RedrawCycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/TForm1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/Exercices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/ExerciceJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/SerieExercices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp

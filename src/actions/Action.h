@@ -3,7 +3,9 @@
 // page's address give it: a slider's position, a check box's state, a button's click, timer ticks,
 // a display option, a marker of the phase measure, the circuit R, L, C, the mains' values.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "model/Calibres.h"
@@ -113,7 +115,26 @@ struct ChoisirComposantsPhase {
   bool r, l, c;
   bool operator==(const ChoisirComposantsPhase&) const = default;
 };
+// An exercise series (actions/SerieExercices.h): a kind started (its index in TypesExercices()),
+// the next exercise, the series ended; the series' count or seed; the pupil's answer.
+struct ChoisirExercice {
+  enum class Geste { Commencer, Suivant, Arreter };
+  Geste geste;
+  int type = 0;
+  bool operator==(const ChoisirExercice&) const = default;
+};
+struct ReglerSerie {
+  enum class Champ { Nombre, Graine };
+  Champ champ;
+  std::uint64_t valeur;
+  bool operator==(const ReglerSerie&) const = default;
+};
+struct RepondreExercice {
+  std::string texte;
+  bool operator==(const RepondreExercice&) const = default;
+};
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
                             ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
-                            PoserCapacite, ChoisirCalibre, ChoisirTriphase, ChoisirEquilibre, ChoisirComposees,
-                            ReglerComposantPhase, ChoisirComposantsPhase>;
+                            PoserCapacite, ChoisirCalibre, ChoisirExercice, ReglerSerie, RepondreExercice,
+                            ChoisirTriphase, ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase,
+                            ChoisirComposantsPhase>;

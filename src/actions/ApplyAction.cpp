@@ -1,5 +1,6 @@
 #include "actions/ApplyAction.h"
 
+#include "actions/SerieExercices.h"
 #include "actions/ValeursSaisies.h"
 
 #include <algorithm>
@@ -89,6 +90,22 @@ void appliquerTriphase(TForm1& f, const auto& a) {
   f.ChangerTriphase(t, actif);
 }
 
+void appliquerExercice(TForm1& f, const ChoisirExercice& a) {
+  SerieExercices& s = SerieDe(f);
+  switch (a.geste) {
+    case ChoisirExercice::Geste::Commencer: s.Commencer(TypesExercices()[std::size_t(a.type)]); break;
+    case ChoisirExercice::Geste::Suivant: s.Suivant(); break;
+    case ChoisirExercice::Geste::Arreter: s.Arreter(); break;
+  }
+}
+void appliquerExercice(TForm1& f, const ReglerSerie& a) {
+  if (a.champ == ReglerSerie::Champ::Nombre)
+    SerieDe(f).ChoisirNombre(static_cast<int>(a.valeur));
+  else
+    SerieDe(f).ChoisirGraine(a.valeur);
+}
+void appliquerExercice(TForm1& f, const RepondreExercice& a) { SerieDe(f).Repondre(a.texte); }
+
 }  // namespace
 
 TScrollBar& GlissiereDe(TForm1& f, Glissiere c) {
@@ -146,6 +163,9 @@ void AppliquerAction(TForm1& f, const Action& action) {
                              std::is_same_v<A, ChoisirComposees> || std::is_same_v<A, ReglerComposantPhase> ||
                              std::is_same_v<A, ChoisirComposantsPhase>) {
           appliquerTriphase(f, a);
+        } else if constexpr (std::is_same_v<A, ChoisirExercice> || std::is_same_v<A, ReglerSerie> ||
+                             std::is_same_v<A, RepondreExercice>) {
+          appliquerExercice(f, a);
         } else {
           appliquerCircuit(f, a);
         }

@@ -120,7 +120,9 @@ std::string descriptionTriangle(const TForm1& f) {
   return catalogue::circuit::DescriptionTriangle({.lectures = LectureParlee(puissances)});
 }
 
+// Hidden, one line that says so in place of the values.
 std::vector<std::string> lectures(const TForm1& f) {
+  if (f.LecturesMasquees().Contient(LectureCachee::Circuit)) return {std::string(catalogue::exercices::LecturesCircuitCachees())};
   return LecturesCircuit(f.Circuit(), f.Grandeurs(), f.SeparateurDecimal());
 }
 

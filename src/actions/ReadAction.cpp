@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "actions/CaracteresTrompeurs.h"
+#include "actions/SerieExercices.h"
 #include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
 #include "model/EtatSignal.h"
@@ -18,7 +19,8 @@ namespace {
 using std::string_view;
 
 enum class Genre { Glissiere, Case, Option, Marqueur, Calibre, Bouton, Tics, Circuit, Composant, Composants, Saisie,
-                   Secteur, Facteur, Triphase, Equilibre, Composees, ComposantPhase, ComposantsPhase };
+                   Secteur, Facteur, Exercice, Nombre, Graine, Reponse, Triphase, Equilibre, Composees, ComposantPhase,
+                   ComposantsPhase };
 
 struct ActionConnue {
   string_view nom;
@@ -69,6 +71,10 @@ constexpr std::array boutonsEtTics{
     ActionConnue{"phase-i-degrees", Genre::Saisie, int(Glissiere::ScrollBar3), int(GrandeurSaisie::Phase)},
     ActionConnue{"mains", Genre::Secteur},
     ActionConnue{"target-power-factor", Genre::Facteur},
+    ActionConnue{"exercise", Genre::Exercice},
+    ActionConnue{"count", Genre::Nombre, 0, 1, NombreExercicesMax},
+    ActionConnue{"seed", Genre::Graine},
+    ActionConnue{"answer", Genre::Reponse},
     ActionConnue{"three-phase", Genre::Triphase},
     ActionConnue{"balanced", Genre::Equilibre},
     ActionConnue{"line-voltages", Genre::Composees},
@@ -130,7 +136,11 @@ ValeurAttendue attendu(const ActionConnue& a) {
   switch (a.genre) {
     case Genre::Glissiere:
     case Genre::Marqueur:
+    case Genre::Nombre:
     case Genre::Tics: return {ValeurAttendue::Genre::Entier, a.min, a.max};
+    case Genre::Exercice: return {ValeurAttendue::Genre::TypeExercice};
+    case Genre::Graine: return {ValeurAttendue::Genre::Graine};
+    case Genre::Reponse: return {ValeurAttendue::Genre::Reponse};
     case Genre::Case:
     case Genre::Equilibre:
     case Genre::Composees:
@@ -209,6 +219,26 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
     case Genre::Saisie:     // read by LirePositionSaisie
     case Genre::Calibre: return std::nullopt;  // read with the window's separator, in LireAction
     case Genre::Composants: return lireComposants(texte);
+    case Genre::Nombre: {
+      const auto n = entierStrict(texte);
+      if (!n || *n < a.min || *n > a.max) return std::nullopt;
+      return ReglerSerie{ReglerSerie::Champ::Nombre, static_cast<std::uint64_t>(*n)};
+    }
+    case Genre::Graine: {
+      std::uint64_t g = 0;
+      const auto [fin, code] = std::from_chars(texte.data(), texte.data() + texte.size(), g);
+      if (texte.empty() || code != std::errc{} || fin != texte.data() + texte.size() || g > GraineMax) return std::nullopt;
+      return ReglerSerie{ReglerSerie::Champ::Graine, g};
+    }
+    case Genre::Exercice: {
+      if (texte == "next") return ChoisirExercice{ChoisirExercice::Geste::Suivant};
+      if (texte == "off") return ChoisirExercice{ChoisirExercice::Geste::Arreter};
+      const auto& types = TypesExercices();
+      for (std::size_t k = 0; k < types.size(); ++k)
+        if (types[k].id == texte) return ChoisirExercice{ChoisirExercice::Geste::Commencer, static_cast<int>(k)};
+      return std::nullopt;
+    }
+    case Genre::Reponse: return RepondreExercice{std::string(texte)};
     case Genre::Secteur:
       for (const auto& s : Secteurs)
         if (s.nom == texte) return ChoisirSecteur{s.secteur};
@@ -375,6 +405,16 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           return {actionDe(Genre::Facteur, 0).nom, std::string(texte)};
         } else if constexpr (std::is_same_v<A, PoserCapacite>) {
           return {actionDe(Genre::Composant, int(Composant::C)).nom, "target"};
+        } else if constexpr (std::is_same_v<A, ChoisirExercice>) {
+          const string_view nom = actionDe(Genre::Exercice, 0).nom;
+          if (a.geste == ChoisirExercice::Geste::Suivant) return {nom, "next"};
+          if (a.geste == ChoisirExercice::Geste::Arreter) return {nom, "off"};
+          return {nom, std::string(TypesExercices()[std::size_t(a.type)].id)};
+        } else if constexpr (std::is_same_v<A, ReglerSerie>) {
+          return {actionDe(a.champ == ReglerSerie::Champ::Nombre ? Genre::Nombre : Genre::Graine, 0).nom,
+                  std::to_string(a.valeur)};
+        } else if constexpr (std::is_same_v<A, RepondreExercice>) {
+          return {actionDe(Genre::Reponse, 0).nom, a.texte};
         } else {
           EtatCircuit c;
           c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;

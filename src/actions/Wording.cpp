@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "actions/CaracteresTrompeurs.h"
+#include "actions/Exercices.h"
 #include "actions/ValeursSaisies.h"
 #include "canvas/Utf8.h"
 #include "model/Calibres.h"
@@ -121,6 +122,9 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
       return catalogue::reglages::FacteurPuissance(
           {.min = ReelAvecDecimales(PlageFacteurCible.Min, 2, sep), .max = ReelAvecDecimales(PlageFacteurCible.Max, 2, sep)});
     }
+    case ValeurAttendue::Genre::TypeExercice: return catalogue::reglages::TypeExercice({.noms = ListeDesTypes()});
+    case ValeurAttendue::Genre::Graine: return std::string(catalogue::reglages::Graine());
+    case ValeurAttendue::Genre::Reponse: return std::string(catalogue::reglages::Reponse());
   }
   return {};
 }
@@ -142,6 +146,9 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
     case ValeurAttendue::Genre::CouplageTriphase: return "off, etoile, etoile-neutre or triangle";
     case ValeurAttendue::Genre::FacteurPuissance: return "a power factor from 0.80 to 1.00";
+    case ValeurAttendue::Genre::TypeExercice: return "one of " + ListeDesTypes() + ", or next or off";
+    case ValeurAttendue::Genre::Graine: return "a whole number from 0 to 9007199254740991";
+    case ValeurAttendue::Genre::Reponse: return "an answer";
   }
   return {};
 }

@@ -24,7 +24,15 @@ void TCheckBox::SetChecked(bool etat) {
 void TEdit::SetText(std::string texte) {
   if (texte == text_) return;
   text_ = std::move(texte);
+  if (masque_) montre_ = masque_(text_);
   signalerVue();
+}
+
+void TEdit::Masquer(std::function<std::string(const std::string&)> masque) {
+  const std::string avant = Text();
+  masque_ = std::move(masque);
+  if (masque_) montre_ = masque_(text_);
+  if (Text() != avant) signalerVue();
 }
 
 void TLabel::SetFontColor(TColor c) {

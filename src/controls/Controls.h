@@ -115,11 +115,21 @@ public:
   TEdit() : TControl(TypeControle::Edit) {}
   bool ReadOnly = true;
 
-  const std::string& Text() const { return text_; }
+  // What the box shows: its text, or while it is hidden the text the mask makes of it.
+  const std::string& Text() const { return masque_ ? montre_ : text_; }
+  // The window's own text, hidden or not.
+  const std::string& TexteReel() const { return text_; }
   void SetText(std::string texte);
+  // Hides the box's value: from now on it shows what `masque` makes of its text, made again each
+  // time the text changes; an empty function shows the text itself again. The view hears of a
+  // change of what it shows.
+  void Masquer(std::function<std::string(const std::string&)> masque);
+  bool Masque() const { return static_cast<bool>(masque_); }
 
 private:
   std::string text_;
+  std::function<std::string(const std::string&)> masque_;
+  std::string montre_;
 };
 
 class TLabel : public TControl {

@@ -147,6 +147,11 @@ constexpr std::array aidesActions{
                "with rad (0.52rad); to the nearest hundredth", "30"},
     AideAction{"phase-i-degrees", "P", "the phase of i(t) likewise", "", "-60"},
     AideAction{"mains", "NAME", "the mains' voltage and frequency at once: 230-50 or 120-60;", "the phases and the circuit stay", "120-60"},
+    AideAction{"exercise", "KIND", "an exercise series: phase, peak, power, nature, resonance,",
+               "compensation; next, off. The readouts it asks for are hidden", "phase"},
+    AideAction{"count", "N", "the series' length, 1 to 50 (default 10)", "", "6"},
+    AideAction{"seed", "N", "the series' seed, 0 to 2^53-1; the same seed gives the same series", "", "42"},
+    AideAction{"answer", "TEXT", "the pupil's answer to the exercise shown (point or comma, units", "optional)", "60,5"},
 };
 
 // `gauche` padded with spaces to `colonne`, then `droite`; at least two spaces after a longer

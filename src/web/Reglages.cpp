@@ -5,6 +5,7 @@
 
 #include "actions/ApplyAction.h"
 #include "actions/ReadAction.h"
+#include "actions/SerieExercices.h"
 #include "actions/Wording.h"
 #include "model/EtatSignal.h"
 #include "texts/Textes.h"
@@ -172,9 +173,21 @@ std::string RefusSeparateur(std::string_view valeur, bool dejaDonne) {
   return {};
 }
 
+// A series of exercises is written as the series, never as the setting of the exercise shown,
+// which would give its answer away: a teacher's link gives every pupil the same series.
 std::string ReglageEnAdresse(const TForm1& f, std::string_view separateur) {
   std::string requete;
   if (!separateur.empty()) ajouter(requete, NomSeparateur, encoder(separateur));
+  if (const SerieExercices* s = SerieSiFaite(f); s && s->Active()) {
+    if (f.ContrasteEleve()) ajouter(requete, EcrireAction(ChoisirOption{OptionAffichage::ContrasteEleve, true}).first, "on");
+    for (const Action& a : {Action(ChoisirExercice{ChoisirExercice::Geste::Commencer, static_cast<int>(s->Type() - TypesExercices().data())}),
+                            Action(ReglerSerie{ReglerSerie::Champ::Nombre, static_cast<std::uint64_t>(s->Nombre())}),
+                            Action(ReglerSerie{ReglerSerie::Champ::Graine, s->Graine()})}) {
+      const auto [nom, valeur] = EcrireAction(a);
+      ajouter(requete, nom, valeur);
+    }
+    return requete;
+  }
   std::vector<Action> actions = actionsDuReglage(f);
   ajouterTempsEtImage(f, actions);
   for (const Action& a : actions) {

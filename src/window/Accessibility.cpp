@@ -15,7 +15,15 @@ std::string TForm1::DescriptionPanneau(const TPaintBox& boite) const {
   return boite.Description ? boite.Description() : std::string();
 }
 
+// A slider whose value a hidden readout holds says it is to be found: the amplitude with v's
+// expression, a phase with its expression's phase.
 std::string TForm1::TexteValeur(const TScrollBar& glissiere) const {
+  const LecturesCachees l = LecturesMasquees();
+  const bool cachee = (&glissiere == &ScrollBar1 && l.Contient(LectureCachee::ExpressionV)) ||
+                      (&glissiere == &ScrollBar2 && (l.Contient(LectureCachee::PhaseV) || l.Contient(LectureCachee::ExpressionV))) ||
+                      (&glissiere == &ScrollBar3 && (l.Contient(LectureCachee::PhaseI) || l.Contient(LectureCachee::ExpressionI))) ||
+                      (&glissiere == &ScrollBar8 && (l.Contient(LectureCachee::Frequence) || l.Contient(LectureCachee::Periode)));
+  if (cachee) return std::string(catalogue::exercices::LectureCachee());
   return glissiere.TexteValeur ? glissiere.TexteValeur() : std::to_string(glissiere.Position());
 }
 

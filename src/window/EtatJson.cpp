@@ -231,5 +231,6 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["schematic"] = schema(fenetre);
   // There whether the mode is on or not, as the circuit's, with its coupling "off" while it is off.
   j["threePhase"] = TriphaseEnJson(fenetre.Triphase(), fenetre.GrandeursTri(), fenetre.TriphaseActif());
+  if (fenetre.Exercices) fenetre.Exercices->CompleterJson(j);
   return j;
 }

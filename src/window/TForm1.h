@@ -6,6 +6,8 @@
 // the paint boxes' rasters as they are.
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@
 #include "model/Puissances.h"
 #include "redraw/Redessin.h"
 #include "texts/Textes.h"
+#include "window/LecturesCachees.h"
 #include "window/MarqueursALaMain.h"
 #include "window/RegistreModes.h"
 #include "window/OptionsAffichage.h"
@@ -181,6 +184,26 @@ public:
   bool FigureXY() const { return options_.XY && CalibresMontres(); }
   std::function<void()> VueCalibres;
 
+  // The readouts hidden (LecturesCachees.h), as an exercise or a teacher hides them: the window
+  // shows hidden what either hides. A hidden box shows a replacement text (the phase alone
+  // replaced by "?" for phase-v and phase-i), the circuit's readouts and the panels' descriptions
+  // leave out what would give the value away, and so do the sliders' value texts. Nothing is
+  // hidden at start, and hiding nothing shows every text as before.
+  void CacherLectures(OrigineMasque origine, LecturesCachees lectures);
+  LecturesCachees LecturesMasquees() const { return cachees_[0] | cachees_[1]; }
+  // The phases (or the whole expressions) hidden: the descriptions of the curves and phasors
+  // then say only what is drawn.
+  bool PhasesMasquees() const;
+
+  // The exercise series run in this window (actions/SerieExercices.h), kept here so that every
+  // front-end and every action finds the one of its window; the window only owns it.
+  struct Extension {
+    virtual ~Extension() = default;
+    // Adds its part to the window's JSON (EtatJson.h); nothing while it has nothing to say.
+    virtual void CompleterJson(nlohmann::ordered_json& json) const = 0;
+  };
+  std::unique_ptr<Extension> Exercices;
+
   // The user's decimal separator (one character, UTF-8). Texts built after a change use it; the
   // texts already shown keep theirs.
   void SetSeparateurDecimal(std::string separateur);
@@ -279,6 +302,7 @@ private:
   void MontrerCommandesMode();    // the controls the mode leaves
   std::string TexteI();           // the readouts of i and of the phase shift, in the mode
   std::string TexteEcart();
+  void MasquerBoites();  // the boxes' masks from the readouts hidden
   DessinMode DessinActuel() const { return ModeActuel().Dessin(Etat, CheckBoxCourant.Checked()); }
   // i(t) and p(t) are drawn: their box checked and the mode's current finite.
   bool CourantMontre() const { return CheckBoxCourant.Checked() && ModeActuel().CourantFini(Etat); }
@@ -296,6 +320,7 @@ private:
   std::string separateur_ = ".";
   OptionsAffichage options_;  // all but "Contraste élevé", which the palette alone holds
   ChoixCalibres calibres_;
+  LecturesCachees cachees_[2];  // by OrigineMasque
   MarqueursALaMain marqueurs_;
   EtatCircuit circuit_;  // the components alone: `Actif` stays false, the selector says
   EtatTriphase triphase_;

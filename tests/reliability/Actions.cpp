@@ -1,5 +1,6 @@
 #include "Actions.h"
 
+#include "ExercicesTestes.h"
 #include "Secteurs.h"
 
 #include <climits>
@@ -42,17 +43,20 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Secteur, 2},
 };
 
-// With the circuit, its actions and the three-phase mode's come on top of the others'.
+// With the circuit, its actions, the exercises' and the three-phase mode's come on top of the others'.
 constexpr int PoidsDuCircuit = 12, PoidsDuTriphase = 8;
+constexpr int PoidsDesExercices = 6;
 
 Geste tirerGeste(Hasard& h, bool avecCircuit) {
-  int total = avecCircuit ? PoidsDuCircuit + PoidsDuTriphase : 0;
+  int total = avecCircuit ? PoidsDuCircuit + PoidsDesExercices + PoidsDuTriphase : 0;
   for (const auto& p : PoidsDesGestes) total += p.poids;
   int tirage = h.Entre(1, total);
   for (const auto& p : PoidsDesGestes)
     if ((tirage -= p.poids) <= 0) return p.geste;
   if (!avecCircuit) return Geste::Tics;
-  return tirage <= PoidsDuTriphase ? Geste::Triphase : Geste::Circuit;  // what is left of the draw
+  if (tirage <= PoidsDesExercices) return Geste::Exercice;  // what is left of the draw
+  tirage -= PoidsDesExercices;
+  return tirage <= PoidsDuTriphase ? Geste::Triphase : Geste::Circuit;
 }
 
 // The ends of the range and just beyond them come often: that is where clamping has to work.
@@ -112,6 +116,9 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
     case Geste::Triphase:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 14);
       a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible >= 12 ? h.Entre(0, 7) : h.Entre(0, 1000);
+    case Geste::Exercice:
+      a.cible = h.Entre(0, 3);
+      a.valeur = a.cible == 0 ? h.Entre(0, 1000) : h.Entre(0, 2);
       break;
     default: break;
   }
@@ -191,6 +198,13 @@ std::string Decrire(const Action& a) {
       else
         o << "RLC"[(a.cible - 3) % 3] << " of phase " << (a.cible - 3) / 3 + 1
           << " := " << ValeurDuComposant((a.cible - 3) % 3 + 1, a.valeur);
+    case Geste::Exercice:
+      if (a.cible == 0)
+        o << "exercise " << NomDuTypeTeste(a.valeur) << " seed " << a.valeur << " count 3";
+      else if (a.cible == 1)
+        o << "answer " << (a.valeur == 0 ? "right" : a.valeur == 1 ? "wrong" : "not an answer");
+      else
+        o << (a.cible == 2 ? "exercise next" : "exercise off");
       break;
   }
   return o.str();
@@ -278,5 +292,6 @@ void Appliquer(TForm1& f, const Action& a) {
       f.ChangerTriphase(t, actif);
       break;
     }
+    case Geste::Exercice: AppliquerExerciceTeste(f, a.cible, a.valeur); break;
   }
 }

@@ -39,6 +39,9 @@ enum class Geste {
                // 1 etoile, 2 etoile-neutre, 3 triangle), 1 the balance toggled, 2 the line voltages
                // toggled, 3 … 11 a component of phase (cible − 3) / 3 as the circuit's (R, L, C by
                // (cible − 3) % 3), 12 … 14 the components checked of phase cible − 12
+  Exercice,    // an exercise series through the actions layer: `cible` 0 a series of kind `valeur` mod
+               // the kinds (its seed `valeur`, its count 3), 1 the right answer (`valeur` 0), a wrong
+               // one (1) or text that is none (2), 2 "Suivant", 3 the series ended
 };
 
 struct Action {

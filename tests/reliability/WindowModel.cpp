@@ -1,5 +1,7 @@
 #include "WindowModel.h"
 
+#include "ExercicesTestes.h"
+
 #include "Secteurs.h"
 
 #include <algorithm>
@@ -107,7 +109,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
   premiers_.clear();
   fautesDeNid_.clear();
   pile_.clear();
-  if (a.geste == Geste::Circuit || a.geste == Geste::Triphase) horsModele_ = true;
+  if (a.geste == Geste::Circuit || a.geste == Geste::Triphase || a.geste == Geste::Exercice) horsModele_ = true;
   if (horsModele_) return;
   const auto c = std::size_t(a.cible);
   switch (a.geste) {
@@ -182,7 +184,8 @@ void ModeleFenetre::Prevoir(const Action& a) {
       }
       break;
     case Geste::Circuit:
-    case Geste::Triphase: break;
+    case Geste::Triphase:
+    case Geste::Exercice: break;
   }
 }
 
@@ -400,6 +403,7 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
     if (texte.find("nan") != std::string::npos || texte.find("inf") != std::string::npos)
       ecarts.push_back(ligne(Boites[b].nom, " shows ", cite(texte)));
   }
+  if (std::string ecart = EcartDesMasques(f); !ecart.empty()) ecarts.push_back(ecart);
 
   // The tables of the state as it is, the current at I / k pixels (none in a short circuit).
   if (tracesDeLEcran(f, ecarts)) return;

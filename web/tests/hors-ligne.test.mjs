@@ -79,6 +79,25 @@ test("dephasage.html alone on disk, with a setting in its address: the snapshot 
   await contexte.close();
 });
 
+// Browsers before 2025 have no Uint8Array.fromBase64: the gzipped WebAssembly is decoded there
+// with atob, and must come out the same bytes.
+test("dephasage.html from disk in a browser without Uint8Array.fromBase64: the same panels", async () => {
+  const seul = join(dossier, "ancien");
+  mkdirSync(seul);
+  copyFileSync(join(Site, "dephasage.html"), join(seul, "dephasage.html"));
+  const contexte = await nouveauContexte(navigateur, { viewport: VueUnParUn });
+  await contexte.addInitScript(() => { delete Uint8Array.fromBase64; });
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on("pageerror", (e) => erreurs.push(e.message));
+  await page.goto(`${pathToFileURL(join(seul, "dephasage.html")).href}?amplitude=120&power=on`);
+  await attendreFenetre(page);
+  assert.equal(await page.evaluate(() => "fromBase64" in Uint8Array), false);
+  assert.ok((await imagePanel1(page)).pixels.equals(imageInstantane("amplitude=120&power=on").pixels));
+  assert.deepEqual(erreurs, []);
+  await contexte.close();
+});
+
 test("the single file inlines every url() of the style sheet, and names one it cannot find", async () => {
   const site = join(dossier, "site");
   mkdirSync(join(site, "app"), { recursive: true });

@@ -1,6 +1,6 @@
 // Writes dephasage.html beside the built page: the whole program in one self-contained file that
 // runs when opened from disk, where a browser refuses module imports and fetches. The page's
-// script and everything it imports, the emscripten module with its WebAssembly as base64, the
+// script and everything it imports, the emscripten module with its WebAssembly gzipped, the
 // style sheet with every url() it references, and the icon are inlined; the parts that only make
 // sense on a server (the manifest, the service worker, the download link) are left out. Its
 // Content-Security-Policy allows the inlined script and style by their hashes.
@@ -10,15 +10,17 @@
 import { createHash } from "node:crypto";
 import { readFileSync, renameSync, writeFileSync } from "node:fs";
 import { extname, join, resolve } from "node:path";
+import { gzipSync } from "node:zlib";
 import { fileURLToPath } from "node:url";
 
 import { build } from "esbuild";
 
-// A guard against growth nobody meant (a library pulled in whole, a face embedded twice), not a
-// target to trade speed for: the options beyond the original (the calibrated screen, the typed
-// values and the CSV, the schematic, the resonance curve, three-phase) each bring their own code
-// and texts, about 10–20 KB apiece. A change that passes this should say what it added and why.
-export const TailleMaximale = 600_000;  // bytes
+// A guard against growth nobody meant (a library pulled in whole, a face embedded twice, the
+// WebAssembly no longer compressed), not a target to trade speed for. It leaves room for what
+// is still to come: the catalogues of six languages, the exercises, the teacher's controls, the
+// resonance curve, three-phase. A change that passes it should say what it added and why; room
+// is found by compressing or dropping what the file holds, not by raising this.
+export const TailleMaximale = 560_000;  // bytes
 
 const TypesMedia = {
   ".svg": "image/svg+xml", ".png": "image/png", ".ico": "image/x-icon", ".webp": "image/webp",
@@ -56,7 +58,15 @@ async function construire(options) {
 }
 
 // The emscripten module's factory, given the WebAssembly's bytes: the module then compiles them
-// and fetches nothing.
+// and fetches nothing. The bytes are held gzipped, then as base64: 158 KB of gzip for 364 KB of
+// WebAssembly, so 211 KB of text in the file instead of 486 KB. Browsers inflate gzip natively
+// (DecompressionStream: Chromium 80, Firefox 113, Safari 16.4; deflate-raw, 18 bytes smaller,
+// would need Chromium 103) and decode base64 natively (Uint8Array.fromBase64 where there is one,
+// else atob). Measured from disk in headless Chromium, the first frame comes about 90 ms sooner
+// than with the plain base64 (web/tools/premiere-image.mjs): half as much text to parse and
+// decode, and the inflating is quicker than the decoding it saves.
+const compresser = (octets) => gzipSync(octets, { level: 9 });
+
 const moduleIntegre = (site) => ({
   name: "module-integre",
   setup(b) {
@@ -65,8 +75,15 @@ const moduleIntegre = (site) => ({
     b.onLoad({ filter: /.*/, namespace: "integre" }, () => ({
       resolveDir: site,
       contents: `import creer from ${JSON.stringify(join(site, "dephasage.mjs"))};
-const binaire = Uint8Array.from(atob(${JSON.stringify(readFileSync(join(site, "dephasage.wasm")).toString("base64"))}), (c) => c.charCodeAt(0));
-export default (options = {}) => creer({ ...options, wasmBinary: binaire });`,
+const texte = ${JSON.stringify(compresser(readFileSync(join(site, "dephasage.wasm"))).toString("base64"))};
+const deBase64 = (t) => {
+  const s = atob(t), octets = new Uint8Array(s.length);
+  for (let k = 0; k < s.length; ++k) octets[k] = s.charCodeAt(k);
+  return octets;
+};
+const comprime = Uint8Array.fromBase64 ? Uint8Array.fromBase64(texte) : deBase64(texte);
+const binaire = new Response(new Blob([comprime]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+export default async (options = {}) => creer({ ...options, wasmBinary: await binaire });`,
     }));
   },
 });

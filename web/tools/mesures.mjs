@@ -11,13 +11,14 @@
 // scripts/readme-figures.py, which writes the README's figures from it.
 
 import { spawn } from "node:child_process";
-import { statSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { join } from "node:path";
 import { createServer } from "node:net";
 import { fileURLToPath } from "node:url";
 
 import { lancerNavigateur } from "../tests/support/navigateur.mjs";
+import { TailleMaximale } from "./fichier-unique.mjs";
 
 const args = process.argv.slice(2);
 const iJson = args.indexOf("--json");
@@ -29,6 +30,21 @@ if (iJson >= 0 && !sortie) {
 const site = args[0] ?? fileURLToPath(new URL("../dist", import.meta.url));
 const mesure = { date: new Date().toISOString(), loadAverage: loadavg()[0], steps: {} };
 const mediane = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// What the single file's bytes hold: the WebAssembly (the longest base64 text of its script), the
+// rest of the script, the faces (the style sheet's fonts), the rest of the style sheet, and the
+// markup with the icon.
+function partiesDuFichierUnique(html) {
+  const octets = (t) => Buffer.byteLength(t);
+  const somme = (ts) => ts.reduce((n, t) => n + octets(t), 0);
+  const scripts = [...html.matchAll(/<script[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+  const styles = [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map((m) => m[1]);
+  const wasm = Math.max(0, ...scripts.flatMap((t) => [...t.matchAll(/"([A-Za-z0-9+/=]{1000,})"/g)].map((m) => octets(m[1]))));
+  const faces = somme(styles.flatMap((t) => [...t.matchAll(/url\(data:font\/[^)]*\)/g)].map((m) => m[0])));
+  const parties = { webAssembly: wasm, scripts: somme(scripts) - wasm, faces, style: somme(styles) - faces };
+  parties.markup = octets(html) - somme(scripts) - somme(styles);
+  return parties;
+}
 
 const portLibre = () => new Promise((ok) => {
   const s = createServer().listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => ok(port)); });
@@ -63,7 +79,10 @@ try {
   console.log(`transferred: ${total} bytes in ${chemins.size} files`, octets);
   const taille = (f) => statSync(join(site, f)).size;
   Object.assign(mesure, { transferred: { total, files: chemins.size, byType: octets },
-    module: taille("dephasage.wasm"), singleFile: taille("dephasage.html") });
+    module: taille("dephasage.wasm"), singleFile: taille("dephasage.html"),
+    singleFileParts: partiesDuFichierUnique(readFileSync(join(site, "dephasage.html"), "utf8")),
+    singleFileLimit: TailleMaximale });
+  console.log(`single file: ${mesure.singleFile} bytes of ${TailleMaximale}`, mesure.singleFileParts);
 
   // Navigation to the first frame: the panels are put on the canvases, then the next frame shows them.
   const premieres = [];
