@@ -116,6 +116,7 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
     case Geste::Triphase:
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 14);
       a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible >= 12 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      break;
     case Geste::Exercice:
       a.cible = h.Entre(0, 3);
       a.valeur = a.cible == 0 ? h.Entre(0, 1000) : h.Entre(0, 2);
@@ -198,6 +199,7 @@ std::string Decrire(const Action& a) {
       else
         o << "RLC"[(a.cible - 3) % 3] << " of phase " << (a.cible - 3) / 3 + 1
           << " := " << ValeurDuComposant((a.cible - 3) % 3 + 1, a.valeur);
+      break;
     case Geste::Exercice:
       if (a.cible == 0)
         o << "exercise " << NomDuTypeTeste(a.valeur) << " seed " << a.valeur << " count 3";
