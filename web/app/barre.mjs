@@ -151,9 +151,9 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
   }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
-    // The schematic's toggle only while there is a circuit to draw.
-    const schema = bascules.find((b) => b.dataset.option === "schematic");
-    if (schema) schema.hidden = !fenetre.circuit().on;
+    // The schematic's and the resonance curve's toggles only while there is a circuit to draw.
+    for (const b of bascules)
+      if (b.dataset.option === "schematic" || b.dataset.option === "resonance-curve") b.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
     triphase.setAttribute("aria-pressed", String(fenetre.triphase().on));
   };

@@ -101,6 +101,33 @@ test("the downloaded picture holds the circuit's schematic as the snapshot tool'
   await page.context().close();
 });
 
+// The toggle "Courbe de résonance" shows while the circuit is on; pressed, the curve stands in the
+// circuit's panel, is kept in the address and the downloaded picture is the tool's with it.
+test("the resonance curve's toggle, its drawing and the downloaded picture as the tool's", async () => {
+  const requete = "circuit=serie&current=on";
+  const page = await ouvrir(navigateur, `?${requete}`, { acceptDownloads: true });
+  const bascule = barre(page).getByRole("button", { name: "Courbe de résonance" });
+  assert.ok(await bascule.isVisible());
+  assert.equal(await bascule.getAttribute("aria-pressed"), "false");
+  await bascule.click();
+  assert.equal(await bascule.getAttribute("aria-pressed"), "true");
+  const courbe = page.getByRole("img", { name: "Courbe de résonance" });
+  assert.ok(await courbe.isVisible());
+  await page.waitForFunction(() => location.search.includes("resonance-curve=on"));
+  const [telechargement] = await Promise.all([
+    page.waitForEvent("download"),
+    barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
+  ]);
+  const image = lirePng(await readFile(await telechargement.path()));
+  const attendue = pngInstantane(`${requete}&resonance-curve=on`);
+  assert.deepEqual([image.largeur, image.hauteur], [attendue.largeur, attendue.hauteur]);
+  assert.ok(image.pixels.equals(attendue.pixels));
+  // Off with the circuit.
+  await barre(page).getByRole("button", { name: "Circuit R, L, C" }).click();
+  assert.equal(await bascule.isVisible(), false);
+  await page.context().close();
+});
+
 test("the copied link reopens the same picture", async () => {
   const page = await ouvrir(navigateur, "?phase-i=100&click=quadrature-av&mean-power=on");
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
