@@ -11,17 +11,6 @@ LigneCommande LigneCourbeResonance() {
   return l;
 }
 
-EntreesCourbeResonance EntreesDeLaCourbe(const TForm1& f) {
-  const GrandeursCircuit g = f.Grandeurs();
-  return {f.Circuit(), g.Tension, g.Pulsation, f.SeparateurDecimal()};
-}
-
-// An exercise that hides the circuit's readouts hides the curve too: its peak would give f₀ away.
-bool CourbeResonanceMontree(const TForm1& f) {
-  return f.Circuit().Actif && f.Options().CourbeResonance && f.Circuit().Branchement != Montage::Compensation &&
-         !f.LecturesMasquees().Contient(LectureCachee::Circuit);
-}
-
 void SuiviCourbeResonance::Suivre(const TForm1& f) {
   const bool montree = CourbeResonanceMontree(f);
   EntreesCourbeResonance e = EntreesDeLaCourbe(f);

@@ -13,12 +13,11 @@
 #include "actions/PanneauLateral.h"
 #include "redraw/Calque.h"
 #include "panels/ResonanceCurve.h"
+#include "window/CourbeResonanceFenetre.h"
 #include "window/TForm1.h"
 
 LigneCommande LigneCourbeResonance();
 
-EntreesCourbeResonance EntreesDeLaCourbe(const TForm1& fenetre);
-bool CourbeResonanceMontree(const TForm1& fenetre);
 
 class SuiviCourbeResonance {
 public:

@@ -1,9 +1,11 @@
 #include "window/Announcements.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/TriphaseReadouts.h"
 #include "texts/Textes.h"
+#include "window/CourbeResonanceFenetre.h"
 #include "window/DescriptionsEcran.h"
 
 Constat ConstatDe(const TForm1& f) {
@@ -17,6 +19,10 @@ Constat ConstatDe(const TForm1& f) {
   if (f.TriphaseActif()) {
     c.couplage = catalogue::triphase::AnnonceCouplage({.couplage = std::string(NomAfficheCouplage(f.Triphase().Branchement))});
     c.equilibre = catalogue::triphase::AnnonceEquilibre({.equilibre = std::string(TexteEquilibre(f.GrandeursTri()))});
+  }
+  if (CourbeResonanceMontree(f)) {
+    c.resonance = DescriptionFondCourbe(EntreesDeLaCourbe(f));
+    std::replace(c.resonance.begin(), c.resonance.end(), '_', ' ');  // "f_0" said "f 0"
   }
   return c;
 }
@@ -47,6 +53,7 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
   if (apres.animation != avant.animation)
     ajouter(texte, std::string(apres.animation ? annonces::AnimationEnMarche() : annonces::AnimationArretee()));
   if (apres.calibres != avant.calibres && !apres.calibres.empty()) ajouter(texte, apres.calibres);
+  if (apres.resonance != avant.resonance && !apres.resonance.empty()) ajouter(texte, apres.resonance);
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }

@@ -22,6 +22,7 @@ struct Constat {
   std::string calibres;  // the calibrated screen's, while an option shows it (DescriptionsEcran.h)
   // The mode "Triphasé"'s coupling and balance as announced, empty while it is off.
   std::string couplage, equilibre;
+  std::string resonance;  // the resonance curve's span and figures, while it is shown
   bool operator==(const Constat&) const = default;
 };
 
@@ -29,7 +30,9 @@ Constat ConstatDe(const TForm1& fenetre);
 
 // Empty when nothing a reader would say changed. Otherwise, in this order and joined by " ; ":
 // the mode "Triphasé" selected in a coupling or left, its load balanced or not, the readouts that
-// changed, the curves shown or hidden, the animation started or stopped, the calibres shown, and after a move of the time cursor its instant with the values there.
+// changed, the curves shown or hidden, the animation started or stopped, the calibres shown, the
+// resonance curve's figures shown or changed (not its point, which the readouts say), and after a
+// move of the time cursor its instant with the values there.
 std::string TexteAnnonce(const Constat& avant, const Constat& apres);
 
 class Annonceur {
