@@ -138,6 +138,7 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.ChoisirLangue = [this](std::string_view code) {
     QTimer::singleShot(0, this, [this, code] { ChangerLangue(code); });
   };
+  commandes.Triphase = [this](bool actif) { ActionDuMenu([this, actif] { form_.ChangerTriphase(form_.Triphase(), actif); }); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {
