@@ -148,8 +148,9 @@ std::string PanneauExercice::Cocher(std::size_t ligne, bool coche) {
 std::string PanneauExercice::repondre(std::string_view texte) {
   SerieExercices& s = SerieDe(fenetre_);
   if (!s.EnCours() || s.Repondu()) return {};
+  // The verdict is the panel's message, read out as it appears; the solution follows it.
   const ::Verdict v = s.Repondre(texte);
-  return v.lue ? v.message + " " + s.EnCours()->solution : v.message;
+  return v.lue ? s.EnCours()->solution : std::string();
 }
 
 std::string PanneauExercice::Saisir(std::size_t ligne, std::string_view texte) {

@@ -81,13 +81,11 @@ private slots:
     QVERIFY(!widget<QWidget>("PaintBox1").accessibleDescription().contains(QStringLiteral("°")));
     QVERIFY(!fenetre_->findChild<QAction*>(QStringLiteral("ActionExerciceSuivant"))->isEnabled());
 
-    if (qEnvironmentVariableIsSet("SHOT")) { QTest::qWait(300); fenetre_->grab().save(qEnvironmentVariable("SHOT") + "-1.png"); }
     QLineEdit& champ = widget<QLineEdit>("ChampReponse");
     champ.setFocus();
     champ.setText(Q(ReelAvecDecimales(*e.valeur + 3, 1, ",")) + QStringLiteral(" °"));
     QTest::keyClick(&champ, Qt::Key_Return);
     QTRY_VERIFY(widget<QLabel>("VerdictExercice").text().startsWith(QStringLiteral("Juste")));
-    if (qEnvironmentVariableIsSet("SHOT")) { QTest::qWait(300); fenetre_->grab().save(qEnvironmentVariable("SHOT") + "-2.png"); }
     QVERIFY(widget<QLabel>("SolutionExercice").isVisible());
     QCOMPARE(widget<QLabel>("SolutionExercice").accessibleDescription(), Q(e.solution));
     QVERIFY(dephasage.text().contains(QStringLiteral("131,8°")));

@@ -6,6 +6,8 @@
 //                          (saisie.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
+//   "Exercices", which starts a series of exercises and ends it, with its panel; kept in the
+//                          address as exercise=KIND&count=N&seed=S
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
@@ -133,6 +135,13 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     return b;
   });
   if (!circuitPlace) barre.append(circuit);
+  const exercices = bouton(textes.Exercices, () => {
+    fenetre.exercices(exercices.getAttribute("aria-pressed") !== "true");
+    apresOption();
+  });
+  exercices.classList.add("bascule");
+  exercices.dataset.option = "exercise";
+  barre.append(exercices);
   if (aPropos) {
     const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
@@ -144,6 +153,7 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     const schema = bascules.find((b) => b.dataset.option === "schematic");
     if (schema) schema.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
+    exercices.setAttribute("aria-pressed", String(fenetre.exercice() !== null));
   };
   montrer();
   return { montrer };

@@ -71,6 +71,8 @@ export async function chargerFenetre() {
     // parallele).
     circuit: () => etat.circuit,
     circuitMode: (mode) => M._dph_circuit_mode(mode),
+    exercices: (actif) => M._dph_exercices(actif ? 1 : 0),
+    exercice: () => JSON.parse(texte(M._dph_exercice())),
     // The side panels as last told ([{shown, rows: one view per row of the disposition's panel}]),
     // and a change on row `ligne` of panel `panneau`: a choice or a box checked, a slider's
     // position, a field's text, a button pressed.
