@@ -47,10 +47,15 @@ bench: deps
 
 # The page in a web browser: the core in WebAssembly (Debian's emscripten) and the static files,
 # gathered in web/dist, with the single file and the service worker (made with esbuild from npm).
-# Its tests compare it with the native snapshot tool, so they build it too.
+# Its tests compare it with the native snapshot tool, so they build it too. Beside it,
+# web/dist/dephasage-scorm.zip for learning platforms, launched with SCORM_LAUNCH (the page's
+# address settings; empty: a series of ten exercises), e.g.
+#   make web SCORM_LAUNCH='exercise=power&count=5&seed=42'
+SCORM_LAUNCH ?=
 web: deps
 	cd web && npm ci --no-audit --no-fund
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build/web -G Ninja -DDEPHASAGE_WERROR=ON
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build/web -G Ninja -DDEPHASAGE_WERROR=ON \
+	  -DDEPHASAGE_SCORM_LANCEMENT='$(SCORM_LAUNCH)'
 	NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
 
 test-web: web

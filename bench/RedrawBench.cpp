@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "Counters.h"
+#include "actions/CommandesCircuit.h"
 
 namespace {
 
@@ -106,6 +107,39 @@ void BM_PasScrollBar1Circuit(benchmark::State& state) { pasAllerRetour(state, &T
 BENCHMARK(BM_PasScrollBar1Circuit);
 void BM_PasScrollBar8Circuit(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar8, true); }
 BENCHMARK(BM_PasScrollBar8Circuit);
+
+// The pulsation with the circuit on and its panel followed as a front-end follows it after each
+// step (its drawing areas that changed drawn again), without and with the resonance curve, whose
+// point moves over its kept background. The schematic, whose values follow the pulsation too, is
+// left out: it is measured with its own option.
+void pasPulsationPanneau(benchmark::State& state, bool courbe, bool schema = false) {
+  FenetreDemarree fenetre;
+  allumerCircuit(fenetre.f);
+  fenetre.f.ChangerOption(OptionAffichage::Schema, schema);
+  fenetre.f.ChangerOption(OptionAffichage::CourbeResonance, courbe);
+  PanneauCircuit panneau(fenetre.f);
+  DessinsPanneau dessins(panneau, Palette{});
+  panneau.Suivre();
+  dessins.Actualiser(true);
+  TScrollBar& barre = fenetre.f.ScrollBar8;
+  int sens = 1;
+  const compteur_allocations::Mesure mesure;
+  for (auto _ : state) {
+    if (barre.Position() + sens > barre.Max || barre.Position() + sens < barre.Min) sens = -sens;
+    barre.SetPosition(barre.Position() + sens);
+    panneau.Suivre();
+    benchmark::DoNotOptimize(dessins.Actualiser(false));
+    benchmark::ClobberMemory();
+  }
+  CompterAllocations(state, mesure);
+  CompterPixels(state, PixelsDesTroisPanneaux);
+}
+void BM_PasScrollBar8CircuitPanneau(benchmark::State& state) { pasPulsationPanneau(state, false); }
+BENCHMARK(BM_PasScrollBar8CircuitPanneau);
+void BM_PasScrollBar8Resonance(benchmark::State& state) { pasPulsationPanneau(state, true); }
+BENCHMARK(BM_PasScrollBar8Resonance);
+void BM_PasScrollBar8CircuitSchema(benchmark::State& state) { pasPulsationPanneau(state, false, true); }
+BENCHMARK(BM_PasScrollBar8CircuitSchema);
 
 // The phase of v with the calibrated screen, or its figure XY: the traces (or the figure) drawn
 // again at each step over their kept background.

@@ -44,7 +44,10 @@ mkdir -p "$docs"
 "$tool" --circuit serie --current on --time 40 --decimal-separator , --png "$docs/schematic-serie.png"
 "$tool" --circuit parallele --components rc --current on --time 40 --decimal-separator , \
   --png "$docs/schematic-parallele.png"
+# The resonance curve at the start values in series, the point at 314 rad/s, a comma separator.
+"$tool" --circuit serie --current on --resonance-curve on --time 40 --decimal-separator , \
+  --png "$docs/resonance-serie.png"
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
   "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png," \
-  "docs/schematic-serie.png, docs/schematic-parallele.png"
+  "docs/schematic-serie.png, docs/schematic-parallele.png, docs/resonance-serie.png"

@@ -25,6 +25,8 @@ packages=(
   time hyperfine python3-matplotlib
   # the browser build and its tests
   emscripten nodejs npm chromium python3
+  # the package for learning platforms (zip), and its manifest checked against its schemas
+  zip libxml2-utils
   # a spreadsheet opens the snapshot tool's CSV into numbers (LibreOffice headless)
   libreoffice-calc-nogui
   # install checks

@@ -32,6 +32,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model/E12Series.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/GrandeursCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Compensation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model/Resonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/Lissajous.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/MesureDephasage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model/NumberText.cpp
@@ -61,6 +62,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/panels/Phasors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/PowerTriangle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panels/ResonanceCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/Scale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panels/SchemaDessin.cpp
@@ -99,6 +101,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/LigneSchema.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/LigneCourbeResonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauxFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauExercice.cpp

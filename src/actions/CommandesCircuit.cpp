@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "actions/LigneCourbeResonance.h"
 #include "actions/LigneSchema.h"
 #include "actions/ReadAction.h"
 #include "actions/Wording.h"
@@ -87,6 +88,7 @@ std::vector<LigneCommande> construireLignes() {
                std::string(catalogue::panneau::BoutonCapacite())});
   l.push_back({G::Dessin, P::Colonne, 0, "TrianglePuissances", "", std::string(catalogue::panneau::NomTriangle()), 0, 0,
                LargeurTriangle, HauteurTriangle});
+  l.push_back(LigneCourbeResonance());
   l.push_back({G::Lectures, P::Colonne, 0, "LecturesCircuit", "", std::string(catalogue::panneau::Lectures())});
   l.push_back({G::Message, P::Colonne, 0, "MessageCircuit", "", std::string(catalogue::panneau::Message())});
   l.push_back(LigneSchema());
@@ -174,6 +176,7 @@ void CommandesCircuit::Suivre() {
   montre_ = c;
   separateurMontre_ = fenetre_.SeparateurDecimal();
   schema_.Suivre(fenetre_);
+  courbe_.Suivre(fenetre_);
 }
 
 VueCommande CommandesCircuit::Vue(std::size_t i) const {
@@ -199,6 +202,7 @@ VueCommande CommandesCircuit::Vue(std::size_t i) const {
       v.actif = CapaciteAPoser(c, fenetre_.Grandeurs()).has_value();
       break;
     case GenreCommande::Dessin:
+      if (l->nom == "CourbeResonance") return courbe_.Vue(fenetre_);
       if (l->nom != "TrianglePuissances") return schema_.Vue(fenetre_);
       v.visible = compensation;
       v.reecriture = dessinTriangle_;
@@ -278,10 +282,14 @@ std::string CommandesCircuit::ChangerFacteur(double facteur) {
   return Changer(c, catalogue::panneau::ValeurFacteur({.valeur = texteFacteur(facteur, fenetre_.SeparateurDecimal())}));
 }
 
-// The drawing areas: the power triangle and the schematic.
+// The drawing areas: the power triangle, the resonance curve and the schematic.
 void CommandesCircuit::Dessiner(std::size_t i, TCanvas& canvas) const {
   const LigneCommande* l = ligneDe(i);
   if (!l || l->genre != GenreCommande::Dessin) return;
+  if (l->nom == "CourbeResonance") {
+    courbe_.Dessiner(fenetre_, canvas);
+    return;
+  }
   if (l->nom != "TrianglePuissances") {
     SuiviSchema::Dessiner(fenetre_, canvas);
     return;

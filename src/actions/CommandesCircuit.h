@@ -9,6 +9,7 @@
 //   in the compensation only: the target power factor's caption, slider (0,80 … 1,00 by
 //   hundredths) and field, and the button that puts in the capacitor it needs
 //   in the compensation only: the power triangle to scale, a drawing area
+//   in series and in parallel with the option "Courbe de résonance": the curve, a drawing area
 //   the circuit's readouts, one line each, and the message of a value refused
 //   the circuit's schematic, a drawing area (actions/LigneSchema.h)
 
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/LigneCourbeResonance.h"
 #include "actions/LigneSchema.h"
 #include "actions/PanneauLateral.h"
 #include "window/TForm1.h"
@@ -45,7 +47,7 @@ public:
   std::string Glisser(std::size_t ligne, int position);
   std::string Saisir(std::size_t ligne, std::string_view texte);
   std::string Presser(std::size_t ligne);
-  // Its drawing areas: the power triangle and the schematic.
+  // Its drawing areas: the power triangle, the resonance curve and the schematic.
   void Dessiner(std::size_t ligne, TCanvas& canvas) const;
 
 private:
@@ -55,6 +57,7 @@ private:
 
   TForm1& fenetre_;
   SuiviSchema schema_;
+  SuiviCourbeResonance courbe_;
   std::string message_;
   int refuse_ = -1;             // the component whose field holds a text refused, while its message shows
   EtatCircuit montre_;          // the values the fields were last written with

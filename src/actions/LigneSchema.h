@@ -4,6 +4,7 @@
 // screen reader in words, and drawn again whenever what it shows changed.
 
 #include <optional>
+#include <string>
 
 #include "actions/PanneauLateral.h"
 #include "panels/SchemaCircuit.h"
@@ -22,4 +23,5 @@ public:
 private:
   std::optional<EntreesSchema> montre_;
   unsigned reecriture_ = 0;
+  std::optional<std::string> description_;  // of montre_, written while it is shown
 };

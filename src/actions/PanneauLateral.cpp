@@ -32,7 +32,10 @@ std::vector<std::size_t> DessinsPanneau::Actualiser(bool tout) {
   for (std::size_t i = 0; i < dessins_.size(); ++i) {
     Dessin& d = dessins_[i];
     if (!d.surface) continue;
-    const unsigned reecriture = panneau_.Vue(i).reecriture;
+    // A hidden area is drawn when it shows: its number has changed since, or it is drawn anew.
+    const VueCommande vue = panneau_.Vue(i);
+    if (!tout && !vue.visible) continue;
+    const unsigned reecriture = vue.reecriture;
     if (!tout && d.dessine && d.reecriture == reecriture && d.contraste == palette_.ContrasteEleve) continue;
     d.surface->RepeintParLeSysteme();
     panneau_.Dessiner(i, d.surface->Canvas);

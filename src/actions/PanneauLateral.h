@@ -92,7 +92,8 @@ public:
 };
 
 // The rasters of a panel's drawing areas, one per row (none for the other rows), each drawn again
-// when its view's reecriture or the palette's contrast changed since it was last drawn.
+// when its view's reecriture or the palette's contrast changed since it was last drawn; a hidden
+// one once it shows.
 class DessinsPanneau {
 public:
   DessinsPanneau(const PanneauLateral& panneau, const Palette& palette);

@@ -8,6 +8,7 @@
 #include "panels/LabelPlacement.h"
 #include "panels/Graticule.h"
 #include "panels/PanelErase.h"
+#include "model/Calibres.h"
 
 namespace {
 
@@ -47,27 +48,41 @@ constexpr std::array<Graduation, 12> Graduations{{
     {"360°", 10, "20", 5},
 }};
 
-void tracerAxeEtLegendes(TCanvas& canvas, std::string_view facteurI, std::string_view facteurP) {
+// The legends of v, i and p (the original's, or with the calibrated screen the units its calibres
+// are written in), each followed by its scale factor where there is one. The power's ends where
+// the original's ends.
+struct Legendes {
+  std::string_view tension, courant, puissance;
+};
+
+void tracerAxeEtLegendes(TCanvas& canvas, const Legendes& legendes, std::string_view facteurI,
+                         std::string_view facteurP) {
   const int largeur = LargeurPanneau(canvas);
   canvas.Pen.Color = clBlack;
   canvas.MoveTo(0, LigneAxe);
   canvas.LineTo(largeur, LigneAxe);
 
   canvas.Font.Color = clBlue;
-  canvas.TextOut(10, 0, catalogue::panneaux::Tension());
+  canvas.TextOut(10, 0, legendes.tension);
   canvas.Font.Color = clRed;
-  ecrireLegende(canvas, 10, 15, catalogue::panneaux::Courant(), facteurI);
+  ecrireLegende(canvas, 10, 15, legendes.courant, facteurI);
   canvas.Font.Color = clGreen;
   // Scaled, the power's legend grows to the left: its end stays inside the panel, where the
   // option's lines are right-aligned.
-  const int xPuissance = facteurP.empty() ? XLegendePuissance
-                                          : XLegendePuissance + canvas.TextWidth(LegendePuissance()) -
-                                                canvas.TextWidth(std::string(LegendePuissance()).append(facteurP));
-  ecrireLegende(canvas, xPuissance, 0, LegendePuissance(), facteurP);
+  const int xPuissance =
+      facteurP.empty() && legendes.puissance == LegendePuissance()
+          ? XLegendePuissance
+          : XLegendePuissance + canvas.TextWidth(LegendePuissance()) -
+                canvas.TextWidth(std::string(legendes.puissance).append(facteurP));
+  ecrireLegende(canvas, xPuissance, 0, legendes.puissance, facteurP);
 
   canvas.Font.Color = clBlack;
   canvas.TextOut(largeur - 30, 252, catalogue::panneaux::Temps());
   canvas.TextOut(largeur - 30, 235, catalogue::panneaux::Angle());
+}
+
+Legendes legendesOriginales() {
+  return {catalogue::panneaux::Tension(), catalogue::panneaux::Courant(), LegendePuissance()};
 }
 
 // The twelve ticks of the time axis with their times and angles, then the title once.
@@ -165,14 +180,19 @@ void tracerProjection(TCanvas& canvas, int ligne, int curseur) {
 
 void InitPaintBox1(TCanvas& canvas, std::string_view facteurI, std::string_view facteurP) {
   EffacerPanneau(canvas);
-  tracerAxeEtLegendes(canvas, facteurI, facteurP);
+  tracerAxeEtLegendes(canvas, legendesOriginales(), facteurI, facteurP);
   tracerGraduation(canvas);
 }
 
 void InitPaintBox1Oscilloscope(TCanvas& canvas, const CalibresEcran& calibres, std::string_view separateur) {
   EffacerPanneau(canvas);
   TracerGraticule(canvas, calibres);
-  tracerAxeEtLegendes(canvas, {}, {});
+  // "v(t) en (mV)", "i(t) en (A)", "p(t) en (kW)": the units the calibres are written in.
+  const auto unite = [&](Voie voie, int n) { return NombreEtUnite(voie, n, separateur).second; };
+  const std::string tension = catalogue::panneaux::TensionEn({.unite = unite(Voie::Tension, calibres.v)}),
+                    courant = catalogue::panneaux::CourantEn({.unite = unite(Voie::Courant, calibres.i)}),
+                    puissance = catalogue::panneaux::PuissanceEn({.unite = unite(Voie::Puissance, calibres.p)});
+  tracerAxeEtLegendes(canvas, {tension, courant, puissance}, {}, {});
   tracerGraduation(canvas, false);
   EcrireCalibres(canvas, calibres, separateur);
 }

@@ -122,6 +122,8 @@ constexpr std::array aidesActions{
                "sin |φ| = b / B", "on"},
     AideAction{"schematic", "on|off", "the option \"Schéma\" (on at start): the circuit's",
                "schematic at the right of the picture while the circuit is on", "off"},
+    AideAction{"resonance-curve", "on|off", "the option \"Courbe de résonance\": I against f in series or",
+               "in parallel (R, L, C), the band f1, f2 and Q, the pulsation's point", "on"},
     AideAction{"marker-v", "N", "the marker of v(t) by hand on column N of the oscillogram,",
                "0 to 512 (after the settings it measures)", "20"},
     AideAction{"marker-i", "N", "the marker of i(t) likewise", "", "300"},

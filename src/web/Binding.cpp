@@ -11,6 +11,7 @@
 
 #include "Binding.h"
 #include "Reglages.h"
+#include "ReglagesClasse.h"
 #include "actions/ReadAction.h"
 #include "window/CommandesCalibres.h"
 
@@ -65,6 +66,15 @@ EMSCRIPTEN_KEEPALIVE void dph_demarrer(const char* separateur, const char* deLAd
 EMSCRIPTEN_KEEPALIVE const char* dph_refus_separateur(const char* valeur, int dejaDonne) {
   return repondre(RefusSeparateur(valeur ? valeur : "", dejaDonne != 0));
 }
+
+// An empty text when the teacher's switch may be used, else the message to show; `bascules` names
+// the bar's toggles.
+EMSCRIPTEN_KEEPALIVE const char* dph_refus_interrupteur(const char* nom, const char* valeur, int dejaDonne,
+                                                        const char* bascules) {
+  return repondre(RefusInterrupteur(nom ? nom : "", valeur ? valeur : "", dejaDonne != 0, bascules ? bascules : ""));
+}
+
+EMSCRIPTEN_KEEPALIVE int dph_est_interrupteur(const char* nom) { return nom && EstUnInterrupteur(nom) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? session->DispositionJson() : "{}"); }
 

@@ -9,6 +9,7 @@
 #include "model/Lissajous.h"
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
+#include "model/Resonance.h"
 #include "window/SchemaFenetre.h"
 
 namespace {
@@ -214,6 +215,23 @@ ordered_json schema(const TForm1& f) {
   return j;
 }
 
+// The option, and the resonance of the circuit as it is wired, whether the option and the circuit
+// are on or not: f₀, f₁, f₂ in Hz, Q read off the band, I₀ in mA at the present voltage; null
+// where the circuit has none (the compensation, a component unchecked, the band in parallel with a
+// coil's resistance).
+ordered_json resonance(const TForm1& f) {
+  const Resonance r = CalculerResonance(f.Circuit(), f.Grandeurs().Tension);
+  const auto facultatif = [](const std::optional<double>& x) { return x ? ordered_json(*x) : ordered_json(nullptr); };
+  ordered_json j;
+  j["on"] = f.Options().CourbeResonance;
+  j["f0"] = facultatif(r.F0);
+  j["f1"] = facultatif(r.F1);
+  j["f2"] = facultatif(r.F2);
+  j["Q"] = facultatif(r.Q);
+  j["I0"] = facultatif(r.I0);
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
@@ -228,6 +246,7 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["oscilloscope"] = oscilloscope(fenetre);
   j["xy"] = xy(fenetre);
   j["schematic"] = schema(fenetre);
+  j["resonance"] = resonance(fenetre);
   if (fenetre.Exercices) fenetre.Exercices->CompleterJson(j);
   return j;
 }

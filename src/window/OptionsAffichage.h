@@ -11,7 +11,7 @@
 
 #include "texts/Textes.h"
 
-enum class OptionAffichage { Puissances, ContrasteEleve, Mesure, Oscilloscope, XY, Schema };
+enum class OptionAffichage { Puissances, ContrasteEleve, Mesure, Oscilloscope, XY, Schema, CourbeResonance };
 
 struct OptionsAffichage {
   bool Puissances = false;      // the mean power on the oscillogram, and P, Q, S, cos φ
@@ -20,6 +20,7 @@ struct OptionsAffichage {
   bool Oscilloscope = false;    // the oscillogram as a calibrated screen: graticule, calibres, peak values
   bool XY = false;              // i(t) against v(t), the ellipse method
   bool Schema = true;           // the circuit's schematic in its panel, while the circuit is on
+  bool CourbeResonance = false;  // the resonance curve in the circuit's panel, in series or in parallel
 
   bool Active(OptionAffichage o) const { return const_cast<OptionsAffichage&>(*this).champ(o); }
   void Activer(OptionAffichage o, bool active) { champ(o) = active; }
@@ -34,6 +35,7 @@ private:
       case OptionAffichage::Oscilloscope: return Oscilloscope;
       case OptionAffichage::XY: return XY;
       case OptionAffichage::Schema: return Schema;
+      case OptionAffichage::CourbeResonance: return CourbeResonance;
     }
     return Puissances;
   }
@@ -56,4 +58,5 @@ inline constexpr std::array DescriptionsOptions{
     DescriptionOption{OptionAffichage::Oscilloscope, catalogue::options::Oscilloscope, "oscilloscope"},
     DescriptionOption{OptionAffichage::XY, catalogue::options::XY, "xy"},
     DescriptionOption{OptionAffichage::Schema, catalogue::options::Schema, "schematic", true},
+    DescriptionOption{OptionAffichage::CourbeResonance, catalogue::options::CourbeResonance, "resonance-curve"},
 };

@@ -74,9 +74,10 @@ struct CasMessage {
 TEST(Adresse, BadSettingsAreRefusedInFrench) {
   const std::string liste =
       "(amplitude, phase-v, phase-i, time, pulsation, current, power, animation, mean-power, high-contrast, measure, "
-      "oscilloscope, xy, schematic, marker-v, marker-i, volts-per-div, amps-per-div, watts-per-div, time-per-div, click, ticks, "
-      "circuit, resistance, inductance, capacitance, coil-resistance, components, voltage, frequency, phase-v-degrees, "
-      "phase-i-degrees, mains, target-power-factor, exercise, count, seed, answer, decimal-separator).";
+      "oscilloscope, xy, schematic, resonance-curve, marker-v, marker-i, volts-per-div, amps-per-div, watts-per-div, "
+      "time-per-div, click, ticks, circuit, resistance, inductance, capacitance, coil-resistance, components, voltage, "
+      "frequency, phase-v-degrees, phase-i-degrees, mains, target-power-factor, exercise, count, seed, answer, "
+      "decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
       {"power", "maybe", "Réglage « power » ignoré : « maybe » n'est pas on ou off."},

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "actions/CommandesCircuit.h"
+#include "controls/SurfaceDessin.h"
+#include "panels/ResonanceCurve.h"
 #include "model/E12Series.h"
 #include "model/SiPrefixes.h"
 #include "window/FenetreSansAffichage.h"
@@ -192,6 +194,69 @@ TEST(LignesCircuit, FieldsFollowTheWindowsSeparator) {
   const unsigned apres = commandes.Vue(ligne("ChampL")).reecriture;
   commandes.Suivre();
   EXPECT_EQ(commandes.Vue(ligne("ChampL")).reecriture, apres);  // nothing changed: left alone
+}
+
+}  // namespace
+
+namespace {
+
+// The resonance curve's drawing as DessinsPanneau asks for it, and as it is drawn from nothing.
+Raster dessinerCourbe(const CommandesCircuit& commandes, const Palette& palette) {
+  SurfaceDessin surface(LargeurCourbeResonance, HauteurCourbeResonance, palette);
+  commandes.Dessiner(ligne("CourbeResonance"), surface.Canvas);
+  return surface.raster();
+}
+Raster courbeNeuve(const TForm1& f, const Palette& palette) {
+  SurfaceDessin surface(LargeurCourbeResonance, HauteurCourbeResonance, palette);
+  TracerCourbeResonance(surface.Canvas, EntreesDeLaCourbe(f));
+  return surface.raster();
+}
+
+// Hidden until the option is on, in series and in parallel only; drawn again at every step of
+// the pulsation, over its kept background, as it would be drawn from nothing; described.
+TEST_F(Panneau, TheResonanceCurveFollowsTheOptionThePulsationAndTheComponents) {
+  EXPECT_FALSE(vue("CourbeResonance").visible);
+  f.ChangerOption(OptionAffichage::CourbeResonance, true);
+  commandes.Suivre();
+  const VueCommande v = vue("CourbeResonance");
+  EXPECT_TRUE(v.visible);
+  EXPECT_EQ(v.texteValeur.rfind("Courbe de résonance, I en fonction de f de 16,78 à 151,0 Hz en échelle logarithmique, "
+                                "plage du curseur de 34,06 à 65,89 Hz : f 0 = 50,33 Hz, I 0 = ",
+                                0),
+            0u)
+      << v.texteValeur;
+  EXPECT_NE(v.texteValeur.find("Q = f 0/(f 2−f 1) = 4,650 ; formule 4,650"), std::string::npos) << v.texteValeur;
+  const Palette palette;
+  Palette contraste;
+  contraste.ContrasteEleve = true;
+  EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  for (const int pas : {1, 2, -40}) {
+    f.ScrollBar8.SetPosition(f.ScrollBar8.Position() + pas);
+    commandes.Suivre();
+    EXPECT_NE(vue("CourbeResonance").reecriture, v.reecriture);
+    EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette)) << pas;
+  }
+  EXPECT_EQ(dessinerCourbe(commandes, contraste), courbeNeuve(f, contraste));
+  EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  commandes.Glisser(ligne("GlissiereC"), vue("GlissiereC").position - 3);
+  commandes.Suivre();
+  EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  f.ScrollBar1.SetPosition(f.ScrollBar1.Position() + 10);  // the voltage: the scale changes
+  commandes.Suivre();
+  EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  commandes.Cocher(ligne("CircuitParallele"), true);
+  commandes.Suivre();
+  EXPECT_TRUE(vue("CourbeResonance").visible);
+  EXPECT_EQ(dessinerCourbe(commandes, palette), courbeNeuve(f, palette));
+  // An exercise that hides the circuit's readouts hides the curve, whose peak would answer it.
+  f.CacherLectures(OrigineMasque::Exercice, {LectureCachee::Circuit});
+  commandes.Suivre();
+  EXPECT_FALSE(vue("CourbeResonance").visible);
+  f.CacherLectures(OrigineMasque::Exercice, {});
+  commandes.Suivre();
+  EXPECT_TRUE(vue("CourbeResonance").visible);
+  commandes.Cocher(ligne("CircuitCompensation"), true);
+  EXPECT_FALSE(vue("CourbeResonance").visible);
 }
 
 }  // namespace

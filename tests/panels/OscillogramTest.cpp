@@ -5,6 +5,7 @@
 #include "../model/StartState.h"
 #include "PanelTestSupport.h"
 #include "model/SampleTables.h"
+#include "model/Calibres.h"
 
 namespace {
 
@@ -182,5 +183,31 @@ TEST(TraceCurseurTemps, CursorAtZeroPaintsOnlyItsColumn) {
   for (int y = 0; y < 501; ++y) {
     ASSERT_TRUE(estDe(r, 0, y, clBlack)) << y;
     for (int x = 1; x < 530; ++x) ASSERT_EQ(r.at(x, y), avant.at(x, y)) << x << ", " << y;
+  }
+}
+
+// With the calibrated screen each legend says the unit its calibre is written in ("2 A/div":
+// "i(t) en (A)"); at the original's units the legends are the original's, where they stand.
+TEST(InitPaintBox1Oscilloscope, LegendsInTheUnitsOfTheCalibres) {
+  struct Cas {
+    double v, i, p;
+    const char *tension, *courant, *puissance;
+    int xPuissance;
+  };
+  const int finPuissance = 360 + largeurTexte("Puissance instantanée p(t) en (W)");
+  const Cas cas[] = {
+      {50, 20e-3, 5, "v(t) en (V)", "i(t) en (mA)", "Puissance instantanée p(t) en (W)", 360},
+      {0.2, 2, 1000, "v(t) en (mV)", "i(t) en (A)", "Puissance instantanée p(t) en (kW)", 0},
+      {100, 5e-6, 2e-3, "v(t) en (V)", "i(t) en (µA)", "Puissance instantanée p(t) en (mW)", 0},
+  };
+  for (const Cas& c : cas) {
+    const CalibresEcran calibres{*IndiceCalibre(Voie::Tension, c.v), *IndiceCalibre(Voie::Courant, c.i),
+                                 *IndiceCalibre(Voie::Puissance, c.p), BaseDeTempsDepart};
+    Oscillogramme o;
+    InitPaintBox1Oscilloscope(o.canvas(), calibres, ",");
+    const int x = c.xPuissance ? c.xPuissance : finPuissance - largeurTexte(c.puissance);
+    EXPECT_TRUE(texteEcrit(o.image(), 10, 0, c.tension, clBlue, 0)) << c.tension;
+    EXPECT_TRUE(texteEcrit(o.image(), 10, 15, c.courant, clRed, 0)) << c.courant;
+    EXPECT_TRUE(texteEcrit(o.image(), x, 0, c.puissance, clGreen, 0)) << c.puissance;
   }
 }

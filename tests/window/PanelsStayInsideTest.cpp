@@ -1,6 +1,6 @@
 // Over random settings of every mode and option (the calibrated screen and its calibres too): every
 // curve, line, marker and text each panel draws stays inside it, and no text of ours overlaps
-// another text.
+// another text; likewise the resonance curve's drawing area in the circuit's panel.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "WindowFixture.h"
 #include "actions/ApplyAction.h"
+#include "actions/LigneCourbeResonance.h"
+#include "controls/SurfaceDessin.h"
 #include "canvas/TraceDessin.h"
 #include "model/EtatCircuit.h"
 
@@ -83,9 +85,12 @@ Reglage tirer(std::mt19937& alea) {
   r.actions.push_back(ChoisirOption{OptionAffichage::Puissances, puissances});
   r.actions.push_back(ChoisirOption{OptionAffichage::Mesure, mesure});
   r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar4, temps});
+  const bool courbe = pile();
+  r.actions.push_back(ChoisirOption{OptionAffichage::CourbeResonance, courbe});
   o << ", amplitude " << amplitude << ", phases " << phaseV << " " << phaseI << ", ω " << pulsation << ", t " << temps
     << ", courant " << courant << ", p " << puissance << ", Puissances " << puissances << ", Mesure " << mesure
-    << (ecran == 1 ? ", Oscilloscope" : ecran == 2 ? ", XY" : "") << ", calibres" << calibres;
+    << (ecran == 1 ? ", Oscilloscope" : ecran == 2 ? ", XY" : "") << ", calibres" << calibres
+    << (courbe ? ", Courbe de résonance" : "");
   r.texte = o.str();
   return r;
 }
@@ -115,6 +120,31 @@ bool dansLePanneau(const TraceDessin& t, int largeur, int hauteur) {
   return t.x0 >= -marge && t.y0 >= -marge && t.x1 <= largeur + marge && t.y1 <= hauteur + marge;
 }
 
+// The resonance curve's area, drawn alone: what leaves it and the texts over one another.
+int verifierCourbe(const TForm1& f, const std::string& reglage) {
+  SurfaceDessin surface(LargeurCourbeResonance, HauteurCourbeResonance, Palette{});
+  JournalDessin journal;
+  surface.Canvas.Journal = &journal;
+  TracerCourbeResonance(surface.Canvas, EntreesDeLaCourbe(f));
+  int echecs = 0;
+  std::vector<const TraceDessin*> textes;
+  for (const TraceDessin& t : journal.traces) {
+    if (!dansLePanneau(t, surface.Width(), surface.Height())) {
+      ADD_FAILURE() << "CourbeResonance: " << decrire(t) << " leaves the area, " << reglage;
+      ++echecs;
+    }
+    if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
+  }
+  for (std::size_t a = 0; a < textes.size(); ++a)
+    for (std::size_t b = a + 1; b < textes.size(); ++b)
+      if (chevauchent(*textes[a], *textes[b])) {
+        ADD_FAILURE() << "CourbeResonance: " << decrire(*textes[a]) << " overlaps " << decrire(*textes[b]) << ", "
+                      << reglage;
+        ++echecs;
+      }
+  return echecs;
+}
+
 class PanneauxTest : public FenetreTest {};
 
 }  // namespace
@@ -140,6 +170,7 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
     f.TraceCurseurTemps();
     for (std::size_t k = 0; k < 3; ++k) (f.*Panneaux[k].boite).Canvas().Journal = nullptr;
 
+    if (CourbeResonanceMontree(f)) echecs += verifierCourbe(f, r.texte);
     for (std::size_t k = 0; k < 3; ++k) {
       const TPaintBox& boite = f.*Panneaux[k].boite;
       const int largeur = boite.Boite.Canvas.raster().Width(), hauteur = boite.Boite.Canvas.raster().Height();

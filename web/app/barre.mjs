@@ -2,6 +2,7 @@
 //   "Enregistrer l'image"  downloads dephasage.png, Panel1 as the page shows it, with the shown
 //                          side panels' drawing areas at its right
 //   "Copier le lien"       the address of the present setting, to the clipboard
+//   "Intégrer…"            the link and the code a course page embeds (enseignant-integrer.mjs)
 //   "Saisir les valeurs…", "Exporter les données (CSV)"   the values typed in and the data out
 //                          (saisie.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
@@ -88,8 +89,8 @@ export function lienDuReglage(requete) {
 // `couleurPanneau` the colour around its canvases at the moment ("Contraste élevé" changes it);
 // `apresOption` shows what an option changed; `annoncer` tells the user the outcome of a command
 // in words; `aPropos` shows the about box, the bar's last entry (F1 anywhere on the page does the
-// same).
-export function construireBarre(barre, fenetre, { panneau, dessins = () => [], couleurPanneau, apresOption, annoncer, aPropos }) {
+// same); `integrer` opens the dialog of the link and code to embed.
+export function construireBarre(barre, fenetre, { panneau, dessins = () => [], couleurPanneau, apresOption, annoncer, aPropos, integrer }) {
   barre.setAttribute("role", "toolbar");
   barre.setAttribute("aria-label", textes.Barre);
 
@@ -106,6 +107,7 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
       annoncer(textes.LienNonCopie({ lien }));
     }
   }));
+  if (integrer) barre.append(bouton(textes.Integrer, integrer));
   ajouterSaisieEtDonnees(barre, fenetre, { bouton, apres: apresOption, annoncer });
 
   // One toggle per display option of the window, in the window's order: a new option of the
@@ -149,9 +151,9 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
   }
   const montrer = () => {
     fenetre.options().forEach((o, index) => bascules[index].setAttribute("aria-pressed", String(o.on)));
-    // The schematic's toggle only while there is a circuit to draw.
-    const schema = bascules.find((b) => b.dataset.option === "schematic");
-    if (schema) schema.hidden = !fenetre.circuit().on;
+    // The schematic's and the resonance curve's toggles only while there is a circuit to draw.
+    for (const b of bascules)
+      if (b.dataset.option === "schematic" || b.dataset.option === "resonance-curve") b.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
     exercices.setAttribute("aria-pressed", String(fenetre.exercice() !== null));
   };

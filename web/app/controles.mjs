@@ -20,11 +20,12 @@ function placer(e, c) {
 }
 
 // What the window may change on any control: disabled (the phase of i and "Opposition de Ph."
-// while the circuit sets them), with the reason in its hint.
-function etat(e, d) {
+// while the circuit sets them), with the reason in its hint. A locked page (actions.verrou)
+// disables every control but the link.
+function etat(e, d, verrou) {
   if (d.hint) e.title = d.hint;
   else e.removeAttribute("title");
-  if (e instanceof HTMLButtonElement) e.disabled = d.enabled === false;
+  if (e instanceof HTMLButtonElement) e.disabled = d.enabled === false || verrou;
 }
 
 function habiller(e, c) {
@@ -67,7 +68,7 @@ function bouton(c, actions) {
   habiller(e, c);
   e.textContent = c.caption;
   e.addEventListener("click", () => actions.bouton(c.index));
-  return { element: e, mettreAJour: (d) => etat(e, d) };
+  return { element: e, mettreAJour: (d) => etat(e, d, actions.verrou) };
 }
 
 // The window's scroll bar, drawn and driven by the page (a native range input steps by its own
@@ -84,7 +85,7 @@ function glissiere(c, actions) {
     element: barre.element,
     mettreAJour: (d) => {
       barre.montrer(d.position);
-      barre.activer(d.enabled !== false);
+      barre.activer(d.enabled !== false && !actions.verrou);
       etat(barre.element, d);
       decrireGlissiere(barre.element, d);
     },
@@ -98,6 +99,7 @@ function caseACocher(c, actions) {
   habiller(e, c);
   const boite = cree("input");
   boite.type = "checkbox";
+  boite.disabled = Boolean(actions.verrou);
   const legende = cree("span");
   legende.textContent = c.caption;
   e.append(boite, legende);

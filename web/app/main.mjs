@@ -8,7 +8,7 @@ import { positionPourTouche } from "./clavier.mjs";
 import { construireControles } from "./controles.mjs";
 import { appliquerRequete, lignesDesMessages, lireRequete, separateurDeLaRequete, suivreAdresse } from "./adresse.mjs";
 import { suivreEcran } from "./ajustement.mjs";
-import { construireBarre } from "./barre.mjs";
+import { construireBarre, lienDuReglage } from "./barre.mjs";
 import { construireCalibres } from "./calibres.mjs";
 import { construireMarqueurs } from "./marqueurs.mjs";
 import { construirePanneauLateral } from "./panneau-lateral.mjs";
@@ -16,11 +16,21 @@ import { chargerFenetre, Etiquette } from "./module.mjs";
 import { suivrePleinEcran } from "./plein-ecran.mjs";
 import { separateurDecimal } from "./separateur.mjs";
 import { montrerMessages } from "./bandeau.mjs";
+import { appliquerInterrupteurs, interrupteursEnRequete, joindre, lireInterrupteurs, verrouiller } from "./enseignant.mjs";
+import { construireIntegrer } from "./enseignant-integrer.mjs";
+import { suivrePlateforme } from "./scorm.mjs";
 
 const fenetre = await chargerFenetre();
 const requete = lireRequete(location.search, fenetre);
 fenetre.demarrer(separateurDecimal(), separateurDeLaRequete(fenetre, requete));
 const disposition = fenetre.disposition();
+// The teacher's switches, out of the query before the window reads it; kept in every address the
+// page writes of its setting.
+const classe = lireInterrupteurs(fenetre, requete);
+if (classe.verrou) verrouiller(fenetre);
+const adresseDuReglage = fenetre.adresse;
+fenetre.adresse = () => joindre(adresseDuReglage(), interrupteursEnRequete(classe));
+const montrerClasse = appliquerInterrupteurs(classe, document);
 
 const zoneClient = document.getElementById("zone-client");
 const boiteMessage = document.getElementById("boite-message");
@@ -58,6 +68,7 @@ function montrer() {
   montrerCalibres();
   montrerMarqueurs();
   montrerPanneaux(drawings);
+  montrerClasse();
   signalerExercice();
   suivre();
 }
@@ -108,6 +119,7 @@ const vues = construireControles(disposition, zoneClient, {
   bouton: evenement(fenetre.bouton),
   etiquette: evenement((index, nom) => fenetre.etiquette(index, Etiquette[nom])),
   positionPourTouche,
+  verrou: classe.verrou,
 });
 
 montrerMarqueurs = construireMarqueurs(vues.get(disposition.markers.box).element, disposition.markers, fenetre, evenement);
@@ -121,7 +133,16 @@ montrerOptions = construireBarre(document.getElementById("barre-page"), fenetre,
   apresOption: montrer,
   annoncer: (texte) => { etatBarre.textContent = texte; },
   aPropos: () => evenement(fenetre.clicFenetre)(),
+  integrer: () => {
+    integrer ??= construireIntegrer({
+      lien: lienDuReglage, adresse: adresseDuReglage, etat: classe,
+      bascules: [...document.querySelectorAll("#barre-page [data-option]")].map((b) => ({ nom: b.dataset.option, texte: b.textContent })),
+      taille: { largeur: disposition.clientWidth, hauteur: disposition.clientHeight + barreTitre.offsetHeight },
+    });
+    integrer();
+  },
 }).montrer;
+let integrer = null;
 
 montrerCalibres = construireCalibres(document.getElementById("barre-page"), document.getElementById("PaintBox1"), fenetre,
   evenement).montrer;
@@ -142,6 +163,7 @@ const panneaux = disposition.sidePanels.map((panneau, k) => {
 montrerPanneaux = (dessins) => panneaux.forEach((p, k) => p.montrer(dessins.filter((d) => d.panel === k).map((d) => d.row)));
 montrerPanneaux(disposition.drawings);
 
+montrerClasse();
 suivreEcran(elementFenetre, document.getElementById("scene"));
 suivrePleinEcran(barreTitre);
 
@@ -209,5 +231,8 @@ window.addEventListener("languagechange", () => fenetre.separateur(separateurDec
 // The window starts with the focus on the first control of its tab order, the first the
 // document holds.
 zoneClient.querySelector("button, input, [tabindex]")?.focus({ preventScroll: true });
+
+// Inside a learning platform, the series' progress goes to it; elsewhere this finds nothing.
+suivrePlateforme();
 
 mesures.pretes = true;

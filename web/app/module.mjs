@@ -28,6 +28,8 @@ export async function chargerFenetre() {
     const n = octets(nom), v = octets(valeur);
     return refusControleOctets(n, n.length, v, v.length);
   };
+  const refusInterrupteur = bornee(M.cwrap("dph_refus_interrupteur", "string", ["string", "string", "number", "string"]));
+  const estInterrupteur = bornee(M.cwrap("dph_est_interrupteur", "number", ["string"]));
   const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
@@ -57,6 +59,10 @@ export async function chargerFenetre() {
     refusControle,
     refusSeparateur: (valeur, dejaDonne) => refusSeparateur(valeur, dejaDonne ? 1 : 0),
     adresse: () => texte(M._dph_adresse()),
+    // The teacher's switches (enseignant.mjs): whether a name is one, and the message for a value
+    // refused ("" when it is taken); `bascules` lists the bar's toggles' names.
+    estInterrupteur: (nom) => estInterrupteur(nom) === 1,
+    refusInterrupteur: (nom, valeur, dejaDonne, bascules) => refusInterrupteur(nom, valeur, dejaDonne ? 1 : 0, bascules),
     options: () => etat.options,
     option: (index, active) => M._dph_option(index, active ? 1 : 0),
     mesure: () => etat.measure,

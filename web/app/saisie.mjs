@@ -82,10 +82,12 @@ function construireFormulaire(fenetre, apres) {
 // download in words.
 export function ajouterSaisieEtDonnees(barre, fenetre, { bouton, apres, annoncer }) {
   let ouvrir = null;
-  barre.append(bouton(textes.SaisirValeurs, () => {
+  const saisir = bouton(textes.SaisirValeurs, () => {
     ouvrir ??= construireFormulaire(fenetre, apres);
     ouvrir();
-  }));
+  });
+  saisir.dataset.saisie = "";  // a locked page disables it (enseignant.mjs)
+  barre.append(saisir);
   barre.append(bouton(textes.ExporterDonnees, () => {
     telecharger(fenetre.csv(), textes.NomDonnees);
     annoncer(textes.DonneesExportees({ nom: textes.NomDonnees }));

@@ -52,7 +52,8 @@ test("bad settings are each reported and skipped; the good ones are applied", as
     "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250.",
     "Réglage « power » ignoré : « maybe » n'est pas on ou off.",
     "Réglage ignoré : « foo » n'est pas un réglage connu (amplitude, phase-v, phase-i, time, pulsation, current, " +
-      "power, animation, mean-power, high-contrast, measure, oscilloscope, xy, schematic, marker-v, marker-i, volts-per-div, " +
+      "power, animation, mean-power, high-contrast, measure, oscilloscope, xy, schematic, resonance-curve, marker-v, marker-i, " +
+      "volts-per-div, " +
       "amps-per-div, watts-per-div, time-per-div, click, ticks, circuit, resistance, inductance, capacitance, " +
       "coil-resistance, components, voltage, frequency, phase-v-degrees, phase-i-degrees, mains, target-power-factor, " +
       "exercise, count, seed, answer, decimal-separator).",

@@ -24,7 +24,7 @@ test("the bar stands above the window and does not cover it", async () => {
   assert.ok(b.y + b.height <= f.y, `bar ends at ${b.y + b.height}, window starts at ${f.y}`);
   const noms = await barre(page).getByRole("button").allInnerTexts();
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
-    "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
+    "Intégrer…", "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
     "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();
@@ -97,6 +97,33 @@ test("the downloaded picture holds the circuit's schematic as the snapshot tool'
   const sans = await telecharger();
   assert.deepEqual([sans.largeur, sans.hauteur], [1097, 513]);
   assert.ok(sans.pixels.equals(pngInstantane(`${requete}&schematic=off`).pixels));
+  await page.context().close();
+});
+
+// The toggle "Courbe de résonance" shows while the circuit is on; pressed, the curve stands in the
+// circuit's panel, is kept in the address and the downloaded picture is the tool's with it.
+test("the resonance curve's toggle, its drawing and the downloaded picture as the tool's", async () => {
+  const requete = "circuit=serie&current=on";
+  const page = await ouvrir(navigateur, `?${requete}`, { acceptDownloads: true });
+  const bascule = barre(page).getByRole("button", { name: "Courbe de résonance" });
+  assert.ok(await bascule.isVisible());
+  assert.equal(await bascule.getAttribute("aria-pressed"), "false");
+  await bascule.click();
+  assert.equal(await bascule.getAttribute("aria-pressed"), "true");
+  const courbe = page.getByRole("img", { name: "Courbe de résonance" });
+  assert.ok(await courbe.isVisible());
+  await page.waitForFunction(() => location.search.includes("resonance-curve=on"));
+  const [telechargement] = await Promise.all([
+    page.waitForEvent("download"),
+    barre(page).getByRole("button", { name: "Enregistrer l'image" }).click(),
+  ]);
+  const image = lirePng(await readFile(await telechargement.path()));
+  const attendue = pngInstantane(`${requete}&resonance-curve=on`);
+  assert.deepEqual([image.largeur, image.hauteur], [attendue.largeur, attendue.hauteur]);
+  assert.ok(image.pixels.equals(attendue.pixels));
+  // Off with the circuit.
+  await barre(page).getByRole("button", { name: "Circuit R, L, C" }).click();
+  assert.equal(await bascule.isVisible(), false);
   await page.context().close();
 });
 

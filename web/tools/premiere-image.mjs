@@ -1,7 +1,7 @@
 // The single file's first frame, as a student gets it: each file given is opened from disk in a
 // new page, turn by turn (so that the machine's load falls on all of them alike), and the time
 // from navigation to the panels put on the canvases is noted; then each file's median, its
-// quartiles, and the medians' difference to the first file. Used to compare two builds of the
+// quartiles, and its difference to the first file in the same turn. Used to compare two builds of the
 // single file in the same run:
 //
 //   node web/tools/premiere-image.mjs [--runs N] A.html [B.html ...]      (default 21 runs)
@@ -43,12 +43,16 @@ try {
       await page.close();
     }
   }
-  const reference = quantile(fichiers[0].durees, 0.5);
+  // On a loaded machine the times drift over the run: the difference to the first file within
+  // each turn, whose median is steadier than the difference of the medians.
+  const signe = (x) => (x >= 0 ? "+" : "") + x.toFixed(1);
   console.log(`${runs} runs each, load average ${loadavg()[0].toFixed(1)}`);
   for (const f of fichiers) {
     const [q1, m, q3] = [0.25, 0.5, 0.75].map((q) => quantile(f.durees, q));
-    console.log(`${f.nom}: first frame median ${m.toFixed(1)} ms (quartiles ${q1.toFixed(1)} … ${q3.toFixed(1)}), ` +
-      `${(m - reference >= 0 ? "+" : "") + (m - reference).toFixed(1)} ms against ${fichiers[0].nom}`);
+    const ecarts = f.durees.map((t, k) => t - fichiers[0].durees[k]);
+    const [e1, e, e3] = [0.25, 0.5, 0.75].map((q) => quantile(ecarts, q));
+    console.log(`${f.nom}: first frame median ${m.toFixed(1)} ms (quartiles ${q1.toFixed(1)} … ${q3.toFixed(1)}); ` +
+      `against ${fichiers[0].nom} in the same turn: median ${signe(e)} ms (quartiles ${signe(e1)} … ${signe(e3)})`);
   }
 } finally {
   await navigateur.close();

@@ -12,15 +12,17 @@ import { fileURLToPath } from "node:url";
 const NomTravailleur = "travailleur.js";
 // Only someone who downloads it needs the single file.
 export const SurDemande = ["dephasage.html"];
+// For a learning platform, never for the page itself (web/tools/scorm.mjs).
+const HorsDuSite = ["dephasage-scorm.zip"];
 const Modele = fileURLToPath(new URL(`../${NomTravailleur}`, import.meta.url));
 
-// The site's files as addresses relative to it, in a stable order; the worker itself and
-// anything a failed write left are not among them.
+// The site's files as addresses relative to it, in a stable order; the worker itself, the
+// package for learning platforms and anything a failed write left are not among them.
 export function fichiersDuSite(site) {
   return readdirSync(site, { recursive: true, withFileTypes: true })
     .filter((e) => e.isFile())
     .map((e) => relative(site, join(e.parentPath ?? e.path, e.name)).split(sep).join("/"))
-    .filter((f) => f !== NomTravailleur && !f.endsWith(".partiel"))
+    .filter((f) => f !== NomTravailleur && !HorsDuSite.includes(f) && !f.endsWith(".partiel"))
     .sort();
 }
 

@@ -1,0 +1,97 @@
+// The teacher's switches of the page's address, read before the page is built and kept in the
+// address the page writes (what each takes, and the messages for what it refuses, are the
+// window's: src/web/ReglagesClasse.h):
+//   bar=off           the bar and the footer left out: the window alone fits the screen
+//   lock=on           the controls shown but not movable: the window's, the markers, the calibres,
+//                     the side panels' and the bar's toggles and form
+//   hide=NAME,NAME    named readouts hidden: out of the page's layout and its accessible tree
+//   options=NAME,…    only these toggles in the bar ("none": no toggle)
+// Absent, a switch changes nothing.
+
+import * as textes from "./textes.mjs";
+
+// Each readout hide= names: the window's controls that show it, or the side panel's readouts.
+export const Lectures = [
+  { nom: "phase-shift", controles: ["Edit2_Dephasage"], texte: textes.MasquerDephasage },
+  { nom: "expressions", controles: ["Edit1_U", "Edit3_I"], texte: textes.MasquerExpressions },
+  { nom: "frequency", controles: ["Edit4_freq", "Edit5_T"], texte: textes.MasquerFrequence },
+  { nom: "circuit", panneau: "panneau-circuit", texte: textes.MasquerCircuit },
+];
+const AucuneBascule = "none";
+
+export const Depart = Object.freeze({ barre: true, verrou: false, masquees: [], bascules: null });
+
+// The names of the bar's toggles, in its order: one per display option of the window, and the
+// circuit's before the schematic's, or last (barre.mjs).
+export function nomsDesBascules(fenetre) {
+  const noms = fenetre.options().map((o) => o.action);
+  const schema = noms.indexOf("schematic");
+  noms.splice(schema < 0 ? noms.length : schema, 0, "circuit");
+  return noms;
+}
+
+// Takes the switches out of the query's pairs (the window reads the rest), each checked by the
+// window; a refused one is reported in the query's messages and changes nothing.
+export function lireInterrupteurs(fenetre, requete) {
+  const etat = { ...Depart };
+  const donnes = new Set();
+  const bascules = nomsDesBascules(fenetre);
+  requete.paires = requete.paires.filter(([nom, valeur]) => {
+    if (!fenetre.estInterrupteur(nom)) return true;
+    const message = fenetre.refusInterrupteur(nom, valeur, donnes.has(nom), bascules.join(", "));
+    donnes.add(nom);
+    if (message) requete.messages.push(message);
+    else if (nom === "bar") etat.barre = valeur === "on";
+    else if (nom === "lock") etat.verrou = valeur === "on";
+    else if (nom === "hide") etat.masquees = Lectures.map((l) => l.nom).filter((n) => valeur.split(",").includes(n));
+    else etat.bascules = bascules.filter((n) => valeur.split(",").includes(n));
+    return false;
+  });
+  return etat;
+}
+
+// The switches as the address writes them: only those that differ from the start.
+export function interrupteursEnRequete({ barre, verrou, masquees, bascules }) {
+  const paires = [];
+  if (!barre) paires.push("bar=off");
+  if (verrou) paires.push("lock=on");
+  if (masquees.length) paires.push(`hide=${masquees.join(",")}`);
+  if (bascules) paires.push(`options=${bascules.length ? bascules.join(",") : AucuneBascule}`);
+  return paires.join("&");
+}
+
+export const joindre = (...requetes) => requetes.filter(Boolean).join("&");
+
+// Locked, the window's face takes no change of the setting from the page (the address's settings
+// are applied before, through reglage()); the elements show it after each event (montrer below).
+export function verrouiller(fenetre) {
+  const rien = () => {};
+  for (const m of ["glissiere", "caseACocher", "bouton", "option", "circuitMode", "commandePanneau", "marqueur",
+    "calibre", "toucheCalibre", "secteur"]) fenetre[m] = rien;
+  fenetre.saisir = () => "";
+}
+
+const cacher = (e) => { e.hidden = true; e.style.display = "none"; };
+
+// What the switches change on the page, again after each event, since the window's record and the
+// bar's own update show and enable elements anew.
+export function appliquerInterrupteurs(etat, document) {
+  const lectures = Lectures.filter((l) => etat.masquees.includes(l.nom));
+  const selecteurs = lectures.flatMap((l) => (l.controles ?? []).map((c) => `[data-controle="${c}"]`)
+    .concat(l.panneau ? [`#${l.panneau} output`] : []));
+  const barre = document.getElementById("barre-page");
+  return () => {
+    if (!etat.barre) for (const e of document.querySelectorAll("#entete-page, .pied")) cacher(e);
+    for (const e of selecteurs.length ? document.querySelectorAll(selecteurs.join(", ")) : []) cacher(e);
+    if (etat.bascules) {
+      for (const b of barre.querySelectorAll("[data-option]"))
+        if (!etat.bascules.includes(b.dataset.option)) cacher(b);
+    }
+    if (etat.verrou) {
+      for (const e of document.querySelectorAll(
+        "#barre-page .bascule, .groupe-calibres button, [data-saisie], section[id^='panneau-'] :is(input, button)"))
+        e.disabled = true;
+      for (const p of document.querySelectorAll(".poignee-marqueur")) p.setAttribute("aria-disabled", "true");
+    }
+  };
+}
