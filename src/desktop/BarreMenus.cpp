@@ -138,7 +138,7 @@ void BarreMenus::AjouterExercices() {
       if (commandes_.Exercice) commandes_.Exercice(a);
     };
   };
-  QString lettresPrises = QStringLiteral("snt");
+  QString lettresPrises = QStringLiteral("sngt");  // the letters of the items after the kinds
   const auto& types = TypesExercices();
   for (std::size_t k = 0; k < types.size(); ++k) {
     QAction* action = menu->addAction(AvecRaccourciClavier(EnQString(types[k].nom()), lettresPrises));
@@ -153,7 +153,7 @@ void BarreMenus::AjouterExercices() {
   QMenu* nombres = menu->addMenu(EnQString(catalogue::bureau::NombreExercices()));
   nombres->setObjectName(QStringLiteral("MenuNombreExercices"));
   for (const int n : NombresProposes) {
-    QAction* action = nombres->addAction(QString::number(n));
+    QAction* action = nombres->addAction(QStringLiteral("&") + QString::number(n));
     action->setObjectName(QStringLiteral("NombreExercices-") + QString::number(n));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, agir(ReglerSerie{ReglerSerie::Champ::Nombre, std::uint64_t(n)}));

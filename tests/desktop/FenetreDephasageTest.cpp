@@ -250,8 +250,10 @@ private slots:
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     const QWidget& circuit = widget<QWidget>("PanneauCircuit");  // hidden while the circuit is off
+    const QWidget& exercice = widget<QWidget>("PanneauExercice");  // hidden while no series runs
     do {
-      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w))
+      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w) &&
+          !exercice.isAncestorOf(w))
         chaine << w->objectName();
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));
@@ -585,7 +587,7 @@ private slots:
     QStringList titres;
     for (const QAction* a : widget<QMenuBar>("BarreMenus").actions()) titres << a->text();
     QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("&Réglages"),
-                                  QStringLiteral("A&ide")}));
+                                  QStringLiteral("&Exercices"), QStringLiteral("A&ide")}));
     const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
     QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
     QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));

@@ -81,8 +81,8 @@ function signalerExercice() {
   const texte = JSON.stringify(progression);
   if (texte === exerciceSignale) return;
   exerciceSignale = texte;
+  // A series ended tells nothing more: its last score stands.
   if (progression) window.dispatchEvent(new CustomEvent("dephasage-exercice", { detail: progression }));
-  else window.dispatchEvent(new CustomEvent("dephasage-exercice", { detail: { kind: null } }));
 }
 
 function executer(demande) {

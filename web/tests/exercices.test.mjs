@@ -64,7 +64,8 @@ test("a teacher's link gives the tool's series; the readouts hidden, the answer 
   assert.equal(await page.evaluate(() => location.search), "?exercise=phase&count=3&seed=42");
   await bascule(page).click();
   assert.ok(await panneau(page).isHidden());
-  assert.deepEqual(await page.evaluate(() => window.recus.at(-1)), { kind: null });
+  assert.equal(await page.evaluate(() => window.dephasage.exercice()), null);
+  assert.equal(await page.evaluate(() => window.recus.at(-1).finished), true);
   assert.deepEqual(page.erreurs, []);
   await page.context().close();
 });
