@@ -22,11 +22,12 @@ const AucuneBascule = "none";
 export const Depart = Object.freeze({ barre: true, verrou: false, masquees: [], bascules: null });
 
 // The names of the bar's toggles, in its order: one per display option of the window, and the
-// circuit's before the schematic's, or last (barre.mjs).
+// circuit's before the schematic's, or last; the exercises' after them (barre.mjs).
 export function nomsDesBascules(fenetre) {
   const noms = fenetre.options().map((o) => o.action);
   const schema = noms.indexOf("schematic");
   noms.splice(schema < 0 ? noms.length : schema, 0, "circuit");
+  noms.push("exercise");
   return noms;
 }
 

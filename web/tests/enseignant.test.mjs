@@ -68,7 +68,7 @@ test("refused switches get the window's messages and change nothing", async () =
     "Réglage « lock » ignoré : « yes » n'est pas on ou off.",
     "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, expressions, frequency, circuit.",
     "Réglage « options » ignoré : « nope » n'est pas l'un des noms mean-power, high-contrast, " +
-      "measure, oscilloscope, xy, circuit, schematic, resonance-curve, none.",
+      "measure, oscilloscope, xy, circuit, schematic, resonance-curve, exercise, none.",
     "Réglage « bar » ignoré : donné deux fois (une seule fois suffit).",
   ]);
   assert.equal(await controle(page, "Edit1_U").isVisible(), true);
@@ -95,7 +95,7 @@ test("\"Intégrer…\" writes the link and the frame's code for the boxes checke
   await boite.getByRole("checkbox", { name: "Déphasage", exact: true }).check();
   await boite.getByRole("checkbox", { name: "XY (Lissajous)" }).uncheck();
   const attendu = new URL("?amplitude=150&bar=off&lock=on&hide=phase-shift&options=mean-power,high-contrast," +
-    "measure,oscilloscope,circuit,schematic,resonance-curve", adresseDuSite).href;
+    "measure,oscilloscope,circuit,schematic,resonance-curve,exercise", adresseDuSite).href;
   assert.equal(await lien.inputValue(), attendu);
   const texte = await code.inputValue();
   assert.match(texte, /^<iframe src="[^"]+" width="\d+" height="\d+" title="Déphasage" style="border: 0" allow="fullscreen"><\/iframe>$/);
