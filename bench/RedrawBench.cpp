@@ -118,7 +118,8 @@ void pasPulsationPanneau(benchmark::State& state, bool courbe, bool schema = fal
   fenetre.f.ChangerOption(OptionAffichage::Schema, schema);
   fenetre.f.ChangerOption(OptionAffichage::CourbeResonance, courbe);
   PanneauCircuit panneau(fenetre.f);
-  DessinsPanneau dessins(panneau, Palette{});
+  const Palette palette;  // the surfaces' canvases keep it
+  DessinsPanneau dessins(panneau, palette);
   panneau.Suivre();
   dessins.Actualiser(true);
   TScrollBar& barre = fenetre.f.ScrollBar8;

@@ -38,7 +38,7 @@ ROWS = [
     ("circuit on: ScrollBar1 moved by one", AMPLITUDE + CIRCUIT),
     ("circuit on: ScrollBar8 moved by one", PULSATION + CIRCUIT),
     ("circuit on: animation tick", TICK + CIRCUIT),
-    ("circuit on: ScrollBar8 step, its panel followed", PULSATION + CIRCUIT + "Panneau"),
+    ("circuit on: ScrollBar8, its panel followed", PULSATION + CIRCUIT + "Panneau"),
     ("\"Courbe de résonance\" on: the same", PULSATION + "Resonance"),
     ("\"Schéma\" on: the same", PULSATION + CIRCUIT + "Schema"),
     ("\"Oscilloscope\" on: ScrollBar2 moved by one", STEP + "Oscilloscope"),
@@ -129,8 +129,7 @@ def main():
             (f"{prefix}animation tick / floor", ns[TICK + suffix] / floor, 1.5, "max"),
             (f"{prefix}ScrollBar2 step / floor", ns[STEP + suffix] / floor, 2.5, "max"),
         ]
-    checks.append(("\"Courbe de résonance\" on: ScrollBar8 step / floor", ns[PULSATION + "Resonance"] / floor, 3,
-                   "max"))
+    checks.append(("resonance curve on: ScrollBar8 step / floor", ns[PULSATION + "Resonance"] / floor, 3, "max"))
     for c in CURVES:
         checks.append((f"QPainter peer / full redraw ({CURVES[c]})",
                        ns[f"BM_PairQPainter/courbes:{c}"] / ns[f"BM_RedessinComplet/courbes:{c}"], 3, "min"))

@@ -81,6 +81,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeRLC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/SchemaFenetre.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/CourbeResonanceFenetre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/OptionsAffichage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/Accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/LecturesMasquees.cpp

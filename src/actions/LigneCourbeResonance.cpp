@@ -1,7 +1,5 @@
 #include "actions/LigneCourbeResonance.h"
 
-#include <algorithm>
-
 #include "texts/Textes.h"
 
 LigneCommande LigneCourbeResonance() {
@@ -9,18 +7,8 @@ LigneCommande LigneCourbeResonance() {
                   std::string(catalogue::panneau::NomCourbe())};
   l.largeur = LargeurCourbeResonance;
   l.hauteur = HauteurCourbeResonance;
+  l.garde = true;
   return l;
-}
-
-EntreesCourbeResonance EntreesDeLaCourbe(const TForm1& f) {
-  const GrandeursCircuit g = f.Grandeurs();
-  return {f.Circuit(), g.Tension, g.Pulsation, f.SeparateurDecimal()};
-}
-
-// An exercise that hides the circuit's readouts hides the curve too: its peak would give f₀ away.
-bool CourbeResonanceMontree(const TForm1& f) {
-  return f.Circuit().Actif && f.Options().CourbeResonance && f.Circuit().Branchement != Montage::Compensation &&
-         !f.LecturesMasquees().Contient(LectureCachee::Circuit);
 }
 
 void SuiviCourbeResonance::Suivre(const TForm1& f) {
@@ -54,14 +42,16 @@ VueCommande SuiviCourbeResonance::Vue(const TForm1& f) const {
 
 void SuiviCourbeResonance::Dessiner(const TForm1& f, TCanvas& canvas) const {
   const EntreesCourbeResonance e = EntreesDeLaCourbe(f);
-  Raster& r = canvas.raster();
+  const Raster& r = canvas.raster();
   CleFond cle{e.circuit, e.tension, e.separateur, canvas.palette(), r.Width(), r.Height()};
-  if (cleFond_ && *cleFond_ == cle) {
-    std::copy_n(fond_.data(), static_cast<std::size_t>(r.Width()) * static_cast<std::size_t>(r.Height()), r.data());
+  if (fond_ && cleFond_ && *cleFond_ == cle) {
+    fond_->Poser(canvas);
   } else {
     disposition_ = DisposerCourbe(e, r.Width(), r.Height());
     TracerFondCourbe(canvas, e, disposition_);
-    fond_ = r;
+    if (!fond_ || !cleFond_ || cleFond_->largeur != cle.largeur || cleFond_->hauteur != cle.hauteur)
+      fond_ = std::make_unique<ImageGardee>(r.Width(), r.Height());
+    fond_->Garder(canvas);
     cleFond_ = std::move(cle);
   }
   TracerPointCourbe(canvas, e, disposition_);

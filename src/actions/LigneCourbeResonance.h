@@ -3,19 +3,21 @@
 // draws (panels/ResonanceCurve.h), shown while the option "Courbe de résonance" is on with the
 // circuit in series or in parallel, described to a screen reader, and drawn again whenever what
 // it shows changed. Its background is kept between two drawings: a step of the pulsation alone
-// copies it back and moves the point.
+// puts it back where the point and its line were (the whole of it on a wiped area) and moves the
+// point; the area is not wiped before it is drawn again.
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "actions/PanneauLateral.h"
-#include "canvas/Raster.h"
+#include "redraw/Calque.h"
 #include "panels/ResonanceCurve.h"
+#include "window/CourbeResonanceFenetre.h"
 #include "window/TForm1.h"
 
 LigneCommande LigneCourbeResonance();
 
-EntreesCourbeResonance EntreesDeLaCourbe(const TForm1& fenetre);
-bool CourbeResonanceMontree(const TForm1& fenetre);
 
 class SuiviCourbeResonance {
 public:
@@ -39,6 +41,6 @@ private:
   std::string description_;  // what a screen reader says of it, written when it changes
   std::string descriptionFond_;  // its first part, of the curve alone
   mutable std::optional<CleFond> cleFond_;
-  mutable Raster fond_{1, 1};
+  mutable std::unique_ptr<ImageGardee> fond_;
   mutable DispositionCourbe disposition_;
 };

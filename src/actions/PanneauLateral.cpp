@@ -37,7 +37,8 @@ std::vector<std::size_t> DessinsPanneau::Actualiser(bool tout) {
     if (!tout && !vue.visible) continue;
     const unsigned reecriture = vue.reecriture;
     if (!tout && d.dessine && d.reecriture == reecriture && d.contraste == palette_.ContrasteEleve) continue;
-    d.surface->RepeintParLeSysteme();
+    if (!(panneau_.Lignes()[i].garde && d.dessine && !tout && d.contraste == palette_.ContrasteEleve))
+      d.surface->RepeintParLeSysteme();
     panneau_.Dessiner(i, d.surface->Canvas);
     d.reecriture = reecriture;
     d.contraste = palette_.ContrasteEleve;

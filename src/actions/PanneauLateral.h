@@ -39,6 +39,9 @@ struct LigneCommande {
   int positions = 0;          // a slider's: 0 … positions − 1
   int pasPage = 0;            // a slider's page step
   int largeur = 0, hauteur = 0;  // a drawing area's, in pixels
+  // A drawing area drawn again over its last picture, not wiped first: its drawing puts back
+  // what it changes (a kept background under a moving point).
+  bool garde = false;
 };
 
 // The panel itself and its group (empty titles: no group).

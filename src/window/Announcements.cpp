@@ -1,8 +1,10 @@
 #include "window/Announcements.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "texts/Textes.h"
+#include "window/CourbeResonanceFenetre.h"
 #include "window/DescriptionsEcran.h"
 
 Constat ConstatDe(const TForm1& f) {
@@ -13,6 +15,10 @@ Constat ConstatDe(const TForm1& f) {
   c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
   c.calibres = PhraseCalibres(f);
+  if (CourbeResonanceMontree(f)) {
+    c.resonance = DescriptionFondCourbe(EntreesDeLaCourbe(f));
+    std::replace(c.resonance.begin(), c.resonance.end(), '_', ' ');  // "f_0" said "f 0"
+  }
   return c;
 }
 
@@ -39,6 +45,7 @@ std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
   if (apres.animation != avant.animation)
     ajouter(texte, std::string(apres.animation ? annonces::AnimationEnMarche() : annonces::AnimationArretee()));
   if (apres.calibres != avant.calibres && !apres.calibres.empty()) ajouter(texte, apres.calibres);
+  if (apres.resonance != avant.resonance && !apres.resonance.empty()) ajouter(texte, apres.resonance);
   if (apres.positionT != avant.positionT) ajouter(texte, apres.instant);
   return texte;
 }

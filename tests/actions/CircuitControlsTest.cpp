@@ -260,3 +260,32 @@ TEST_F(Panneau, TheResonanceCurveFollowsTheOptionThePulsationAndTheComponents) {
 }
 
 }  // namespace
+
+// In the panel's drawing areas, the curve is drawn over its last picture, not wiped first: after
+// every step, change of the components and of the contrast, the area holds what drawing it from
+// nothing gives.
+TEST_F(Panneau, TheResonanceCurveDrawnOverItsLastPictureIsTheSameAsAnew) {
+  f.ChangerOption(OptionAffichage::CourbeResonance, true);
+  Palette palette;
+  PanneauCircuit panneau(f);
+  DessinsPanneau dessins(panneau, palette);
+  const std::size_t i = ligne("CourbeResonance");
+  const auto memeQueNeuve = [&](const char* cas) {
+    panneau.Suivre();
+    dessins.Actualiser();
+    EXPECT_EQ(dessins.Surface(i)->raster(), courbeNeuve(f, palette)) << cas;
+  };
+  memeQueNeuve("start");
+  for (const int position : {315, 316, 214, 414, 300}) {
+    f.ScrollBar8.SetPosition(position);
+    memeQueNeuve("pulsation");
+  }
+  commandes.Glisser(ligne("GlissiereR"), vue("GlissiereR").position + 4);
+  memeQueNeuve("R");
+  f.ScrollBar8.SetPosition(320);
+  memeQueNeuve("pulsation after R");
+  palette.ContrasteEleve = true;
+  memeQueNeuve("contrast");
+  f.ScrollBar8.SetPosition(330);
+  memeQueNeuve("pulsation in contrast");
+}

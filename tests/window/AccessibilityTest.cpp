@@ -101,6 +101,17 @@ TEST_F(FenetreTest, AnnouncementSaysWhatTheUsersChangeChanged) {
   EXPECT_EQ(annonce([&] { f.BtnTracer_Courbes.Click(); }), "");  // nothing changed: nothing said
   EXPECT_EQ(annonce([&] { f.CheckBoxAuto.Click(); }), "Animation en marche");
   EXPECT_EQ(annonce([&] { f.CheckBoxAuto.Click(); }), "Animation arrêtée");
+  // The resonance curve: its figures when it shows and when they change, not at a step of the
+  // pulsation, whose readouts say the point.
+  EtatCircuit c = f.Circuit();
+  c.ChangerMode(ModeCircuit::Serie);
+  f.ChangerCircuit(c);
+  const std::string courbe = annonce([&] { f.ChangerOption(OptionAffichage::CourbeResonance, true); });
+  EXPECT_EQ(courbe.rfind("Courbe de résonance, I en fonction de f de 16.78 à 151.0 Hz", 0), 0u) << courbe;
+  EXPECT_NE(courbe.find("f 0 = 50.33 Hz"), std::string::npos) << courbe;
+  EXPECT_EQ(annonce([&] { f.ScrollBar8.SetPosition(300); }).find("Courbe de résonance"), std::string::npos);
+  c.R = 100;
+  EXPECT_NE(annonce([&] { f.ChangerCircuit(c); }).find("Q = f 0/(f 2−f 1) = 3.162"), std::string::npos);
 }
 
 // One announcement per change while the animation is off; with it on, at most one a second, and
