@@ -306,6 +306,7 @@ void PoserEnonce(TForm1& f, const Enonce& e) {
   for (const DescriptionOption& d : DescriptionsOptions)
     if (d.option != OptionAffichage::ContrasteEleve) f.ChangerOption(d.option, d.depart);
   for (const Voie v : {Voie::Tension, Voie::Courant, Voie::Puissance, Voie::Temps}) f.ChoisirCalibre(v, std::nullopt);
+  f.ChangerTriphase(f.Triphase(), false);
   f.ChangerCircuit(EtatCircuit{});
   f.CheckBoxAuto.SetChecked(false);
   f.Btn_Init.Click();

@@ -3,7 +3,9 @@
 //   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Exporter les données
 //                (CSV)…", "Quitter" (Ctrl+Q)
 //   "Affichage"  one checkable item per display option of the window ("Puissances", …), then
-//                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off
+//                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, the
+//                calibres' steps, and "Triphasé", which turns the three-phase mode on (in its last
+//                coupling) and off
 //   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
 //                and "Secteur 120 V – 60 Hz"
 //   "Exercices"  one item per kind of exercise, which starts a series of it; "Suivant" (Ctrl+N),
@@ -33,6 +35,7 @@ public:
     std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, Quitter, SaisirValeurs, APropos;
     std::function<void(Secteur)> ChoisirSecteur;
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
+    std::function<void(bool)> Triphase;                   // "Affichage" > "Triphasé", on or off
     std::function<void(const Action&)> Exercice;           // "Exercices" > its items, as actions
     std::function<void()> GraineExercices;                 // "Exercices" > "Graine de la série…"
   };
@@ -41,7 +44,7 @@ public:
 
   // Checks the option items as the window's options stand; called after every change of them.
   void MontrerOptions();
-  // Checks "Circuit R, L, C" as the window's circuit stands.
+  // Checks "Circuit R, L, C" and "Triphasé" as the window's mode stands.
   void MontrerCircuit();
   // Checks the kind and the length of the series running, enables "Suivant" and "Terminer".
   void MontrerExercices();
@@ -60,6 +63,7 @@ private:
   Commandes commandes_;
   std::vector<std::pair<OptionAffichage, QAction*>> options_;
   QAction* circuit_ = nullptr;
+  QAction* triphase_ = nullptr;
   QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
   std::vector<QAction*> typesExercices_, nombresExercices_;
   QAction *suivant_ = nullptr, *terminer_ = nullptr;

@@ -140,6 +140,7 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.SaisirValeurs = [this] { SaisirValeurs(); };
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
+  commandes.Triphase = [this](bool actif) { ActionDuMenu([this, actif] { form_.ChangerTriphase(form_.Triphase(), actif); }); };
   commandes.Exercice = [this](const Action& a) { ActionExercice([this, &a] { AppliquerAction(form_, a); }); };
   commandes.GraineExercices = [this] { DemanderGraine(); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);

@@ -250,10 +250,11 @@ private slots:
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     const QWidget& circuit = widget<QWidget>("PanneauCircuit");  // hidden while the circuit is off
-    const QWidget& exercice = widget<QWidget>("PanneauExercice");  // hidden while no series runs
+    const QWidget& triphase = widget<QWidget>("PanneauTriphase");  // and while the mode is off
+    const QWidget& exercice = widget<QWidget>("PanneauExercice");  // and while no series runs
     do {
       if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w) &&
-          !exercice.isAncestorOf(w))
+          !triphase.isAncestorOf(w) && !exercice.isAncestorOf(w))
         chaine << w->objectName();
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));

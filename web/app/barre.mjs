@@ -7,6 +7,7 @@
 //                          (saisie.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
+//   "Triphasé", which turns the three-phase mode on (in its last coupling) and off, with its panel
 //   "Exercices", which starts a series of exercises and ends it, with its panel; kept in the
 //                          address as exercise=KIND&count=N&seed=S
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
@@ -137,6 +138,14 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     return b;
   });
   if (!circuitPlace) barre.append(circuit);
+  // Last of the toggles, so that the others keep their places.
+  const triphase = bouton(textes.Triphase, () => {
+    fenetre.triphaseActif(!fenetre.triphase().on);
+    apresOption();
+  });
+  triphase.classList.add("bascule");
+  triphase.dataset.option = "three-phase";
+  barre.append(triphase);
   const exercices = bouton(textes.Exercices, () => {
     fenetre.exercices(exercices.getAttribute("aria-pressed") !== "true");
     apresOption();
@@ -155,6 +164,7 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     for (const b of bascules)
       if (b.dataset.option === "schematic" || b.dataset.option === "resonance-curve") b.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
+    triphase.setAttribute("aria-pressed", String(fenetre.triphase().on));
     exercices.setAttribute("aria-pressed", String(fenetre.exercice() !== null));
   };
   montrer();
