@@ -26,7 +26,6 @@ test("the bar stands above the window and does not cover it", async () => {
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
     "Intégrer…", "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
     "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "Triphasé",
-    "Exercices",
     "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();

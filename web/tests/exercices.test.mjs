@@ -70,10 +70,8 @@ test("a teacher's link gives the tool's series; the readouts hidden, the answer 
   await page.context().close();
 });
 
-test("the toggle starts a series with a seed of its own each time", async () => {
-  const page = await ouvrir(navigateur);
-  assert.ok(await panneau(page).isHidden());
-  await bascule(page).click();
+test("without a seed, a series has one of its own, written in the address", async () => {
+  const page = await ouvrir(navigateur, "?exercise=phase");
   assert.ok(await panneau(page).isVisible());
   const { seed, kind } = await page.evaluate(() => window.dephasage.exercice());
   assert.equal(kind, "phase");
