@@ -8,6 +8,8 @@
 //                coupling) and off
 //   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
 //                and "Secteur 120 V – 60 Hz"
+//   "Exercices"  one item per kind of exercise, which starts a series of it; "Suivant" (Ctrl+N),
+//                the series' length (5, 10, 20), "Graine de la série…", "Terminer"
 //   "Langue"     one item per language of the catalogue, in its own name ("Deutsch"), the
 //                current one checked
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
@@ -38,6 +40,8 @@ public:
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
     std::function<void(std::string_view code)> ChoisirLangue;  // "Langue"
     std::function<void(bool)> Triphase;                   // "Affichage" > "Triphasé", on or off
+    std::function<void(const Action&)> Exercice;           // "Exercices" > its items, as actions
+    std::function<void()> GraineExercices;                 // "Exercices" > "Graine de la série…"
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -46,12 +50,15 @@ public:
   void MontrerOptions();
   // Checks "Circuit R, L, C" and "Triphasé" as the window's mode stands.
   void MontrerCircuit();
+  // Checks the kind and the length of the series running, enables "Suivant" and "Terminer".
+  void MontrerExercices();
 
 private:
   void AjouterFichier();
   void AjouterAffichage();
   void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterReglages();
+  void AjouterExercices();
   void AjouterLangue();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
@@ -63,4 +70,6 @@ private:
   QAction* circuit_ = nullptr;
   QAction* triphase_ = nullptr;
   QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
+  std::vector<QAction*> typesExercices_, nombresExercices_;
+  QAction *suivant_ = nullptr, *terminer_ = nullptr;
 };
