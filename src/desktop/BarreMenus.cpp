@@ -183,6 +183,8 @@ void BarreMenus::MontrerExercices() {
   for (std::size_t k = 0; k < nombresExercices_.size(); ++k) nombresExercices_[k]->setChecked(NombresProposes[k] == nombre);
   suivant_->setEnabled(active && s->Repondu());
   terminer_->setEnabled(active);
+}
+
 // Each language is named in itself, so that a user finds theirs whatever the window speaks.
 void BarreMenus::AjouterLangue() {
   QMenu* langue = addMenu(EnQString(catalogue::bureau::MenuLangue()));
