@@ -29,6 +29,18 @@ QString AvecRaccourciClavier(const QString& libelle, QString& prises) {
   return QString(libelle).insert(choisie, QLatin1Char('&'));
 }
 
+// The access letters the fixed items of a menu take in the present language, so that the items
+// given letters around them (the kinds, the presets) never share one in any language.
+QString LettresDesTextes(std::initializer_list<std::string_view> textes) {
+  QString lettres;
+  for (const std::string_view t : textes) {
+    const QString q = EnQString(t);
+    const qsizetype i = q.indexOf(QLatin1Char('&'));
+    if (i >= 0 && i + 1 < q.size()) lettres += q[i + 1].toLower();
+  }
+  return lettres;
+}
+
 }  // namespace
 
 BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
@@ -127,7 +139,7 @@ void BarreMenus::AjouterReglages() {
   AjouterCommande(reglages, EnQString(catalogue::bureau::SaisirValeurs()), QKeySequence(Qt::CTRL | Qt::Key_E),
                   commandes_.SaisirValeurs, "ActionSaisirValeurs");
   reglages->addSeparator();
-  QString lettresPrises = QStringLiteral("s");
+  QString lettresPrises = LettresDesTextes({catalogue::bureau::SaisirValeurs()});
   for (const ValeursSecteur& s : Secteurs) {
     QAction* action = reglages->addAction(AvecRaccourciClavier(EnQString(NomDuSecteur(s.secteur)), lettresPrises));
     action->setObjectName(QStringLiteral("Secteur-") + EnQString(s.nom));
@@ -147,7 +159,9 @@ void BarreMenus::AjouterExercices() {
       if (commandes_.Exercice) commandes_.Exercice(a);
     };
   };
-  QString lettresPrises = QStringLiteral("sngt");  // the letters of the items after the kinds
+  QString lettresPrises =  // the letters of the items after the kinds
+      LettresDesTextes({catalogue::bureau::ExerciceSuivant(), catalogue::bureau::NombreExercices(),
+                        catalogue::bureau::GraineExercices(), catalogue::bureau::TerminerExercices()});
   const auto& types = TypesExercices();
   for (std::size_t k = 0; k < types.size(); ++k) {
     QAction* action = menu->addAction(AvecRaccourciClavier(EnQString(types[k].nom()), lettresPrises));
