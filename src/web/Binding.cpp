@@ -74,6 +74,12 @@ EMSCRIPTEN_KEEPALIVE const char* dph_refus_interrupteur(const char* nom, const c
   return repondre(RefusInterrupteur(nom ? nom : "", valeur ? valeur : "", dejaDonne != 0, bascules ? bascules : ""));
 }
 
+// The readouts the teacher's hide= names, hidden by the window as an exercise hides them; the next
+// record tells what that changed.
+EMSCRIPTEN_KEEPALIVE void dph_cacher_lectures(const char* valeur) {
+  if (session) session->Fenetre().CacherLectures(OrigineMasque::Enseignant, LireMasque(valeur ? valeur : ""));
+}
+
 EMSCRIPTEN_KEEPALIVE int dph_est_interrupteur(const char* nom) { return nom && EstUnInterrupteur(nom) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* dph_disposition() { return repondre(session ? session->DispositionJson() : "{}"); }

@@ -59,7 +59,7 @@ std::string RefusInterrupteur(std::string_view nom, std::string_view valeur, boo
       raison = DireRefus({.motif = RefusAction::Motif::ValeurRefusee, .mot = std::string(valeur),
                           .attendu = {.genre = ValeurAttendue::Genre::OnOff}}, Fr);
   } else if (nom == "hide") {
-    const std::vector<std::string_view> noms(std::begin(LecturesMasquables), std::end(LecturesMasquables));
+    const std::vector<std::string_view> noms(NomsLecturesCachees.begin(), NomsLecturesCachees.end());
     raison = refusListe(valeur, noms, joindre(noms));
   } else if (valeur != AucuneBascule) {
     std::vector<std::string_view> noms;
@@ -69,4 +69,11 @@ std::string RefusInterrupteur(std::string_view nom, std::string_view valeur, boo
     raison = refusListe(valeur, noms, joindre(noms));
   }
   return raison.empty() ? std::string{} : ignore(nom, raison);
+}
+
+LecturesCachees LireMasque(std::string_view valeur) {
+  LecturesCachees lectures;
+  for (const auto mot : couper(valeur))
+    if (const auto l = LectureDeNom(mot)) lectures = lectures | LecturesCachees{*l};
+  return lectures;
 }

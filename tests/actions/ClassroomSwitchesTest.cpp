@@ -14,7 +14,7 @@ constexpr std::string_view Bascules = "power, measure, circuit";
 TEST(ClassroomSwitches, AcceptedValues) {
   for (const auto& [nom, valeur] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
            {"bar", "off"}, {"bar", "on"}, {"lock", "on"}, {"lock", "off"},
-           {"hide", "phase-shift"}, {"hide", "expressions,frequency,circuit,phase-shift"},
+           {"hide", "phase-shift"}, {"hide", "expression-v,frequency,circuit,phase-shift,period"},
            {"options", "power"}, {"options", "circuit,measure"}, {"options", "none"}})
     EXPECT_EQ(RefusInterrupteur(nom, valeur, false, Bascules), "") << nom << "=" << valeur;
 }
@@ -26,14 +26,21 @@ TEST(ClassroomSwitches, RefusedValuesAreWordedAsTheWindowWordsThem) {
       {"lock", "yes", "Réglage « lock » ignoré : « yes » n'est pas on ou off."},
       {"bar", "", "Réglage « bar » ignoré : «  » n'est pas on ou off."},
       {"hide", "phase-shift,phase",
-       "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, expressions, frequency, circuit."},
-      {"hide", "expressions,", "Réglage « hide » ignoré : «  » n'est pas l'un des noms phase-shift, expressions, "
-                               "frequency, circuit."},
+       "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, phase-v, phase-i, expression-v, "
+       "expression-i, frequency, period, circuit."},
+      {"hide", "period,", "Réglage « hide » ignoré : «  » n'est pas l'un des noms phase-shift, phase-v, phase-i, "
+                          "expression-v, expression-i, frequency, period, circuit."},
       // Only the toggles the bar holds.
       {"options", "power,xy", "Réglage « options » ignoré : « xy » n'est pas l'un des noms power, measure, circuit, none."},
       {"lock", "o\x01n", "Réglage ignoré : « lock=o\\x01n » contient un caractère de contrôle."},
   };
   for (const auto& c : cas) EXPECT_EQ(RefusInterrupteur(c.nom, c.valeur, false, Bascules), c.message) << c.valeur;
+}
+
+TEST(ClassroomSwitches, HideNamesTheWindowsReadouts) {
+  const LecturesCachees l = LireMasque("period,phase-v,period");
+  EXPECT_EQ(l, (LecturesCachees{LectureCachee::Periode, LectureCachee::PhaseV}));
+  EXPECT_TRUE(LireMasque("").Vide());
 }
 
 TEST(ClassroomSwitches, OnlyTheFirstOfEachCounts) {

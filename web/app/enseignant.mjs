@@ -4,29 +4,37 @@
 //   bar=off           the bar and the footer left out: the window alone fits the screen
 //   lock=on           the controls shown but not movable: the window's, the markers, the calibres,
 //                     the side panels' and the bar's toggles and form
-//   hide=NAME,NAME    named readouts hidden: out of the page's layout and its accessible tree
+//   hide=NAME,NAME    named readouts hidden by the window, on the screen and for screen readers
 //   options=NAME,…    only these toggles in the bar ("none": no toggle)
 // Absent, a switch changes nothing.
 
 import * as textes from "./textes.mjs";
 
-// Each readout hide= names: the window's controls that show it, or the side panel's readouts.
+// The readouts hide= names, in the window's order (src/window/LecturesCachees.h), with the
+// dialog's caption of each. The window hides them as an exercise does: their boxes say what is to
+// find, and no text of the window, on the screen or for a screen reader, gives their values.
 export const Lectures = [
-  { nom: "phase-shift", controles: ["Edit2_Dephasage"], texte: textes.MasquerDephasage },
-  { nom: "expressions", controles: ["Edit1_U", "Edit3_I"], texte: textes.MasquerExpressions },
-  { nom: "frequency", controles: ["Edit4_freq", "Edit5_T"], texte: textes.MasquerFrequence },
-  { nom: "circuit", panneau: "panneau-circuit", texte: textes.MasquerCircuit },
+  { nom: "phase-shift", texte: textes.MasquerDephasage },
+  { nom: "phase-v", texte: textes.MasquerPhaseV },
+  { nom: "phase-i", texte: textes.MasquerPhaseI },
+  { nom: "expression-v", texte: textes.MasquerExpressionV },
+  { nom: "expression-i", texte: textes.MasquerExpressionI },
+  { nom: "frequency", texte: textes.MasquerFrequence },
+  { nom: "period", texte: textes.MasquerPeriode },
+  { nom: "circuit", texte: textes.MasquerCircuit },
 ];
 const AucuneBascule = "none";
 
 export const Depart = Object.freeze({ barre: true, verrou: false, masquees: [], bascules: null });
 
-// The names of the bar's toggles, in its order: one per display option of the window, and the
-// circuit's before the schematic's, or last (barre.mjs).
+// The names of the bar's toggles, in its order: one per display option of the window, the
+// circuit's before the schematic's, or last, then the exercises' where the window has them
+// (barre.mjs).
 export function nomsDesBascules(fenetre) {
   const noms = fenetre.options().map((o) => o.action);
   const schema = noms.indexOf("schematic");
   noms.splice(schema < 0 ? noms.length : schema, 0, "circuit");
+  if (fenetre.exercices) noms.push("exercise");
   return noms;
 }
 
@@ -40,11 +48,15 @@ export function lireInterrupteurs(fenetre, requete) {
     if (!fenetre.estInterrupteur(nom)) return true;
     const message = fenetre.refusInterrupteur(nom, valeur, donnes.has(nom), bascules.join(", "));
     donnes.add(nom);
+    const noms = valeur.split(",");
     if (message) requete.messages.push(message);
     else if (nom === "bar") etat.barre = valeur === "on";
     else if (nom === "lock") etat.verrou = valeur === "on";
-    else if (nom === "hide") etat.masquees = Lectures.map((l) => l.nom).filter((n) => valeur.split(",").includes(n));
-    else etat.bascules = bascules.filter((n) => valeur.split(",").includes(n));
+    else if (nom === "options") etat.bascules = bascules.filter((n) => noms.includes(n));
+    else {
+      etat.masquees = Lectures.map((l) => l.nom).filter((n) => noms.includes(n));
+      fenetre.cacherLectures(etat.masquees.join(","));
+    }
     return false;
   });
   return etat;
@@ -62,13 +74,20 @@ export function interrupteursEnRequete({ barre, verrou, masquees, bascules }) {
 
 export const joindre = (...requetes) => requetes.filter(Boolean).join("&");
 
+// The side panel a locked page leaves usable: the exercise's, whose answers and "Suivant" are what
+// a locked exercise is for.
+const PanneauLibre = "exercice";
+
 // Locked, the window's face takes no change of the setting from the page (the address's settings
 // are applied before, through reglage()); the elements show it after each event (montrer below).
-export function verrouiller(fenetre) {
+export function verrouiller(fenetre, disposition) {
   const rien = () => {};
-  for (const m of ["glissiere", "caseACocher", "bouton", "option", "circuitMode", "commandePanneau", "marqueur",
+  for (const m of ["glissiere", "caseACocher", "bouton", "option", "circuitMode", "marqueur",
     "calibre", "toucheCalibre", "secteur"]) fenetre[m] = rien;
   fenetre.saisir = () => "";
+  const commande = fenetre.commandePanneau;
+  const libres = disposition.sidePanels.flatMap((p, k) => (p.class === PanneauLibre ? [k] : []));
+  fenetre.commandePanneau = (panneau, ...suite) => (libres.includes(panneau) ? commande(panneau, ...suite) : undefined);
 }
 
 const cacher = (e) => { e.hidden = true; e.style.display = "none"; };
@@ -76,20 +95,16 @@ const cacher = (e) => { e.hidden = true; e.style.display = "none"; };
 // What the switches change on the page, again after each event, since the window's record and the
 // bar's own update show and enable elements anew.
 export function appliquerInterrupteurs(etat, document) {
-  const lectures = Lectures.filter((l) => etat.masquees.includes(l.nom));
-  const selecteurs = lectures.flatMap((l) => (l.controles ?? []).map((c) => `[data-controle="${c}"]`)
-    .concat(l.panneau ? [`#${l.panneau} output`] : []));
   const barre = document.getElementById("barre-page");
   return () => {
     if (!etat.barre) for (const e of document.querySelectorAll("#entete-page, .pied")) cacher(e);
-    for (const e of selecteurs.length ? document.querySelectorAll(selecteurs.join(", ")) : []) cacher(e);
     if (etat.bascules) {
       for (const b of barre.querySelectorAll("[data-option]"))
         if (!etat.bascules.includes(b.dataset.option)) cacher(b);
     }
     if (etat.verrou) {
       for (const e of document.querySelectorAll(
-        "#barre-page .bascule, .groupe-calibres button, [data-saisie], section[id^='panneau-'] :is(input, button)"))
+        `#barre-page .bascule, .groupe-calibres button, [data-saisie], section[id^='panneau-']:not(#panneau-${PanneauLibre}) :is(input, button)`))
         e.disabled = true;
       for (const p of document.querySelectorAll(".poignee-marqueur")) p.setAttribute("aria-disabled", "true");
     }

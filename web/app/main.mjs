@@ -27,7 +27,7 @@ const disposition = fenetre.disposition();
 // The teacher's switches, out of the query before the window reads it; kept in every address the
 // page writes of its setting.
 const classe = lireInterrupteurs(fenetre, requete);
-if (classe.verrou) verrouiller(fenetre);
+if (classe.verrou) verrouiller(fenetre, disposition);
 const adresseDuReglage = fenetre.adresse;
 fenetre.adresse = () => joindre(adresseDuReglage(), interrupteursEnRequete(classe));
 const montrerClasse = appliquerInterrupteurs(classe, document);

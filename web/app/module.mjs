@@ -30,6 +30,7 @@ export async function chargerFenetre() {
   };
   const refusInterrupteur = bornee(M.cwrap("dph_refus_interrupteur", "string", ["string", "string", "number", "string"]));
   const estInterrupteur = bornee(M.cwrap("dph_est_interrupteur", "number", ["string"]));
+  const cacherLectures = bornee(M.cwrap("dph_cacher_lectures", null, ["string"]));
   const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
   const fiche = bornee(M.cwrap("dph_fiche", "string", ["string", "number", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
@@ -63,6 +64,7 @@ export async function chargerFenetre() {
     // The teacher's switches (enseignant.mjs): whether a name is one, and the message for a value
     // refused ("" when it is taken); `bascules` lists the bar's toggles' names.
     estInterrupteur: (nom) => estInterrupteur(nom) === 1,
+    cacherLectures,
     refusInterrupteur: (nom, valeur, dejaDonne, bascules) => refusInterrupteur(nom, valeur, dejaDonne ? 1 : 0, bascules),
     options: () => etat.options,
     option: (index, active) => M._dph_option(index, active ? 1 : 0),

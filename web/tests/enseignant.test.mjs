@@ -17,18 +17,23 @@ const recherche = (page) => page.evaluate(() => location.search);
 // The names of the page's accessible tree, as a screen reader is given them.
 const arbre = async (page) => JSON.stringify(await page.locator("body").ariaSnapshot());
 
-test("bar=off, hide and lock: the window alone, the named readouts out of the tree, nothing movable", async () => {
-  const page = await ouvrir(navigateur, "?amplitude=200&phase-i=-100&bar=off&lock=on&hide=phase-shift,expressions");
+test("bar=off, hide and lock: the window alone, the named readouts' values nowhere, nothing movable", async () => {
+  const page = await ouvrir(navigateur, "?amplitude=200&phase-i=-100&bar=off&lock=on&hide=phase-shift,expression-i");
   assert.deepEqual(page.erreurs, []);
   assert.equal(await page.locator("#entete-page").isHidden(), true);
   // The window's scene starts at the page's top: the window alone fits the screen.
   const haut = await page.locator("#scene").evaluate((e) => e.getBoundingClientRect().top);
   assert.ok(haut < 10, `scene at ${haut}`);
-  for (const nom of ["Edit2_Dephasage", "Edit1_U", "Edit3_I"]) assert.equal(await controle(page, nom).isHidden(), true, nom);
-  assert.equal(await controle(page, "Edit4_freq").isVisible(), true);
-  const noms = await arbre(page);
-  assert.doesNotMatch(noms, /i\(t\) = |v\(t\) = |Déphasage :/);
-  assert.match(noms, /Déphasage de v\(t\) par rapport à i\(t\)/);  // the question's label stays
+  // The boxes say what is to find; no text of the page gives the phase shift (57°) or i's value.
+  assert.equal(await valeur(page, "Edit2_Dephasage"), "à trouver");
+  assert.equal(await valeur(page, "Edit3_I"), "à trouver");
+  assert.equal(await valeur(page, "Edit1_U"), "v(t) = 200.Rac(2).sin(314.t+0)");
+  const textes = await page.evaluate(() => [document.body.innerText,
+    ...[...document.querySelectorAll("[aria-label], [aria-valuetext], [title]")].flatMap((e) =>
+      [e.getAttribute("aria-label"), e.getAttribute("aria-valuetext"), e.title]),
+    ...[...document.querySelectorAll(".pour-lecteur")].map((e) => e.textContent)].join("\n"));
+  assert.doesNotMatch(textes, /57|66[.,]7|-1[.,]0?0? ?rad|i\(t\) = \d/);
+  assert.match(await arbre(page), /Déphasage de v\(t\) par rapport à i\(t\)/);  // the question's label stays
 
   // Locked: a key on a slider, a click on a box and on a button change nothing.
   await controle(page, "ScrollBar1").focus();
@@ -40,7 +45,19 @@ test("bar=off, hide and lock: the window alone, the named readouts out of the tr
   assert.equal(await controle(page, "CheckBoxPuissance").locator("input").isDisabled(), true);
   // The address keeps the setting and the switches.
   await page.waitForFunction(() => location.search.includes("bar=off"));
-  assert.equal(await recherche(page), "?amplitude=200&phase-i=-100&bar=off&lock=on&hide=phase-shift,expressions");
+  assert.equal(await recherche(page), "?amplitude=200&phase-i=-100&bar=off&lock=on&hide=phase-shift,expression-i");
+  await page.context().close();
+});
+
+test("hidden, a readout's value is not announced when the setting moves", async () => {
+  const page = await ouvrir(navigateur, "?phase-i=-100&hide=phase-shift,phase-i");
+  await controle(page, "ScrollBar1").focus();
+  await page.keyboard.press("ArrowDown");
+  await page.waitForFunction(() => document.getElementById("annonces").textContent !== "");
+  const annonce = await page.locator("#annonces").textContent();
+  assert.match(annonce, /i\(t\) = .*sin\(314\.t\+\?\)/);
+  assert.doesNotMatch(annonce, /rad|°|-1[.,]00/);
+  assert.equal(await valeur(page, "Edit2_Dephasage"), "à trouver");
   await page.context().close();
 });
 
@@ -49,12 +66,15 @@ test("options= keeps only the named toggles; hide=circuit hides the circuit's re
   const montrees = await page.locator("#barre-page [data-option]:visible").evaluateAll((l) => l.map((b) => b.dataset.option));
   assert.deepEqual(montrees, ["measure", "circuit"]);
   assert.equal(await page.locator("#panneau-circuit").isVisible(), true);
-  assert.equal(await page.locator("#panneau-circuit output").count() > 0, true);
-  assert.equal(await page.locator("#panneau-circuit output:visible").count(), 0);
-  assert.doesNotMatch(await arbre(page), /cos φ|Z = /);
+  assert.match(await page.locator("#panneau-circuit output").first().textContent(), /Valeurs du circuit à trouver/);
+  assert.doesNotMatch(await page.locator("#panneau-circuit").textContent(), /\|Z\| = |φ = |I efficace = /);
   // Unlocked, the toggles shown still work.
   await page.locator('#barre-page [data-option="measure"]').click();
   assert.equal(await page.locator('#barre-page [data-option="measure"]').getAttribute("aria-pressed"), "true");
+  // Without hide=, the same panel shows them.
+  const montre = await ouvrir(navigateur, "?circuit=serie");
+  assert.match(await montre.locator("#panneau-circuit").textContent(), /\|Z\| = .*φ = .*I efficace = /);
+  await montre.context().close();
   const none = await ouvrir(navigateur, "?options=none");
   assert.equal(await none.locator("#barre-page [data-option]:visible").count(), 0);
   await page.context().close();
@@ -62,16 +82,17 @@ test("options= keeps only the named toggles; hide=circuit hides the circuit's re
 });
 
 test("refused switches get the window's messages and change nothing", async () => {
-  const page = await ouvrir(navigateur, "?lock=yes&hide=phase,expressions&options=measure,nope&bar=off&bar=on&amplitude=100");
+  const page = await ouvrir(navigateur, "?lock=yes&hide=phase,expression-v&options=measure,nope&bar=off&bar=on&amplitude=100");
   const lignes = await page.getByRole("alert").locator("p").allTextContents();
   assert.deepEqual(lignes, [
     "Réglage « lock » ignoré : « yes » n'est pas on ou off.",
-    "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, expressions, frequency, circuit.",
+    "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, phase-v, phase-i, expression-v, " +
+      "expression-i, frequency, period, circuit.",
     "Réglage « options » ignoré : « nope » n'est pas l'un des noms mean-power, high-contrast, " +
       "measure, oscilloscope, xy, circuit, schematic, resonance-curve, none.",
     "Réglage « bar » ignoré : donné deux fois (une seule fois suffit).",
   ]);
-  assert.equal(await controle(page, "Edit1_U").isVisible(), true);
+  assert.match(await valeur(page, "Edit1_U"), /^v\(t\) = 100/);
   assert.equal(await page.locator('#barre-page [data-option="xy"]').evaluate((b) => b.hidden), false);
   assert.equal(await page.locator("#entete-page").isHidden(), true);  // the first bar= was taken
   assert.equal(await valeur(page, "ScrollBar1"), "-100");
@@ -106,7 +127,7 @@ test("\"Intégrer…\" writes the link and the frame's code for the boxes checke
   // The link opens the page as the boxes said.
   const ouverte = await ouvrir(navigateur, attendu.slice(adresseDuSite.length));
   assert.equal(await ouverte.locator("#entete-page").isHidden(), true);
-  assert.equal(await controle(ouverte, "Edit2_Dephasage").isHidden(), true);
+  assert.equal(await valeur(ouverte, "Edit2_Dephasage"), "à trouver");
   await page.context().close();
   await ouverte.context().close();
 });
@@ -133,7 +154,7 @@ test("the page works inside a frame of another origin, its switches too", async 
     await attendreFenetre(frame);
     assert.notEqual(new URL(frame.url()).origin, new URL(page.url()).origin);
     assert.equal(await frame.locator('[data-controle="ScrollBar1"]').getAttribute("aria-valuenow"), "-120");
-    assert.equal(await frame.locator('[data-controle="Edit4_freq"]').isHidden(), true);
+    assert.equal(await frame.locator('[data-controle="Edit4_freq"]').inputValue(), "à trouver");
     // Fitted to the frame, and the ticks run.
     const echelle = await frame.evaluate(() => Number(document.getElementById("fenetre").dataset.echelle));
     assert.ok(echelle > 0.3 && echelle < 1, `scale ${echelle}`);

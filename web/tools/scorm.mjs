@@ -10,7 +10,7 @@
 //     SCORE    the score out of 100 that passes (default 50); the platform gives it to the page
 
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, renameSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { chmodSync, copyFileSync, mkdtempSync, readFileSync, renameSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -79,8 +79,10 @@ export async function ecrirePaquet(site, { lancement = LancementParDefaut, maitr
     for (const f of fichiers) utimesSync(join(dossier, f), DateFixe, DateFixe);
     const cible = join(site, NomPaquet);
     rmSync(`${cible}.partiel`, { force: true });
-    // -X: no extra attributes (owner, times beyond the one date), -D: no folder entries.
-    execFileSync("zip", ["-X", "-D", "-q", "-9", `${cible}.partiel`, ...fichiers], { cwd: dossier, env: { ...process.env, TZ: "UTC" } });
+    // -X: no extra attributes (owner, times beyond the one date), -D: no folder entries, -b: its
+    // scratch file outside the site, whose files the service worker's build lists meanwhile.
+    execFileSync("zip", ["-X", "-D", "-q", "-9", "-b", dossier, `${cible}.partiel`, ...fichiers], { cwd: dossier, env: { ...process.env, TZ: "UTC" } });
+    chmodSync(`${cible}.partiel`, 0o644);  // zip's scratch file is private to its owner
     renameSync(`${cible}.partiel`, cible);
     return cible;
   } finally {
