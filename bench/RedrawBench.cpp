@@ -62,8 +62,21 @@ void allumerCircuit(TForm1& f) {
 // The calibrated screen ("Oscilloscope") or its figure XY at the start values, as the targets'
 // cases without it: the traces at their calibres from the model, the graticule, the peak lines,
 // the scale strip in volts; the figure and its ellipse method.
-enum class Ecran { Original, Oscilloscope, XY };
+// Or the mode "Triphasé", its heaviest picture: an unbalanced star with its neutral (the chain
+// of the currents open, I_N drawn), R-L on phase 1, the currents and p1 + p2 + p3 shown.
+enum class Ecran { Original, Oscilloscope, XY, Triphase };
 void allumerEcran(TForm1& f, Ecran e) {
+  if (e == Ecran::Triphase) {
+    EtatTriphase t = f.Triphase();
+    t.Branchement = Couplage::EtoileNeutre;
+    t.Equilibre = false;
+    t.Charges[0].AvecL = true, t.Charges[0].L = 0.3;
+    t.Charges[1].R = 200, t.Charges[2].R = 50;
+    f.ChangerTriphase(t, true);
+    f.CheckBoxCourant.SetChecked(true);
+    f.CheckBoxPuissance.SetChecked(true);
+    return;
+  }
   if (e != Ecran::Original) f.ChangerOption(e == Ecran::XY ? OptionAffichage::XY : OptionAffichage::Oscilloscope, true);
 }
 
@@ -150,6 +163,11 @@ void BM_PasScrollBar2Oscilloscope(benchmark::State& state) {
 BENCHMARK(BM_PasScrollBar2Oscilloscope);
 void BM_PasScrollBar2XY(benchmark::State& state) { pasAllerRetour(state, &TForm1::ScrollBar2, false, Ecran::XY); }
 BENCHMARK(BM_PasScrollBar2XY);
+// In the mode "Triphasé": its three sources' tables and curves, its diagram, over backgrounds kept.
+void BM_PasScrollBar2Triphase(benchmark::State& state) {
+  pasAllerRetour(state, &TForm1::ScrollBar2, false, Ecran::Triphase);
+}
+BENCHMARK(BM_PasScrollBar2Triphase);
 
 // A repaint of the window by the system (uncovered, resized): the three boxes wiped, then OnPaint
 // with its full redraw.
@@ -195,5 +213,8 @@ void BM_TopAnimationOscilloscope(benchmark::State& state) { topAnimation(state, 
 BENCHMARK(BM_TopAnimationOscilloscope);
 void BM_TopAnimationXY(benchmark::State& state) { topAnimation(state, false, Ecran::XY); }
 BENCHMARK(BM_TopAnimationXY);
+// In the mode "Triphasé", whose phasors turn with the cursor.
+void BM_TopAnimationTriphase(benchmark::State& state) { topAnimation(state, false, Ecran::Triphase); }
+BENCHMARK(BM_TopAnimationTriphase);
 
 }  // namespace

@@ -45,6 +45,8 @@ ROWS = [
     ("\"Oscilloscope\" on: animation tick", TICK + "Oscilloscope"),
     ("\"XY\" on: ScrollBar2 moved by one", STEP + "XY"),
     ("\"XY\" on: animation tick", TICK + "XY"),
+    ("\"Triphasé\" on: ScrollBar2 moved by one", STEP + "Triphase"),
+    ("\"Triphasé\" on: animation tick", TICK + "Triphase"),
     ("system repaint (wipe, OnPaint)", "BM_RepeintSysteme"),
     *[(f"QPainter peer, {CURVES[c]}", f"BM_PairQPainter/courbes:{c}") for c in CURVES],
     ("PNG of the worksheet picture", PNG),
@@ -124,7 +126,8 @@ def main():
             (f"{prefix}ScrollBar1 step / floor", ns[AMPLITUDE + suffix] / floor, 3, "max"),
             (f"{prefix}ScrollBar8 step / floor", ns[PULSATION + suffix] / floor, 3, "max"),
         ]
-    for suffix, prefix in (("Oscilloscope", "\"Oscilloscope\" on: "), ("XY", "\"XY\" on: ")):
+    for suffix, prefix in (("Oscilloscope", "\"Oscilloscope\" on: "), ("XY", "\"XY\" on: "),
+                           ("Triphase", "\"Triphasé\" on: ")):
         checks += [
             (f"{prefix}animation tick / floor", ns[TICK + suffix] / floor, 1.5, "max"),
             (f"{prefix}ScrollBar2 step / floor", ns[STEP + suffix] / floor, 2.5, "max"),

@@ -75,6 +75,8 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CalibresEcran.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/FenetreTriphase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/ModeTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EtatCsv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/JsonTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ModeOriginal.cpp
@@ -101,6 +103,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/ApplyAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CaracteresTrompeurs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/CommandesCircuit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauTriphase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/LigneSchema.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/LigneCourbeResonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp

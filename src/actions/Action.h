@@ -11,6 +11,7 @@
 #include "model/Calibres.h"
 #include "model/EtatCircuit.h"
 #include "model/MesureDephasage.h"
+#include "model/Triphase.h"
 #include "window/OptionsAffichage.h"
 
 // The sliders, by the field that holds them in the window.
@@ -89,6 +90,31 @@ struct ChoisirSecteur {
   Secteur secteur;
   bool operator==(const ChoisirSecteur&) const = default;
 };
+// The mode "Triphasé": its coupling (none: the mode left), the balance, the line voltages shown,
+// and one phase's load (phase 0, 1, 2), as the circuit's components are set.
+struct ChoisirTriphase {
+  std::optional<Couplage> couplage;
+  bool operator==(const ChoisirTriphase&) const = default;
+};
+struct ChoisirEquilibre {
+  bool equilibre;
+  bool operator==(const ChoisirEquilibre&) const = default;
+};
+struct ChoisirComposees {
+  bool composees;
+  bool operator==(const ChoisirComposees&) const = default;
+};
+struct ReglerComposantPhase {
+  int phase;
+  Composant composant;
+  double valeur;
+  bool operator==(const ReglerComposantPhase&) const = default;
+};
+struct ChoisirComposantsPhase {
+  int phase;
+  bool r, l, c;
+  bool operator==(const ChoisirComposantsPhase&) const = default;
+};
 // An exercise series (actions/SerieExercices.h): a kind started (its index in TypesExercices()),
 // the next exercise, the series ended; the series' count or seed; the pupil's answer.
 struct ChoisirExercice {
@@ -109,4 +135,6 @@ struct RepondreExercice {
 };
 using Action = std::variant<PositionnerGlissiere, Cocher, Cliquer, Tics, ChoisirCircuit, ReglerComposant,
                             ChoisirComposants, ChoisirOption, PlacerMarqueur, ChoisirSecteur, ReglerFacteurCible,
-                            PoserCapacite, ChoisirCalibre, ChoisirExercice, ReglerSerie, RepondreExercice>;
+                            PoserCapacite, ChoisirCalibre, ChoisirExercice, ReglerSerie, RepondreExercice,
+                            ChoisirTriphase, ChoisirEquilibre, ChoisirComposees, ReglerComposantPhase,
+                            ChoisirComposantsPhase>;

@@ -65,6 +65,31 @@ void appliquerCircuit(TForm1& f, const auto& a) {
   f.ChangerCircuit(c);
 }
 
+// The mode's actions change a copy of its state and hand it to the window whole; choosing a
+// coupling selects the mode, "off" leaves it.
+void appliquerTriphase(TForm1& f, const auto& a) {
+  EtatTriphase t = f.Triphase();
+  bool actif = f.TriphaseActif();
+  using A = std::decay_t<decltype(a)>;
+  if constexpr (std::is_same_v<A, ChoisirTriphase>) {
+    actif = a.couplage.has_value();
+    if (a.couplage) t.Branchement = *a.couplage;
+  } else if constexpr (std::is_same_v<A, ChoisirEquilibre>) {
+    t.Equilibre = a.equilibre;
+  } else if constexpr (std::is_same_v<A, ChoisirComposees>) {
+    t.Composees = a.composees;
+  } else if constexpr (std::is_same_v<A, ReglerComposantPhase>) {
+    ChargePhase& c = t.Charges[static_cast<std::size_t>(a.phase)];
+    (a.composant == Composant::R ? c.R : a.composant == Composant::L ? c.L : c.C) = a.valeur;
+  } else {
+    ChargePhase& c = t.Charges[static_cast<std::size_t>(a.phase)];
+    c.AvecR = a.r;
+    c.AvecL = a.l;
+    c.AvecC = a.c;
+  }
+  f.ChangerTriphase(t, actif);
+}
+
 void appliquerExercice(TForm1& f, const ChoisirExercice& a) {
   SerieExercices& s = SerieDe(f);
   switch (a.geste) {
@@ -134,6 +159,10 @@ void AppliquerAction(TForm1& f, const Action& action) {
           f.ScrollBar8.SetPosition(s.pulsation);
         } else if constexpr (std::is_same_v<A, Tics>) {
           for (int k = TicsUtiles(f, a.nombre); k > 0; --k) f.Timer1.Tick();
+        } else if constexpr (std::is_same_v<A, ChoisirTriphase> || std::is_same_v<A, ChoisirEquilibre> ||
+                             std::is_same_v<A, ChoisirComposees> || std::is_same_v<A, ReglerComposantPhase> ||
+                             std::is_same_v<A, ChoisirComposantsPhase>) {
+          appliquerTriphase(f, a);
         } else if constexpr (std::is_same_v<A, ChoisirExercice> || std::is_same_v<A, ReglerSerie> ||
                              std::is_same_v<A, RepondreExercice>) {
           appliquerExercice(f, a);

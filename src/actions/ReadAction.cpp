@@ -19,7 +19,8 @@ namespace {
 using std::string_view;
 
 enum class Genre { Glissiere, Case, Option, Marqueur, Calibre, Bouton, Tics, Circuit, Composant, Composants, Saisie,
-                   Secteur, Facteur, Exercice, Nombre, Graine, Reponse };
+                   Secteur, Facteur, Exercice, Nombre, Graine, Reponse, Triphase, Equilibre, Composees, ComposantPhase,
+                   ComposantsPhase };
 
 struct ActionConnue {
   string_view nom;
@@ -74,6 +75,22 @@ constexpr std::array boutonsEtTics{
     ActionConnue{"count", Genre::Nombre, 0, 1, NombreExercicesMax},
     ActionConnue{"seed", Genre::Graine},
     ActionConnue{"answer", Genre::Reponse},
+    ActionConnue{"three-phase", Genre::Triphase},
+    ActionConnue{"balanced", Genre::Equilibre},
+    ActionConnue{"line-voltages", Genre::Composees},
+    // cible: phase × 3 + component for a value, the phase for the components checked
+    ActionConnue{"resistance-1", Genre::ComposantPhase, 0},
+    ActionConnue{"inductance-1", Genre::ComposantPhase, 1},
+    ActionConnue{"capacitance-1", Genre::ComposantPhase, 2},
+    ActionConnue{"components-1", Genre::ComposantsPhase, 0},
+    ActionConnue{"resistance-2", Genre::ComposantPhase, 3},
+    ActionConnue{"inductance-2", Genre::ComposantPhase, 4},
+    ActionConnue{"capacitance-2", Genre::ComposantPhase, 5},
+    ActionConnue{"components-2", Genre::ComposantsPhase, 1},
+    ActionConnue{"resistance-3", Genre::ComposantPhase, 6},
+    ActionConnue{"inductance-3", Genre::ComposantPhase, 7},
+    ActionConnue{"capacitance-3", Genre::ComposantPhase, 8},
+    ActionConnue{"components-3", Genre::ComposantsPhase, 2},
 };
 
 constexpr auto actions = [] {
@@ -125,7 +142,13 @@ ValeurAttendue attendu(const ActionConnue& a) {
     case Genre::Graine: return {ValeurAttendue::Genre::Graine};
     case Genre::Reponse: return {ValeurAttendue::Genre::Reponse};
     case Genre::Case:
+    case Genre::Equilibre:
+    case Genre::Composees:
     case Genre::Option: return {ValeurAttendue::Genre::OnOff};
+    case Genre::Triphase: return {ValeurAttendue::Genre::CouplageTriphase};
+    case Genre::ComposantPhase:
+      return {ValeurAttendue::Genre::ValeurComposant, 0, 0, static_cast<Composant>(a.cible % 3)};
+    case Genre::ComposantsPhase: return {ValeurAttendue::Genre::Composants};
     case Genre::Bouton: return {ValeurAttendue::Genre::NomDeBouton};
     case Genre::Circuit: return {ValeurAttendue::Genre::ModeCircuit};
     case Genre::Composant: return {ValeurAttendue::Genre::ValeurComposant, 0, 0, static_cast<Composant>(a.cible)};
@@ -220,6 +243,23 @@ std::optional<Action> lire(const ActionConnue& a, string_view texte) {
       for (const auto& s : Secteurs)
         if (s.nom == texte) return ChoisirSecteur{s.secteur};
       return std::nullopt;
+    case Genre::Triphase:
+      if (texte == "off") return ChoisirTriphase{std::nullopt};
+      for (const Couplage c : {Couplage::Etoile, Couplage::EtoileNeutre, Couplage::Triangle})
+        if (NomCouplage(c) == texte) return ChoisirTriphase{c};
+      return std::nullopt;
+    case Genre::Equilibre:
+    case Genre::Composees:
+      if (texte != "on" && texte != "off") return std::nullopt;
+      if (a.genre == Genre::Equilibre) return ChoisirEquilibre{texte == "on"};
+      return ChoisirComposees{texte == "on"};
+    case Genre::ComposantPhase: return std::nullopt;  // read by LireValeurComposant
+    case Genre::ComposantsPhase:
+      if (const auto lu = lireComposants(texte)) {
+        const auto& c = std::get<ChoisirComposants>(*lu);
+        return ChoisirComposantsPhase{a.cible, c.r, c.l, c.c};
+      }
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -263,10 +303,12 @@ std::variant<Action, RefusAction> LireAction(string_view nom, string_view texte,
     if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
     return ReglerFacteurCible{std::get<double>(lu)};
   }
-  if (a->genre == Genre::Composant) {
-    const auto composant = static_cast<Composant>(a->cible);
+  if (a->genre == Genre::Composant || a->genre == Genre::ComposantPhase) {
+    const bool phase = a->genre == Genre::ComposantPhase;  // cible: phase × 3 + R, L or C
+    const auto composant = static_cast<Composant>(phase ? a->cible % 3 : a->cible);
     auto lu = LireValeurComposant(composant, texte, separateur);
     if (auto* refus = std::get_if<RefusAction>(&lu)) return std::move(*refus);
+    if (phase) return ReglerComposantPhase{a->cible / 3, composant, std::get<double>(lu)};
     return ReglerComposant{composant, std::get<double>(lu)};
   }
   if (a->genre == Genre::Calibre) {
@@ -341,6 +383,18 @@ std::pair<string_view, std::string> EcrireAction(const Action& action) {
           return {actionDe(Genre::Composant, int(a.composant)).nom, ValeurSIExacte(a.valeur)};
         } else if constexpr (std::is_same_v<A, ChoisirSecteur>) {
           return {actionDe(Genre::Secteur, 0).nom, std::string(ValeursDe(a.secteur).nom)};
+        } else if constexpr (std::is_same_v<A, ChoisirTriphase>) {
+          return {actionDe(Genre::Triphase, 0).nom, std::string(a.couplage ? NomCouplage(*a.couplage) : "off")};
+        } else if constexpr (std::is_same_v<A, ChoisirEquilibre>) {
+          return {actionDe(Genre::Equilibre, 0).nom, a.equilibre ? "on" : "off"};
+        } else if constexpr (std::is_same_v<A, ChoisirComposees>) {
+          return {actionDe(Genre::Composees, 0).nom, a.composees ? "on" : "off"};
+        } else if constexpr (std::is_same_v<A, ReglerComposantPhase>) {
+          return {actionDe(Genre::ComposantPhase, a.phase * 3 + int(a.composant)).nom, ValeurSIExacte(a.valeur)};
+        } else if constexpr (std::is_same_v<A, ChoisirComposantsPhase>) {
+          EtatCircuit c;
+          c.AvecR = a.r, c.AvecL = a.l, c.AvecC = a.c;
+          return {actionDe(Genre::ComposantsPhase, a.phase).nom, NomComposants(c)};
         } else if constexpr (std::is_same_v<A, ReglerFacteurCible>) {
           // The shortest decimal that reads back to it, without a prefix: "0.95", not "950m".
           char texte[32];

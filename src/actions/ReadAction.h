@@ -23,6 +23,9 @@
 //   exercise KIND|next|off   an exercise series of a kind (Exercices.h), its next exercise, its end
 //   count N       the series' length, 1 to 50    seed N   its seed, 0 to 2^53 − 1
 //   answer TEXT   the pupil's answer to the exercise shown
+//   three-phase off|etoile|etoile-neutre|triangle   the mode "Triphasé" and its coupling
+//   balanced, line-voltages   on or off: the same load on the three phases, u12, u23, u31 shown
+//   resistance-1 … capacitance-3, components-1 … components-3   one phase's load, as the circuit's
 //   target-power-factor K   0.80 to 1.00, the compensation's target; capacitance target: the
 //                 compensation's button, the capacitor that target needs
 
@@ -42,7 +45,7 @@ enum class GrandeurSaisie { Tension, Frequence, Phase };
 // What a value must be.
 struct ValeurAttendue {
   enum class Genre { Entier, OnOff, NomDeBouton, UnCaractere, ModeCircuit, ValeurComposant, Composants, ValeurSaisie,
-                     Secteur, FacteurPuissance, Calibre, TypeExercice, Graine, Reponse };
+                     Secteur, FacteurPuissance, Calibre, TypeExercice, Graine, Reponse, CouplageTriphase };
   Genre genre;
   int min = 0, max = 0;                // for Entier
   Composant composant = Composant::R;  // for ValeurComposant: within its range, with an SI prefix

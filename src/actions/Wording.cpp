@@ -115,6 +115,7 @@ std::string direAttenduFr(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, true);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieFr(attendu);
     case ValeurAttendue::Genre::Secteur: return catalogue::reglages::NomDeBouton({.noms = listeSecteurs()});
+    case ValeurAttendue::Genre::CouplageTriphase: return std::string(catalogue::triphase::ValeursCouplage());
     case ValeurAttendue::Genre::FacteurPuissance: {
       std::string_view sep = attendu.separateur;
       if (sep.empty()) sep = ".";
@@ -143,6 +144,7 @@ std::string direAttenduEn(const ValeurAttendue& attendu) {
     case ValeurAttendue::Genre::Calibre: return direCalibre(attendu.voie, false);
     case ValeurAttendue::Genre::ValeurSaisie: return direSaisieEn(attendu.grandeur);
     case ValeurAttendue::Genre::Secteur: return "one of " + listeSecteurs();
+    case ValeurAttendue::Genre::CouplageTriphase: return "off, etoile, etoile-neutre or triangle";
     case ValeurAttendue::Genre::FacteurPuissance: return "a power factor from 0.80 to 1.00";
     case ValeurAttendue::Genre::TypeExercice: return "one of " + ListeDesTypes() + ", or next or off";
     case ValeurAttendue::Genre::Graine: return "a whole number from 0 to 9007199254740991";

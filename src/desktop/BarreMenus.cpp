@@ -109,6 +109,13 @@ void BarreMenus::AjouterCircuit(QMenu* affichage, QString& lettresPrises) {
       if (commandes_.Calibre) commandes_.Calibre(c);
     });
   }
+  // Last, so that every item above keeps its place and letter.
+  triphase_ = affichage->addAction(AvecRaccourciClavier(EnQString(catalogue::triphase::Nom()), lettresPrises));
+  triphase_->setObjectName(QStringLiteral("Option-three-phase"));
+  triphase_->setCheckable(true);
+  connect(triphase_, &QAction::triggered, this, [this](bool coche) {
+    if (commandes_.Triphase) commandes_.Triphase(coche);
+  });
 }
 
 void BarreMenus::AjouterReglages() {
@@ -139,4 +146,7 @@ void BarreMenus::MontrerOptions() {
   calibres_->setEnabled(form_.CalibresMontres());
 }
 
-void BarreMenus::MontrerCircuit() { circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit); }
+void BarreMenus::MontrerCircuit() {
+  circuit_->setChecked(form_.ModeChoisi() == ModeFenetre::Circuit);
+  triphase_->setChecked(form_.TriphaseActif());
+}

@@ -3,7 +3,9 @@
 //   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Exporter les données
 //                (CSV)…", "Fiche d'exercices (PDF)…", "Quitter" (Ctrl+Q)
 //   "Affichage"  one checkable item per display option of the window ("Puissances", …), then
-//                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off
+//                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, the
+//                calibres' steps, and "Triphasé", which turns the three-phase mode on (in its last
+//                coupling) and off
 //   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
 //                and "Secteur 120 V – 60 Hz"
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
@@ -32,13 +34,14 @@ public:
         APropos;
     std::function<void(Secteur)> ChoisirSecteur;
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
+    std::function<void(bool)> Triphase;                   // "Affichage" > "Triphasé", on or off
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
 
   // Checks the option items as the window's options stand; called after every change of them.
   void MontrerOptions();
-  // Checks "Circuit R, L, C" as the window's circuit stands.
+  // Checks "Circuit R, L, C" and "Triphasé" as the window's mode stands.
   void MontrerCircuit();
 
 private:
@@ -54,5 +57,6 @@ private:
   Commandes commandes_;
   std::vector<std::pair<OptionAffichage, QAction*>> options_;
   QAction* circuit_ = nullptr;
+  QAction* triphase_ = nullptr;
   QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
 };

@@ -135,6 +135,7 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.SaisirValeurs = [this] { SaisirValeurs(); };
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
+  commandes.Triphase = [this](bool actif) { ActionDuMenu([this, actif] { form_.ChangerTriphase(form_.Triphase(), actif); }); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {

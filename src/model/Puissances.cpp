@@ -95,6 +95,11 @@ std::array<std::string, 4> TextesPuissances(const Puissances& p, std::string_vie
   if (p.Illimitees)
     return {std::string(ActiveIndeterminee()), std::string(ReactiveIndeterminee()),
             std::string(ApparenteIllimitee()), std::string(CosPhiIndetermine())};
+  if (p.Totales)
+    return {catalogue::triphase::PTotal({.valeur = ReelMesure(p.P, 2, sep)}),
+            catalogue::triphase::QTotal({.valeur = ReelMesure(p.Q, 2, sep)}),
+            catalogue::triphase::STotal({.valeur = ReelMesure(p.S, 2, sep)}),
+            catalogue::triphase::FacteurPuissance({.valeur = ReelAvecDecimales(p.CosPhi, 4, sep)})};
   return {
       Active({.valeur = ReelMesure(p.P, 2, sep)}),
       Reactive({.valeur = ReelMesure(p.Q, 2, sep)}),

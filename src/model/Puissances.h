@@ -31,6 +31,9 @@ struct Puissances {
   std::int32_t LigneMoyenne = 250;
   double FacteurP = 1;      // p(t) drawn FacteurP times smaller than at the original's scale
   bool Illimitees = false;  // a short circuit: every value but U is undetermined or unbounded, and 0 here
+  // The mode "Triphasé": P, Q, S are the three loads' totals and CosPhi their ratio P / S, which
+  // the texts say so ("P totale = 1587 W", "k = P / S = 1.0000").
+  bool Totales = false;
   bool operator==(const Puissances&) const = default;
 };
 

@@ -43,6 +43,7 @@ struct EtatTriphase {
   Couplage Branchement = Couplage::EtoileNeutre;
   bool Equilibre = true;                // the three phases take Charges[0]
   std::array<ChargePhase, 3> Charges{};  // one per phase, 1, 2, 3
+  bool Composees = false;  // what the pictures show: the line voltages u12, u23, u31 too
   // The load of phase k (0, 1, 2) as it is computed: the first one for all while balanced.
   const ChargePhase& Charge(int k) const { return Equilibre ? Charges[0] : Charges[static_cast<std::size_t>(k)]; }
   bool operator==(const EtatTriphase&) const = default;

@@ -65,7 +65,6 @@ void ecrireNom(TCanvas& canvas, Obstacles& o, const TableEchantillons& table, in
 
 void TracerOscillogrammeTriphase(TCanvas& canvas, const TablesTriphase& t, const ChoixCourbesTriphase& choix,
                                  std::string_view sep) {
-  InitPaintBox1(canvas);
   tracerLegendes(canvas, t, choix, sep);
   const auto& tensions = choix.composees ? t.Composee : t.Tension;
   for (int k = 0; k < 3; ++k) tracerCourbe(canvas, tensions[static_cast<std::size_t>(k)], CouleurPhaseTriphase(k), 2);
@@ -77,6 +76,10 @@ void TracerOscillogrammeTriphase(TCanvas& canvas, const TablesTriphase& t, const
   o.AjouterBoite({0, 0, LargeurPanneau(canvas), HauteurLegendes});
   o.AjouterBoite({0, 230, LargeurPanneau(canvas), 273});  // the graduation's labels
   o.AjouterBoite({0, 485, 300, 498});                      // the title
+  // Where the options write, whether they are on or not (the names do not depend on them): the
+  // figures of "Puissances" under the power's legend, the measure's Δt and φ at the bottom.
+  o.AjouterBoite({350, 0, LargeurPanneau(canvas), 90});
+  o.AjouterBoite({0, 449, LargeurPanneau(canvas), 483});
   static constexpr std::array<std::string_view, 3> v{"v1", "v2", "v3"}, u{"u12", "u23", "u31"}, i{"i1", "i2", "i3"};
   for (std::size_t k = 0; k < 3; ++k)
     ecrireNom(canvas, o, tensions[k], 60 + 40 * static_cast<int>(k), CouleurPhaseTriphase(static_cast<int>(k)),

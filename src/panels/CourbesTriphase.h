@@ -17,5 +17,6 @@ struct ChoixCourbesTriphase {
   bool operator==(const ChoixCourbesTriphase&) const = default;
 };
 
+// Over InitPaintBox1's background (the redraw's layer below), whose legends it replaces.
 void TracerOscillogrammeTriphase(TCanvas& canvas, const TablesTriphase& t, const ChoixCourbesTriphase& choix,
                                  std::string_view separateur);

@@ -165,6 +165,15 @@ void TracerCercleIEtAxes(TCanvas& canvas, const CerclesPhaseurs& c) {
 
 // The i tip keeps its last value while the current is hidden.
 void TracerPhaseurs(TCanvas& canvas, EtatSignal& etat, const DiagrammePhaseurs& d) {
+  if (d.recouvert) {
+    const Pointe v = pointePhaseur(AnglePhaseur(etat, etat.PhaseV), d.longueurV);
+    etat.XPointeV = v.x, etat.YPointeV = v.y;
+    if (d.courant) {
+      const Pointe i = pointePhaseur(AnglePhaseur(etat, etat.PhaseI), d.longueurI);
+      etat.XPointeI = i.x, etat.YPointeI = i.y;
+    }
+    return;
+  }
   const Pointe v = tracerPhaseur(canvas, etat, etat.PhaseV, d.longueurV, clBlue, d.lettres ? "V" : "", "V", d.projections);
   etat.XPointeV = v.x;
   etat.YPointeV = v.y;

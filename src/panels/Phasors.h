@@ -47,6 +47,9 @@ struct DiagrammePhaseurs {
   CerclesPhaseurs cercles;
   double facteurV = 1, facteurI = 1;
   bool lettres = true;  // "V" and "I" at their tips; a mode's own drawing may place them itself
+  // A mode's own drawing covers the whole panel: the legends, circles and vectors beneath it are
+  // not drawn (only the tips are computed, which the state keeps).
+  bool recouvert = false;
 };
 DiagrammePhaseurs DiagrammeDuSignal(const EtatSignal& etat, bool courant);
 // The phasors of v and (while i is drawn) of i at the cursor's instant, after the circles.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/NumberText.h"
+#include "model/Rounding.h"
 #include "panels/PanelErase.h"
 
 namespace {
@@ -24,7 +25,7 @@ void tracerMarque(TCanvas& canvas, int y) {
 
 // Marks n = −15 … 15; the strip's 506 rows show only n = −11 … 11 (330 down to -330), the others
 // fall wholly outside. The labels keep the font colour the paint box gives (window text).
-void InitPaintBox3(TCanvas& canvas) {
+void InitPaintBox3(TCanvas& canvas, double facteur, std::string_view separateur) {
   const int largeur = LargeurPanneau(canvas);
   EffacerPanneau(canvas);
   canvas.Pen.Color = clBlack;
@@ -37,7 +38,8 @@ void InitPaintBox3(TCanvas& canvas) {
     const int y = LigneZero + Pas * n;
     tracerMarque(canvas, y);
     // At most five characters: the short-string buffer holds them, nothing is allocated.
-    const std::string texte = EntierEnTexte(-30 * n);
+    const std::string texte =
+        facteur == 1 ? EntierEnTexte(-30 * n) : ReelEnTexte(ArrondiDecimal(-30 * n * facteur, -2), separateur);
     canvas.TextOut(5, y - 7, texte);
   }
 }

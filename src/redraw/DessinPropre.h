@@ -8,8 +8,9 @@
 #include "canvas/Canvas.h"
 #include "model/EtatSignal.h"
 #include "panels/CircuitChain.h"
+#include "panels/PhaseursTriphase.h"
 
-using DessinPropre = std::variant<std::monostate, ChaineCircuit>;
+using DessinPropre = std::variant<std::monostate, ChaineCircuit, DiagrammeTriphase>;
 
 // Draws it at the phasors' tips `etat` holds.
 void TracerDessinPropre(TCanvas& canvas, const DessinPropre& dessin, const EtatSignal& etat);

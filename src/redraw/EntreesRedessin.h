@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "canvas/Colour.h"
 #include "model/EtatSignal.h"
@@ -16,18 +17,22 @@
 #include "model/MesureDephasage.h"
 #include "model/Oscilloscope.h"
 #include "model/Puissances.h"
+#include "model/Triphase.h"
+#include "panels/CourbesTriphase.h"
 #include "panels/Phasors.h"
 #include "redraw/DessinPropre.h"
 
 // InitPaintBox3: the labels keep the font colour the paint box gives. With the option
 // "Oscilloscope", the divisions of v's calibre in volts instead, written with `separateur`; with
-// "XY (Lissajous)", those of i's calibre, the figure's Y axis.
+// "XY (Lissajous)", those of i's calibre, the figure's Y axis. `facteur` multiplies the labels
+// otherwise (the mode's line voltages drawn "÷ 2").
 struct EntreesEchelle {
   Palette palette;
   TColor brosse, police;
   std::optional<int> calibreV;
   Voie voie = Voie::Tension;
   std::string separateur;
+  double facteur = 1;
   bool operator==(const EntreesEchelle&) const = default;
 };
 
@@ -38,6 +43,8 @@ struct EntreesLegendes {
   TColor brosse;
   double facteurV = 1, facteurI = 1;
   std::string separateur;
+  // A mode's own drawing covers the panel: the panel erased alone, and neither circle drawn over it.
+  bool recouvert = false;
   bool operator==(const EntreesLegendes&) const = default;
 };
 
@@ -82,7 +89,18 @@ struct EntreesTables {
   bool operator==(const EntreesTables&) const = default;
 };
 
-// TraceEcran from the tables, then what the options draw over it: the option "Puissances" (its
+// A mode that draws curves of its own in place of TraceEcran's: the three-phase mode's, from its
+// loads and the sliders' values (its tables are computed from these alone).
+struct EntreesCourbesTriphase {
+  EtatTriphase triphase;
+  std::int32_t amplitude = 0;
+  double phaseV = 0, pulsation = 0;
+  ChoixCourbesTriphase choix;
+  bool operator==(const EntreesCourbesTriphase&) const = default;
+};
+using CourbesDuMode = std::variant<std::monostate, EntreesCourbesTriphase>;
+
+// TraceEcran from the tables (or the mode's own curves), then what the options draw over it: the option "Puissances" (its
 // figures, while it is on) and "Mesure du déphasage" (its markers and readouts, while it is on),
 // their numbers written with `separateur` (empty while neither is on). `courant` is whether i's
 // curve is drawn: its box is checked and the mode's current is finite.
@@ -91,6 +109,7 @@ struct EntreesCourbes {
   EntreesTables tables;
   bool courant = false, puissance = false;
   bool nomsDegages = false;  // the mode's: the curves' names clear of the other texts
+  CourbesDuMode courbesDuMode;
   std::optional<Puissances> puissances;
   std::optional<MesureDephasage> mesure;
   std::string separateur;

@@ -14,10 +14,13 @@
 #include "canvas/Shapes.h"
 #include "model/CircuitReadouts.h"
 #include "model/SampleTables.h"
+#include "model/TablesTriphase.h"
+#include "panels/CourbesTriphase.h"
 #include "panels/Graticule.h"
 #include "panels/LissajousFigure.h"
 #include "panels/MeasureMarkers.h"
 #include "panels/Oscillogram.h"
+#include "panels/PanelErase.h"
 #include "panels/Phasors.h"
 #include "panels/PowerLines.h"
 #include "panels/Scale.h"
@@ -26,6 +29,18 @@
 namespace {
 
 enum class Boite { Aucune, Oscillogramme, Phaseurs, Echelle };
+
+// The three-phase curves from their inputs: the network and its tables, computed here.
+void TracerCourbesTriphase(TCanvas& canvas, const EntreesCourbesTriphase& t, const std::string& separateur) {
+  EtatSignal signal;
+  signal.Amplitude = t.amplitude;
+  signal.PhaseV = t.phaseV;
+  signal.Pulsation = t.pulsation;
+  const GrandeursTriphase g = CalculerTriphase(t.triphase, -t.amplitude, t.phaseV / 100, t.pulsation);
+  TablesTriphase tables;
+  CalculerTablesTriphase(tables, g, signal);
+  TracerOscillogrammeTriphase(canvas, tables, t.choix, separateur);
+}
 
 // The middle of a circle's box, which its fill paints whatever lay there.
 Zone milieuDe(const TCanvas& canvas, const std::array<std::int32_t, 4>& b) {
@@ -51,7 +66,7 @@ struct Echelle {
   static const Cle& CleDe(const EntreesRedessin& e) { return e.echelle; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
     if (c.calibreV) InitPaintBox3Oscilloscope(canvas, c.voie, *c.calibreV, c.separateur);
-    else InitPaintBox3(canvas);
+    else InitPaintBox3(canvas, c.facteur, c.separateur);
   }
 };
 
@@ -64,6 +79,7 @@ struct LegendesPhaseurs {
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous.dessous; }
   // The factors' texts are built here only, so that a redraw that puts the legends back builds none.
   static void Dessiner(TCanvas& canvas, const Cle& c) {
+    if (c.recouvert) return EffacerPanneau(canvas);
     InitPaintBox2(canvas, TexteFacteur(c.facteurV, c.separateur), TexteFacteur(c.facteurI, c.separateur));
   }
 };
@@ -105,8 +121,12 @@ struct Courbes {
   using Dessous = FondOscillogramme;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.courbes; }
   static void Dessiner(TCanvas& canvas, const Cle& c, const EtatSignal& tables) {
-    if (c.tables.ecran) return DessinerEcran(canvas, c, *c.tables.ecran, tables);
-    TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
+    if (const auto* t = std::get_if<EntreesCourbesTriphase>(&c.courbesDuMode))
+      TracerCourbesTriphase(canvas, *t, c.separateur);
+    else if (c.tables.ecran)
+      return DessinerEcran(canvas, c, *c.tables.ecran, tables);
+    else
+      TraceEcran(canvas, tables, c.courant, c.puissance, c.nomsDegages);
     if (c.puissances) TracePuissances(canvas, *c.puissances, c.puissance, c.separateur);
     // The names the mode places keep clear of the measure's texts; the original's stand where
     // they always have, and the measure's texts keep clear of them.
@@ -141,8 +161,12 @@ struct CercleV {
   using Cle = EntreesCercleV;
   using Dessous = LegendesPhaseurs;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous; }
-  static void Dessiner(TCanvas& canvas, const Cle& c) { TracerCercleV(canvas, {.v = c.v}); }
-  static Zone Recouvre(const TCanvas& canvas, const Cle& c) { return milieuDe(canvas, c.v); }
+  static void Dessiner(TCanvas& canvas, const Cle& c) {
+    if (!c.dessous.recouvert) TracerCercleV(canvas, {.v = c.v});
+  }
+  static Zone Recouvre(const TCanvas& canvas, const Cle& c) {
+    return c.dessous.recouvert ? Zone{} : milieuDe(canvas, c.v);
+  }
 };
 
 struct FondPhaseurs {
@@ -153,9 +177,11 @@ struct FondPhaseurs {
   using Dessous = CercleV;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs; }
   static void Dessiner(TCanvas& canvas, const Cle& c) {
-    TracerCercleIEtAxes(canvas, {.v = c.dessous.v, .courant = c.courant, .i = c.i});
+    if (!c.dessous.dessous.recouvert) TracerCercleIEtAxes(canvas, {.v = c.dessous.v, .courant = c.courant, .i = c.i});
   }
-  static Zone Recouvre(const TCanvas& canvas, const Cle& c) { return c.courant ? milieuDe(canvas, c.i) : Zone{}; }
+  static Zone Recouvre(const TCanvas& canvas, const Cle& c) {
+    return c.courant && !c.dessous.dessous.recouvert ? milieuDe(canvas, c.i) : Zone{};
+  }
 };
 
 // At the cursor's instant, so at every redraw; writes the phasors' tips into the state.

@@ -198,6 +198,13 @@ EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
   session->Fenetre().ChangerCircuit(c);
 }
 
+// The bar's toggle "Triphasé": the mode on (in its last coupling) or off, announced.
+EMSCRIPTEN_KEEPALIVE void dph_triphase(int actif) {
+  if (!session) return;
+  TForm1& f = session->Fenetre();
+  session->ActionUtilisateur([&f, actif] { f.ChangerTriphase(f.Triphase(), actif != 0); }, maintenant());
+}
+
 // A change on row `ligne` of side panel `panneau` (the disposition's sidePanels): a choice or a
 // box to `nombre` (0, 1), a slider to the position `nombre`, a field's `texte` entered, a button
 // pressed.

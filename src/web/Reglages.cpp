@@ -63,11 +63,29 @@ void ajouterCircuit(const EtatCircuit& c, std::vector<Action>& actions) {
   if (c.Actif) actions.push_back(ChoisirCircuit{c.Mode()});
 }
 
+// The mode "Triphasé" likewise: each phase's values and components, the balance and the line
+// voltages where they differ from the start, then its coupling while it is on.
+void ajouterTriphase(const TForm1& f, std::vector<Action>& actions) {
+  const EtatTriphase& t = f.Triphase();
+  const EtatTriphase depart;
+  for (int k = 0; k < 3; ++k) {
+    const ChargePhase &c = t.Charges[static_cast<std::size_t>(k)], &d = depart.Charges[static_cast<std::size_t>(k)];
+    if (c.R != d.R) actions.push_back(ReglerComposantPhase{k, Composant::R, c.R});
+    if (c.L != d.L) actions.push_back(ReglerComposantPhase{k, Composant::L, c.L});
+    if (c.C != d.C) actions.push_back(ReglerComposantPhase{k, Composant::C, c.C});
+    if (c.AvecR != d.AvecR || c.AvecL != d.AvecL || c.AvecC != d.AvecC)
+      actions.push_back(ChoisirComposantsPhase{k, c.AvecR, c.AvecL, c.AvecC});
+  }
+  if (t.Equilibre != depart.Equilibre) actions.push_back(ChoisirEquilibre{t.Equilibre});
+  if (t.Composees != depart.Composees) actions.push_back(ChoisirComposees{t.Composees});
+  if (f.TriphaseActif()) actions.push_back(ChoisirTriphase{t.Branchement});
+}
+
 // The controls' actions from a fresh page to the present setting: only what differs from the
 // start. Each one written changes its control, so its handler runs and redraws the panels.
 std::vector<Action> actionsDuReglage(const TForm1& f) {
   std::vector<Action> actions;
-  actions.reserve(24);  // more than the actions a setting takes
+  actions.reserve(48);  // more than the actions a setting takes
   const auto glissiere = [&](Glissiere g, const TScrollBar& b, const PlageGlissiere& plage) {
     if (b.Position() != plage.Depart) actions.push_back(PositionnerGlissiere{g, b.Position()});
   };
@@ -75,6 +93,7 @@ std::vector<Action> actionsDuReglage(const TForm1& f) {
   glissiere(Glissiere::ScrollBar2, f.ScrollBar2, PlagePhase);
   glissiere(Glissiere::ScrollBar8, f.ScrollBar8, PlagePulsation);
   ajouterCircuit(f.Circuit(), actions);
+  ajouterTriphase(f, actions);
   // Moving the phase of i, and changing "puissance p(t)" either way, check "courant i(t)". With
   // the circuit on, the phase of i is the mode's, its slider disabled.
   bool courant = false;

@@ -184,6 +184,12 @@ std::string Session::Circuit() const {
   return Objet{}.oui("on", c.Actif).texte("wiring", NomMontage(c.Branchement)).fin();
 }
 
+// The mode "Triphasé" for the bar's toggle: on or off, and its coupling (the toggle turns it on so).
+std::string Session::Triphase() const {
+  const TForm1& f = sansAffichage_.Fenetre();
+  return Objet{}.oui("on", f.TriphaseActif()).texte("coupling", NomCouplage(f.Triphase().Branchement)).fin();
+}
+
 // The side panels, each shown or not, and while shown each row's view. The drawing areas whose
 // picture changed are drawn again here; `dessines` gets them as {panel, row}.
 std::string Session::Panneaux(std::vector<std::string>& dessines) {
@@ -232,6 +238,7 @@ std::string Session::DispositionJson() {
   mesureEnvoyee_ = Mesure();
   calibresEnvoyes_ = Calibres();
   circuitEnvoye_ = Circuit();
+  triphaseEnvoye_ = Triphase();
   std::vector<std::string> dessines;
   panneauxEnvoyes_ = Panneaux(dessines);
   contrasteEnvoye_ = booleen(f.ContrasteEleve());
@@ -263,6 +270,7 @@ std::string Session::DispositionJson() {
       ("measure", mesureEnvoyee_)
       ("calibres", calibresEnvoyes_)
       ("circuit", circuitEnvoye_)
+      ("threePhase", triphaseEnvoye_)
       ("panels", panneauxEnvoyes_)
       ("drawings", tableau(dessines))
       ("highContrast", contrasteEnvoye_)
@@ -313,6 +321,7 @@ std::string Session::ChangementsJson() {
   siChange("measure", Mesure(), mesureEnvoyee_);
   siChange("calibres", Calibres(), calibresEnvoyes_);
   siChange("circuit", Circuit(), circuitEnvoye_);
+  siChange("threePhase", Triphase(), triphaseEnvoye_);
   std::vector<std::string> dessines;
   siChange("panels", Panneaux(dessines), panneauxEnvoyes_);
   record("drawings", tableau(dessines));

@@ -60,6 +60,7 @@ private:
   std::string Mesure() const;
   std::string Calibres() const;
   std::string Circuit() const;
+  std::string Triphase() const;
   std::string Panneaux(std::vector<std::string>& dessines);
   void Proposer(std::string texte, std::int64_t maintenant);
 
@@ -71,7 +72,7 @@ private:
   std::vector<std::string> descriptions_;  // as last sent, one per control (paint boxes only)
   std::vector<char> visibles_;             // as last sent, one per control
   TColor faceEnvoyee_ = 0;
-  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, panneauxEnvoyes_, contrasteEnvoye_, calibresEnvoyes_;  // as last sent
+  std::string optionsEnvoyees_, mesureEnvoyee_, circuitEnvoye_, triphaseEnvoye_, panneauxEnvoyes_, contrasteEnvoye_, calibresEnvoyes_;  // as last sent
   Annonceur annonceur_;
   std::optional<std::string> annonce_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/TriphaseReadouts.h"
 #include "texts/Textes.h"
 #include "window/CourbeResonanceFenetre.h"
 #include "window/DescriptionsEcran.h"
@@ -15,6 +16,10 @@ Constat ConstatDe(const TForm1& f) {
   c.animation = f.CheckBoxAuto.Checked();
   c.instant = PhraseInstant(f.Etat, c.vue, f.SeparateurDecimal());
   c.calibres = PhraseCalibres(f);
+  if (f.TriphaseActif()) {
+    c.couplage = catalogue::triphase::AnnonceCouplage({.couplage = std::string(NomAfficheCouplage(f.Triphase().Branchement))});
+    c.equilibre = catalogue::triphase::AnnonceEquilibre({.equilibre = std::string(TexteEquilibre(f.GrandeursTri()))});
+  }
   if (CourbeResonanceMontree(f)) {
     c.resonance = DescriptionFondCourbe(EntreesDeLaCourbe(f));
     std::replace(c.resonance.begin(), c.resonance.end(), '_', ' ');  // "f_0" said "f 0"
@@ -34,6 +39,9 @@ void ajouter(std::string& texte, const std::string& phrase) {
 std::string TexteAnnonce(const Constat& avant, const Constat& apres) {
   namespace annonces = catalogue::annonces;
   std::string texte;
+  if (apres.couplage != avant.couplage)
+    ajouter(texte, apres.couplage.empty() ? std::string(catalogue::triphase::AnnonceArret()) : apres.couplage);
+  if (apres.equilibre != avant.equilibre && !apres.equilibre.empty()) ajouter(texte, apres.equilibre);
   for (std::size_t k = 0; k < apres.affichages.size(); ++k)
     if (apres.affichages[k] != avant.affichages[k]) ajouter(texte, apres.affichages[k]);
   if (apres.vue.courbes != avant.vue.courbes)

@@ -20,6 +20,8 @@ struct Constat {
   bool animation = false;  // "Animation = f(t)" checked
   std::string instant;  // the cursor's sentence, for a move of the cursor
   std::string calibres;  // the calibrated screen's, while an option shows it (DescriptionsEcran.h)
+  // The mode "Triphasé"'s coupling and balance as announced, empty while it is off.
+  std::string couplage, equilibre;
   std::string resonance;  // the resonance curve's span and figures, while it is shown
   bool operator==(const Constat&) const = default;
 };
@@ -27,9 +29,10 @@ struct Constat {
 Constat ConstatDe(const TForm1& fenetre);
 
 // Empty when nothing a reader would say changed. Otherwise, in this order and joined by " ; ":
-// the readouts that changed, the curves shown or hidden, the animation started or stopped, the
-// calibres shown, the resonance curve's figures shown or changed (not its point, which the
-// readouts say), and after a move of the time cursor its instant with the values there.
+// the mode "Triphasé" selected in a coupling or left, its load balanced or not, the readouts that
+// changed, the curves shown or hidden, the animation started or stopped, the calibres shown, the
+// resonance curve's figures shown or changed (not its point, which the readouts say), and after a
+// move of the time cursor its instant with the values there.
 std::string TexteAnnonce(const Constat& avant, const Constat& apres);
 
 class Annonceur {

@@ -10,7 +10,7 @@
 // drawn, no more: their values would give the answer away.
 std::string DescriptionDeLOscillogramme(const TForm1& f) {
   if (f.PhasesMasquees()) return std::string(catalogue::exercices::DescriptionCourbesCachee());
-  if (f.Options().XY) return PhraseEcran(f);
+  if (f.FigureXY()) return PhraseEcran(f);
   std::string description = DescriptionOscillogramme(f.Etat, f.Vue(), f.SeparateurDecimal());
   if (f.CalibresMontres()) description += " " + PhraseEcran(f);
   if (f.MarqueurAffiche(Courbe::V)) description += " " + PhraseMesure(f.Mesure(), f.SeparateurDecimal());

@@ -71,7 +71,7 @@ void colonnesCircuit(const TForm1& f, const Instants& t, std::vector<ColonneDonn
 // The figure of "XY (Lissajous)" while it is shown: v and i in divisions of their calibres, as
 // the figure's X and Y read on its graticule.
 void colonnesXY(const TForm1& f, const Instants& t, std::vector<ColonneDonnees>& colonnes) {
-  if (!f.Options().XY) return;
+  if (!f.FigureXY()) return;
   const EcranOscilloscope e = f.Ecran();
   const double cv = ValeurCalibre(e.calibres.v), ci = ValeurCalibre(e.calibres.i);
   std::vector<double> x = sinusoide(t, -f.Etat.Amplitude, t.phaseV), y = sinusoide(t, t.courantEfficace, t.phaseI);

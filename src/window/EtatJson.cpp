@@ -10,6 +10,7 @@
 #include "model/MesureDephasage.h"
 #include "model/Puissances.h"
 #include "model/Resonance.h"
+#include "window/JsonTriphase.h"
 #include "window/SchemaFenetre.h"
 
 namespace {
@@ -247,6 +248,8 @@ nlohmann::ordered_json EtatEnJson(const TForm1& fenetre) {
   j["xy"] = xy(fenetre);
   j["schematic"] = schema(fenetre);
   j["resonance"] = resonance(fenetre);
+  // There whether the mode is on or not, as the circuit's, with its coupling "off" while it is off.
+  j["threePhase"] = TriphaseEnJson(fenetre.Triphase(), fenetre.GrandeursTri(), fenetre.TriphaseActif());
   if (fenetre.Exercices) fenetre.Exercices->CompleterJson(j);
   return j;
 }

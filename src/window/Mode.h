@@ -21,6 +21,7 @@
 #include "model/Puissances.h"
 #include "panels/Phasors.h"
 #include "redraw/DessinPropre.h"
+#include "redraw/EntreesRedessin.h"
 
 // What the mode gives the redraw: the phasor diagram, its own drawing over the phasors,
 // the height of the current's curve in pixels, the factor k the current's legends are divided
@@ -33,6 +34,8 @@ struct DessinMode {
   double facteurCourant = 1;
   double facteurPuissance = 1, rapportPuissance = 1;
   bool nomsDegages = false;  // the curves' names kept clear of the legends and graduation
+  CourbesDuMode courbes;     // monostate: TraceEcran's v, i and p
+  double facteurEchelle = 1;  // the voltage scale's labels times this: the voltages drawn so much smaller
 };
 
 // A special-case button as the mode leaves it: enabled or not, and its hint.

@@ -7,7 +7,8 @@ DessinMode ModeOriginal::Dessin(const EtatSignal& etat, bool courantCoche) const
   return {.diagramme = DiagrammeDuSignal(etat, courantCoche),
           .propre = {},
           .hauteurCourant = EnEtendu(static_cast<Etendu>(etat.Amplitude) / 3),
-          .facteurCourant = 1};
+          .facteurCourant = 1,
+          .courbes = {}};
 }
 
 Puissances ModeOriginal::PuissancesAffichees(const EtatSignal& etat) const { return CalculerPuissances(etat); }

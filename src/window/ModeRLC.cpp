@@ -23,7 +23,8 @@ DessinMode ModeRLC::Dessin(const EtatSignal& etat, bool courantCoche) const {
           .facteurCourant = g.K,
           .facteurPuissance = g.CourtCircuit ? 1 : g.KP,
           .rapportPuissance = g.CourtCircuit ? 1 : g.K / g.KP,
-          .nomsDegages = true};
+          .nomsDegages = true,
+          .courbes = {}};
 }
 
 Puissances ModeRLC::PuissancesAffichees(const EtatSignal& etat) const {

@@ -23,7 +23,7 @@ MesureDephasage TForm1::Mesure() const {
 }
 
 bool TForm1::MarqueurAffiche(Courbe courbe) const {
-  if (!options_.Mesure || options_.XY || !CourbesTracees()) return false;  // XY has no time axis
+  if (!options_.Mesure || FigureXY() || !CourbesTracees()) return false;  // XY has no time axis
   return courbe == Courbe::V || CourantMontre();
 }
 

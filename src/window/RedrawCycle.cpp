@@ -88,12 +88,15 @@ EntreesRedessin TForm1::Entrees() const {
   const TCanvas &echelle = PaintBox3.Boite.Canvas, &phaseurs = PaintBox2.Boite.Canvas,
                 &oscillogramme = PaintBox1.Boite.Canvas;
   EntreesRedessin e;
-  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
+  e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension,
+               dessin.facteurEchelle != 1 ? separateur_ : std::string(), dessin.facteurEchelle};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
-                       separateur_},
+                       separateur_, diagramme.recouvert},
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
+  // Beneath a mode's own drawing the layers keep one key: drawn once, never again.
+  if (diagramme.recouvert) e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 1, 1, {}, true}, {}}, false, {}};
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
                         dessin.facteurPuissance, separateur_, std::nullopt, false};
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,
@@ -101,9 +104,12 @@ EntreesRedessin TForm1::Entrees() const {
   e.courbes.courant = diagramme.courant;
   e.courbes.puissance = PuissanceMontree();
   e.courbes.nomsDegages = dessin.nomsDegages;
+  e.courbes.courbesDuMode = dessin.courbes;
+  if (auto* t = std::get_if<EntreesCourbesTriphase>(&e.courbes.courbesDuMode)) t->choix.puissance = e.courbes.puissance;
   if (options_.Puissances) e.courbes.puissances = PuissancesAffichees();
-  if (options_.Mesure && !options_.XY) e.courbes.mesure = Mesure();
-  if (options_.Puissances || options_.Mesure || CalibresMontres()) e.courbes.separateur = separateur_;
+  if (options_.Mesure && !FigureXY()) e.courbes.mesure = Mesure();
+  if (options_.Puissances || options_.Mesure || CalibresMontres() || dessin.courbes.index() != 0)
+    e.courbes.separateur = separateur_;
   if (CalibresMontres()) AjouterEcran(e);
   e.phaseurs = {diagramme};
   e.propre = dessin.propre;
@@ -138,7 +144,7 @@ void TForm1::AjouterEcran(EntreesRedessin& e) const {
 void TForm1::TraceCurseurTemps() {
   DiagrammePhaseurs diagramme = DessinActuel().diagramme;
   diagramme.projections = diagramme.projections && !CalibresMontres();
-  if (options_.XY) {
+  if (FigureXY()) {
     TracePointXY(PaintBox1.Canvas(), Ecran(), ScrollBar4.Position());
     PaintBox1.SignalerDessin();
   } else {

@@ -10,22 +10,26 @@
 #include "model/EtatCircuit.h"
 #include "window/ModeOriginal.h"
 #include "window/ModeRLC.h"
+#include "window/ModeTriphase.h"
 
-enum class ModeFenetre { Original, Circuit };
+enum class ModeFenetre { Original, Circuit, Triphase };
 
 class RegistreModes {
 public:
   // The circuit's mode reads the components the window holds, as they are when it is asked.
-  explicit RegistreModes(const EtatCircuit& circuit) : circuit_(circuit) {}
+  explicit RegistreModes(const EtatCircuit& circuit, const EtatTriphase& triphase)
+      : circuit_(circuit), triphase_(triphase) {}
   RegistreModes(const RegistreModes&) = delete;
   RegistreModes& operator=(const RegistreModes&) = delete;
 
   const Mode& operator[](ModeFenetre m) const { return *lignes_[static_cast<std::size_t>(m)]; }
   const ModeRLC& Circuit() const { return circuit_; }
+  const ModeTriphase& Triphase() const { return triphase_; }
 
 private:
   ModeOriginal original_;
   ModeRLC circuit_;
+  ModeTriphase triphase_;
   // In the order of ModeFenetre.
-  const std::array<const Mode*, 2> lignes_{&original_, &circuit_};
+  const std::array<const Mode*, 3> lignes_{&original_, &circuit_, &triphase_};
 };

@@ -138,6 +138,17 @@ public:
   Puissances PuissancesAffichees() const { return ModeActuel().PuissancesAffichees(Etat); }
   std::function<void()> VueCircuit;
 
+  // The mode "Triphasé", off at start (ModeTriphase.h). ChangerTriphase is the one way in: the
+  // loads (values kept within the components' ranges, one component at least per phase), the
+  // coupling, the balance and the line voltages shown, with the mode selected (`actif`) or left
+  // (back to the original's); it redraws, rewrites the readouts of i and of the phase shift, then
+  // tells VueCircuit (the modes' panels and menu items follow it). What it already has does
+  // nothing. Triphase() is kept whatever the mode.
+  const EtatTriphase& Triphase() const { return triphase_; }
+  bool TriphaseActif() const { return mode_ == ModeFenetre::Triphase; }
+  void ChangerTriphase(EtatTriphase triphase, bool actif);
+  GrandeursTriphase GrandeursTri() const { return modes_.Triphase().Grandeurs(Etat); }
+
   // The markers of the option "Mesure du déphasage" (PhaseMeasure.cpp). Each stands on the
   // crossing its curve's automatic placement gives, until the student moves it by hand: a drag
   // (DeplacerMarqueur while it moves, LacherMarqueur where it is released, which snaps onto a
@@ -167,7 +178,10 @@ public:
   EcranOscilloscope Ecran() const;
   void ChoisirCalibre(Voie voie, std::optional<int> indice);
   void ChangerCalibre(Voie voie, int pas);
-  bool CalibresMontres() const { return options_.Oscilloscope || options_.XY; }
+  // The mode "Triphasé" draws its own curves at its legends' factors: the calibrated screen and
+  // the figure XY stand aside while it is on, their options kept for when it is left.
+  bool CalibresMontres() const { return (options_.Oscilloscope || options_.XY) && mode_ != ModeFenetre::Triphase; }
+  bool FigureXY() const { return options_.XY && CalibresMontres(); }
   std::function<void()> VueCalibres;
 
   // The readouts hidden (LecturesCachees.h), as an exercise or a teacher hides them: the window
@@ -309,8 +323,9 @@ private:
   LecturesCachees cachees_[2];  // by OrigineMasque
   MarqueursALaMain marqueurs_;
   EtatCircuit circuit_;  // the components alone: `Actif` stays false, the selector says
+  EtatTriphase triphase_;
   ModeFenetre mode_ = ModeFenetre::Original;
-  RegistreModes modes_{circuit_};
+  RegistreModes modes_{circuit_, triphase_};
   std::vector<TControl*> controles_;
   int redessins_ = 0;
   // What the panels show, the one record of it: nothing before the first drawing. The curves and

@@ -77,6 +77,8 @@ TEST(Adresse, BadSettingsAreRefusedInFrench) {
       "oscilloscope, xy, schematic, resonance-curve, marker-v, marker-i, volts-per-div, amps-per-div, watts-per-div, "
       "time-per-div, click, ticks, circuit, resistance, inductance, capacitance, coil-resistance, components, voltage, "
       "frequency, phase-v-degrees, phase-i-degrees, mains, target-power-factor, exercise, count, seed, answer, "
+      "three-phase, balanced, line-voltages, resistance-1, inductance-1, capacitance-1, components-1, resistance-2, "
+      "inductance-2, capacitance-2, components-2, resistance-3, inductance-3, capacitance-3, components-3, "
       "decimal-separator).";
   const std::vector<CasMessage> cas = {
       {"amplitude", "999", "Réglage « amplitude » ignoré : « 999 » n'est pas un nombre entier de 0 à 250."},
@@ -262,6 +264,31 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
          f.ChangerCircuit(c);
        },
        "circuit=serie&current=on"},
+      {"the three-phase mode in delta, unbalanced, with the line voltages",
+       [](TForm1& f) {
+         EtatTriphase t = f.Triphase();
+         t.Branchement = Couplage::Triangle;
+         t.Equilibre = false;
+         t.Composees = true;
+         t.Charges[1].R = 220;
+         t.Charges[2].AvecL = true, t.Charges[2].L = 0.47;
+         f.ChangerTriphase(t, true);
+       },
+       "resistance-2=220&inductance-3=470m&components-3=rl&balanced=off&line-voltages=on&three-phase=triangle"},
+      {"the three-phase mode left: its loads written, not its coupling",
+       [](TForm1& f) {
+         EtatTriphase t = f.Triphase();
+         t.Charges[0].R = 47;
+         f.ChangerTriphase(t, true);
+         f.ChangerTriphase(t, false);
+       },
+       "resistance-1=47"},
+      {"the circuit over the three-phase mode",
+       [](TForm1& f) {
+         f.ChangerTriphase(f.Triphase(), true);
+         f.ChoisirMode(ModeFenetre::Circuit);
+       },
+       "circuit=serie"},
       {"the curves over cleared panels",
        [](TForm1& f) {
          f.ScrollBar2.SetPosition(30);
@@ -284,6 +311,8 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
     EXPECT_EQ(copie.fenetre.Fenetre().Circuit().Mode(), fenetre.Fenetre().Circuit().Mode());
     EXPECT_EQ(copie.fenetre.Fenetre().Circuit().C, fenetre.Fenetre().Circuit().C);
     EXPECT_EQ(copie.fenetre.Fenetre().Circuit().RBobine, fenetre.Fenetre().Circuit().RBobine);
+    EXPECT_TRUE(copie.fenetre.Fenetre().Triphase() == fenetre.Fenetre().Triphase());
+    EXPECT_EQ(copie.fenetre.Fenetre().TriphaseActif(), fenetre.Fenetre().TriphaseActif());
   }
 }
 
@@ -291,6 +320,8 @@ TEST(Adresse, TheWrittenAddressGivesTheSamePicture) {
 TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
   std::mt19937 hasard(20240613);
   const auto tirer = [&](int min, int max) { return std::uniform_int_distribution<int>(min, max)(hasard); };
+  std::mt19937 hasardTri(27);
+  const auto tri = [&](int min, int max) { return std::uniform_int_distribution<int>(min, max)(hasardTri); };
   for (int essai = 0; essai < 150; ++essai) {
     FenetreSansAffichage fenetre;
     fenetre.DemarrerCommeLaBoucle();
@@ -366,6 +397,22 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
           break;
         }
       }
+      // The mode's gestures come from a generator of their own, so that the others stay those
+      // drawn before the mode existed.
+      if (tri(0, 3) == 0) {
+        EtatTriphase t = f.Triphase();
+        ChargePhase& charge = t.Charges[static_cast<std::size_t>(tri(0, 2))];
+        switch (tri(0, 5)) {
+          case 0: t.Branchement = static_cast<Couplage>(tri(0, 2)); break;
+          case 1: t.Equilibre = !t.Equilibre; break;
+          case 2: t.Composees = !t.Composees; break;
+          case 3: charge.R = tri(1, 4700); break;
+          case 4: charge.L = tri(1, 1000) * 1e-3; break;
+          case 5: charge.AvecR = tri(0, 1), charge.AvecL = tri(0, 1), charge.AvecC = tri(0, 1); break;
+        }
+        f.ChangerTriphase(t, tri(0, 4) != 0);
+        gestes += " three-phase";
+      }
     }
     const std::string adresse = ReglageEnAdresse(f);
     SCOPED_TRACE("run " + std::to_string(essai) + ":" + gestes + " -> ?" + adresse);
@@ -376,6 +423,10 @@ TEST(Adresse, AfterRandomRunsTheAddressReopensTheSameWindow) {
     EtatCircuit c = copie.fenetre.Fenetre().Circuit();
     if (!f.Circuit().Actif) c.Branchement = f.Circuit().Branchement;
     ASSERT_TRUE(c == f.Circuit());
+    EtatTriphase t = copie.fenetre.Fenetre().Triphase();
+    if (!f.TriphaseActif()) t.Branchement = f.Triphase().Branchement;
+    ASSERT_TRUE(t == f.Triphase());
+    ASSERT_EQ(copie.fenetre.Fenetre().TriphaseActif(), f.TriphaseActif());
   }
 }
 

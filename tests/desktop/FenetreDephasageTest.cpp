@@ -254,8 +254,10 @@ private slots:
     QStringList chaine;
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     const QWidget& circuit = widget<QWidget>("PanneauCircuit");  // hidden while the circuit is off
+    const QWidget& triphase = widget<QWidget>("PanneauTriphase");  // and while the mode is off
     do {
-      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w))
+      if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w) &&
+          !triphase.isAncestorOf(w))
         chaine << w->objectName();
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));

@@ -13,6 +13,7 @@
 #include "model/SampleTables.h"
 #include "model/TablesTriphase.h"
 #include "panels/CourbesTriphase.h"
+#include "panels/Oscillogram.h"
 #include "panels/PhaseursTriphase.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST(DessinsTriphase, EveryTraceStaysInsideItsPanel) {
     TracerDiagrammeTriphase(phaseurs.canvas(), PreparerDiagrammeTriphase(t.etat, g, t.composees, t.courant));
     TablesTriphase tables;
     CalculerTablesTriphase(tables, g, t.etat);
+    InitPaintBox1(oscillo.canvas());
     TracerOscillogrammeTriphase(oscillo.canvas(), tables, {t.composees, t.courant, t.puissance}, ",");
     for (const auto& [journal, largeur] : {std::pair{&jp, 500}, std::pair{&jo, 530}})
       for (const TraceDessin& tr : journal->traces)
@@ -125,6 +127,7 @@ TEST(DessinsTriphase, LegendsWriteTheFactors) {
   PaintBoxDeTest oscillo(530, 501);
   JournalDessin j;
   oscillo.canvas().Journal = &j;
+  InitPaintBox1(oscillo.canvas());
   TracerOscillogrammeTriphase(oscillo.canvas(), tables, {true, true, true}, ",");
   std::vector<std::string> textes;
   for (const TraceDessin& tr : j.traces) textes.push_back(tr.texte);

@@ -101,12 +101,12 @@ EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
 // field no longer compiles here, so no input can be left out of the changes below. `dessous` is
 // the layer below's, whose own changes draw this layer again too.
 auto propres(EntreesEchelle& c) {
-  auto& [palette, brosse, police, calibreV, voie, separateur] = c;
-  return std::tie(palette, brosse, police, calibreV, voie, separateur);
+  auto& [palette, brosse, police, calibreV, voie, separateur, facteur] = c;
+  return std::tie(palette, brosse, police, calibreV, voie, separateur, facteur);
 }
 auto propres(EntreesLegendes& c) {
-  auto& [palette, brosse, facteurV, facteurI, separateur] = c;
-  return std::tie(palette, brosse, facteurV, facteurI, separateur);
+  auto& [palette, brosse, facteurV, facteurI, separateur, recouvert] = c;
+  return std::tie(palette, brosse, facteurV, facteurI, separateur, recouvert);
 }
 auto propres(EntreesCercleV& c) {
   [[maybe_unused]] auto& [dessous, v] = c;
@@ -121,10 +121,16 @@ auto propres(EntreesFondOscillogramme& c) {
   return std::tie(palette, brosse, facteurI, facteurP, separateur, calibres, xy);
 }
 auto propres(EntreesCourbes& c) {
-  [[maybe_unused]] auto& [dessous, tables, courant, puissance, nomsDegages, puissances, mesure, separateur, xy] = c;
+  [[maybe_unused]] auto& [dessous, tables, courant, puissance, nomsDegages, courbesDuMode, puissances, mesure,
+                          separateur, xy] = c;
   auto& [amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, ecran] = tables;
   return std::tie(amplitude, phaseV, phaseI, pulsation, hauteurCourant, rapportPuissance, ecran, courant, puissance,
-                  nomsDegages, puissances, mesure, separateur, xy);
+                  nomsDegages, courbesDuMode, puissances, mesure, separateur, xy);
+}
+// The three-phase mode's curves in place of TraceEcran's.
+auto propres(EntreesCourbesTriphase& c) {
+  auto& [triphase, amplitude, phaseV, pulsation, choix] = c;
+  return std::tie(triphase, amplitude, phaseV, pulsation, choix);
 }
 
 // The steps drawn at every redraw have no key; their inputs are changed alike, to show that none
@@ -132,12 +138,36 @@ auto propres(EntreesCourbes& c) {
 // own structs, which the window builds from them, not by the phasors.
 auto propres(EntreesPhaseurs& c) {
   auto& [diagramme] = c;
-  [[maybe_unused]] auto& [longueurV, longueurI, courant, projections, cercles, facteurV, facteurI, lettres] = diagramme;
-  return std::tie(longueurV, longueurI, courant, projections, lettres);
+  [[maybe_unused]] auto& [longueurV, longueurI, courant, projections, cercles, facteurV, facteurI, lettres,
+                          recouvert] = diagramme;
+  return std::tie(longueurV, longueurI, courant, projections, lettres, recouvert);
 }
 auto propres(ChaineCircuit& c) {
   auto& [vecteurs, montage, courant, projections] = c;
   return std::tie(vecteurs, montage, courant, projections);
+}
+auto propres(DiagrammeTriphase& c) {
+  auto& [traits, n, facteurV, facteurI] = c;
+  return std::tie(traits, n, facteurV, facteurI);
+}
+
+// A three-phase network drawn with every trace: unbalanced, in star without the neutral.
+EtatTriphase triphaseDeTest() {
+  EtatTriphase t;
+  t.Branchement = Couplage::Etoile;
+  t.Equilibre = false;
+  t.Charges = {ChargePhase{true, true, false, 80, 0.2, 1e-6}, ChargePhase{true, false, false, 200, 1, 1e-6},
+               ChargePhase{true, false, true, 50, 1, 20e-6}};
+  t.Composees = true;
+  return t;
+}
+EntreesCourbesTriphase courbesTriphaseDeTest(const EtatSignal& etat) {
+  return {triphaseDeTest(), etat.Amplitude, etat.PhaseV, etat.Pulsation, {true, true, true}};
+}
+DiagrammeTriphase diagrammeTriphaseDeTest(const EtatSignal& etat) {
+  const EtatTriphase t = triphaseDeTest();
+  return PreparerDiagrammeTriphase(etat, CalculerTriphase(t, -etat.Amplitude, etat.PhaseV / 100, etat.Pulsation), true,
+                                   true);
 }
 
 // One other value of each kind of input.
@@ -151,6 +181,18 @@ void varier(std::string& separateur) { separateur = separateur == "," ? "." : ",
 void varier(std::array<std::int32_t, 4>& boite) {
   for (std::int32_t& n : boite) n += 7;
 }
+void varier(EtatTriphase& t) {
+  t.Branchement = t.Branchement == Couplage::Etoile ? Couplage::Triangle : Couplage::Etoile;
+}
+void varier(ChoixCourbesTriphase& c) { c.composees = !c.composees; }
+void varier(CourbesDuMode& c) {
+  if (c.index() == 0) c = EntreesCourbesTriphase{triphaseDeTest(), -200, 30, 300, {true, true, true}};
+  else c = std::monostate{};
+}
+void varier(std::array<TraitTriphase, 13>& traits) {
+  for (TraitTriphase& t : traits) t.x1 += 3;
+}
+void varier(std::size_t& n) { n = n > 0 ? n - 1 : 1; }
 void varier(Voie& v) { v = v == Voie::Tension ? Voie::Courant : Voie::Tension; }
 void varier(Montage& m) { m = m == Montage::Serie ? Montage::Parallele : Montage::Serie; }
 void varier(std::array<VecteurComposant, 4>& chaine) {
@@ -210,6 +252,31 @@ std::vector<Changement> changements() {
   ajouterChangements(v, "dessin du mode",
                      +[](EntreesRedessin& e) -> ChaineCircuit& { return std::get<ChaineCircuit>(e.propre); });
   v.push_back({"dessin du mode", 4, [](EntreesRedessin& e) { e.propre = std::monostate{}; }});  // a mode without one
+  // The three-phase mode's own drawings: its diagram over the phasors, its curves in the
+  // oscillogram's layer, each input changed alone.
+  v.push_back({"dessin du mode", 5, [](EntreesRedessin& e) {
+                 EtatSignal s;
+                 s.Amplitude = -230;
+                 s.Pulsation = 314;
+                 e.propre = diagrammeTriphaseDeTest(s);
+               }});
+  for (std::size_t k = 0; k < 4; ++k)
+    v.push_back({"dessin du mode", 6 + k, [k](EntreesRedessin& e) {
+                   EtatSignal s;
+                   s.Amplitude = -230;
+                   s.Pulsation = 314;
+                   e.propre = diagrammeTriphaseDeTest(s);
+                   varierLaNumero(propres(std::get<DiagrammeTriphase>(e.propre)), k);
+                 }});
+  for (std::size_t k = 0; k < 5; ++k)
+    v.push_back({"courbes", 100 + k, [k](EntreesRedessin& e) {
+                   EtatSignal s;
+                   s.Amplitude = -230;
+                   s.PhaseV = 40;
+                   s.Pulsation = 314;
+                   e.courbes.courbesDuMode = courbesTriphaseDeTest(s);
+                   varierLaNumero(propres(std::get<EntreesCourbesTriphase>(e.courbes.courbesDuMode)), k);
+                 }});
   return v;
 }
 

@@ -43,18 +43,20 @@ constexpr Poids PoidsDesGestes[] = {
     {Geste::Secteur, 2},
 };
 
-// With the circuit, its actions and the exercises' come on top of the others'.
-constexpr int PoidsDuCircuit = 12;
+// With the circuit, its actions, the exercises' and the three-phase mode's come on top of the others'.
+constexpr int PoidsDuCircuit = 12, PoidsDuTriphase = 8;
 constexpr int PoidsDesExercices = 6;
 
 Geste tirerGeste(Hasard& h, bool avecCircuit) {
-  int total = avecCircuit ? PoidsDuCircuit + PoidsDesExercices : 0;
+  int total = avecCircuit ? PoidsDuCircuit + PoidsDesExercices + PoidsDuTriphase : 0;
   for (const auto& p : PoidsDesGestes) total += p.poids;
   int tirage = h.Entre(1, total);
   for (const auto& p : PoidsDesGestes)
     if ((tirage -= p.poids) <= 0) return p.geste;
-  if (avecCircuit && tirage <= PoidsDesExercices) return Geste::Exercice;
-  return avecCircuit ? Geste::Circuit : Geste::Tics;
+  if (!avecCircuit) return Geste::Tics;
+  if (tirage <= PoidsDesExercices) return Geste::Exercice;  // what is left of the draw
+  tirage -= PoidsDesExercices;
+  return tirage <= PoidsDuTriphase ? Geste::Triphase : Geste::Circuit;
 }
 
 // The ends of the range and just beyond them come often: that is where clamping has to work.
@@ -111,6 +113,10 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
       a.cible = h.Sur(3) ? 0 : h.Entre(0, 5);
       a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible == 4 ? h.Entre(0, 7) : h.Entre(0, 1000);
       break;
+    case Geste::Triphase:
+      a.cible = h.Sur(3) ? 0 : h.Entre(0, 14);
+      a.valeur = a.cible == 0 ? h.Entre(0, 3) : a.cible >= 12 ? h.Entre(0, 7) : h.Entre(0, 1000);
+      break;
     case Geste::Exercice:
       a.cible = h.Entre(0, 3);
       a.valeur = a.cible == 0 ? h.Entre(0, 1000) : h.Entre(0, 2);
@@ -121,6 +127,10 @@ Action tirerAction(Hasard& h, bool avecCircuit) {
 }
 
 }  // namespace
+
+Couplage CouplageTire(int valeur) {
+  return valeur == 1 ? Couplage::Etoile : valeur == 2 ? Couplage::EtoileNeutre : Couplage::Triangle;
+}
 
 // R, L and C over their range on a logarithmic scale; the coil's resistance (5) from 0, linearly.
 double ValeurDuComposant(int cible, int milliemes) {
@@ -175,6 +185,20 @@ std::string Decrire(const Action& a) {
           << (a.valeur & 4 ? "c" : "");
       else
         o << (a.cible == 5 ? 'r' : "RLC"[a.cible - 1]) << " := " << ValeurDuComposant(a.cible, a.valeur);
+      break;
+    case Geste::Triphase:
+      if (a.cible == 0)
+        o << "three-phase " << (a.valeur == 0 ? "off" : NomCouplage(CouplageTire(a.valeur)));
+      else if (a.cible == 1)
+        o << "toggle the three-phase balance";
+      else if (a.cible == 2)
+        o << "toggle the line voltages";
+      else if (a.cible >= 12)
+        o << "components of phase " << a.cible - 11 << " " << (a.valeur & 1 ? "r" : "") << (a.valeur & 2 ? "l" : "")
+          << (a.valeur & 4 ? "c" : "");
+      else
+        o << "RLC"[(a.cible - 3) % 3] << " of phase " << (a.cible - 3) / 3 + 1
+          << " := " << ValeurDuComposant((a.cible - 3) % 3 + 1, a.valeur);
       break;
     case Geste::Exercice:
       if (a.cible == 0)
@@ -247,6 +271,27 @@ void Appliquer(TForm1& f, const Action& a) {
         (a.cible == 1 ? c.R : a.cible == 2 ? c.L : a.cible == 3 ? c.C : c.RBobine) = v;
       }
       f.ChangerCircuit(c);
+      break;
+    }
+    case Geste::Triphase: {
+      EtatTriphase t = f.Triphase();
+      bool actif = f.TriphaseActif();
+      if (a.cible == 0) {
+        actif = a.valeur != 0;
+        if (actif) t.Branchement = CouplageTire(a.valeur);
+      } else if (a.cible == 1) {
+        t.Equilibre = !t.Equilibre;
+      } else if (a.cible == 2) {
+        t.Composees = !t.Composees;
+      } else if (a.cible >= 12) {
+        ChargePhase& c = t.Charges[std::size_t(a.cible - 12)];
+        c.AvecR = a.valeur & 1, c.AvecL = a.valeur & 2, c.AvecC = a.valeur & 4;
+      } else {
+        ChargePhase& c = t.Charges[std::size_t((a.cible - 3) / 3)];
+        const int k = (a.cible - 3) % 3;
+        (k == 0 ? c.R : k == 1 ? c.L : c.C) = ValeurDuComposant(k + 1, a.valeur);
+      }
+      f.ChangerTriphase(t, actif);
       break;
     }
     case Geste::Exercice: AppliquerExerciceTeste(f, a.cible, a.valeur); break;

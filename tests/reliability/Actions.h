@@ -35,6 +35,10 @@ enum class Geste {
   Circuit,     // the circuit R, L, C through ChangerCircuit: `cible` 0 its mode (`valeur` 0 off, 1 serie,
                // 2 parallele), 1 … 3 the value of R, L or C at `valeur` thousandths of its range on a
                // logarithmic scale, 4 the components checked (`valeur` bits 1 R, 2 L, 4 C)
+  Triphase,    // the mode "Triphasé" through ChangerTriphase: `cible` 0 its coupling (`valeur` 0 off,
+               // 1 etoile, 2 etoile-neutre, 3 triangle), 1 the balance toggled, 2 the line voltages
+               // toggled, 3 … 11 a component of phase (cible − 3) / 3 as the circuit's (R, L, C by
+               // (cible − 3) % 3), 12 … 14 the components checked of phase cible − 12
   Exercice,    // an exercise series through the actions layer: `cible` 0 a series of kind `valeur` mod
                // the kinds (its seed `valeur`, its count 3), 1 the right answer (`valeur` 0), a wrong
                // one (1) or text that is none (2), 2 "Suivant", 3 the series ended
@@ -108,6 +112,8 @@ Sequence TirerSequence(std::uint64_t graine, int longueurMax = 50, bool avecCirc
 
 // The value of R, L or C (`cible` 1 … 3) at `milliemes` thousandths of its range, logarithmically.
 double ValeurDuComposant(int cible, int milliemes);
+// The coupling the three-phase gesture's `valeur` 1, 2, 3 names.
+Couplage CouplageTire(int valeur);
 
 // One action, the way a reader of a failure report wants it ("ScrollBar3 := 630").
 std::string Decrire(const Action& action);

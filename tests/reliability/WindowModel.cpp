@@ -109,7 +109,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
   premiers_.clear();
   fautesDeNid_.clear();
   pile_.clear();
-  if (a.geste == Geste::Circuit || a.geste == Geste::Exercice) horsModele_ = true;
+  if (a.geste == Geste::Circuit || a.geste == Geste::Triphase || a.geste == Geste::Exercice) horsModele_ = true;
   if (horsModele_) return;
   const auto c = std::size_t(a.cible);
   switch (a.geste) {
@@ -184,6 +184,7 @@ void ModeleFenetre::Prevoir(const Action& a) {
       }
       break;
     case Geste::Circuit:
+    case Geste::Triphase:
     case Geste::Exercice: break;
   }
 }
@@ -359,8 +360,11 @@ void ModeleFenetre::verifierNids(const TForm1& f, std::vector<std::string>& ecar
 void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>& ecarts) const {
   verifierNids(f, ecarts);
   const EtatSignal& e = f.Etat;
-  const bool actif = f.Circuit().Actif;
+  // A mode that sets the phase of i: the circuit's or the three-phase one's (phase 1's current).
+  const bool actif = !f.ModeActuel().PhaseIReglable();
+  const bool triphase = f.TriphaseActif();
   const GrandeursCircuit g = f.Grandeurs();
+  const GrandeursTriphase gt = f.GrandeursTri();
   const std::pair<const char*, double> valeurs[] = {
       {"XL", g.XL},        {"XC", g.XC}, {"Z", g.Z},   {"PhiDegres", g.PhiDegres},
       {"I", g.I},          {"K", g.K},   {"UR", g.UR}, {"UL", g.UL},
@@ -381,10 +385,17 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
                                                              {&f.ScrollBar8, e.Pulsation}};
   for (const auto& [b, x] : glissieres)
     if (b->Position() != x) ecarts.push_back(ligne(b->Name, " stands at ", b->Position(), " for a state of ", x));
-  if (actif) {
+  if (actif && !triphase) {
     const double phase = e.PhaseV - g.PhiDegres * 314 / 180;
     if (e.PhaseI != phase) ecarts.push_back(ligne("PhaseI is ", e.PhaseI, ", the circuit gives ", phase));
   }
+  if (triphase && !gt.Illimite) {
+    const double phase = e.PhaseV - DephasageLigne1(f.Triphase(), e.Pulsation) * 314 / 180;
+    if (std::abs(e.PhaseI - phase) > 1e-9) ecarts.push_back(ligne("PhaseI is ", e.PhaseI, ", phase 1 gives ", phase));
+  }
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!std::isfinite(std::abs(gt.I[k])) || !std::isfinite(gt.PTotal))
+      ecarts.push_back(ligne("the three-phase current of phase ", k + 1, " is not finite"));
   const double dephasage = static_cast<double>(((static_cast<long double>(e.PhaseV) - e.PhaseI) * 180) / 314);
   if (e.Dephasage != dephasage) ecarts.push_back(ligne("Dephasage is ", e.Dephasage, ", expected ", dephasage));
   for (std::size_t b = 0; b < NombreDeBoites; ++b) {
@@ -401,7 +412,10 @@ void ModeleFenetre::verifierInvariants(const TForm1& f, std::vector<std::string>
   neuf.PhaseV = e.PhaseV;
   neuf.PhaseI = e.PhaseI;
   neuf.Pulsation = e.Pulsation;
-  if (actif)
+  if (triphase) {
+    const EchellesTriphase echelles = CalculerEchellesTriphase(gt, e.Amplitude);
+    CalculerTables(neuf, gt.Illimite ? 0 : static_cast<Etendu>(-std::abs(gt.I[0]) * 1000 / echelles.KI));
+  } else if (actif)
     CalculerTables(neuf, g.CourtCircuit ? 0 : static_cast<Etendu>(-g.I / g.K), g.CourtCircuit ? 1 : g.K / g.KP);
   else
     CalculerTables(neuf);

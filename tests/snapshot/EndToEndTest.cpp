@@ -34,7 +34,8 @@ std::vector<std::string> cles(const ordered_json& objet) {
 
 TEST(Snapshot, StartStateAsJsonOnStandardOutput) {
   const ordered_json j = jsonDe({});
-  EXPECT_EQ(cles(j), (Mots{"state", "controls", "readouts", "tables", "powers", "measure", "circuit", "oscilloscope", "xy", "schematic", "resonance"}));
+  EXPECT_EQ(cles(j), (Mots{"state", "controls", "readouts", "tables", "powers", "measure", "circuit", "oscilloscope",
+                            "xy", "schematic", "resonance", "threePhase"}));
   EXPECT_EQ(cles(j["state"]),
             (Mots{"Amplitude", "PhaseV", "PhaseI", "PositionT", "Pulsation", "Dephasage", "RedessinEnAttente",
                   "AnimationActive", "XPointeV", "YPointeV", "XPointeI", "YPointeI"}));

@@ -1,4 +1,5 @@
-// Over random settings of every mode and option (the calibrated screen and its calibres too): every
+// Over random settings of every mode and option (the calibrated screen and its calibres too, the
+// three-phase mode in each coupling): every
 // curve, line, marker and text each panel draws stays inside it, and no text of ours overlaps
 // another text; likewise the resonance curve's drawing area in the circuit's panel.
 
@@ -38,7 +39,38 @@ struct Reglage {
   std::string texte;
 };
 
-Reglage tirer(std::mt19937& alea) {
+// The mode "Triphasé" one time in three, from a generator of its own (the other draws stay those
+// made before the mode existed): any coupling, balanced or not, the line voltages or not, and
+// each phase's components and values over their ranges.
+void tirerTriphase(std::mt19937& alea, Reglage& r, std::ostringstream& o) {
+  auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+  auto pile = [&] { return entre(0, 1) == 1; };
+  if (entre(0, 2) != 0) {
+    r.actions.push_back(ChoisirTriphase{std::nullopt});
+    return;
+  }
+  const Couplage couplage = static_cast<Couplage>(entre(0, 2));
+  const bool equilibre = pile(), composees = pile();
+  o << ", three-phase " << NomCouplage(couplage) << (equilibre ? " balanced" : " unbalanced")
+    << (composees ? " u" : " v");
+  const PlageComposant plages[3] = {PlageResistance, PlageInductance, PlageCapacite};
+  for (int phase = 0; phase < 3; ++phase) {
+    bool avec[3] = {pile(), pile(), pile()};
+    if (!avec[0] && !avec[1] && !avec[2]) avec[entre(0, 2)] = true;
+    r.actions.push_back(ChoisirComposantsPhase{phase, avec[0], avec[1], avec[2]});
+    for (int k = 0; k < 3; ++k) {
+      const double t = std::uniform_real_distribution<double>(0, 1)(alea);
+      const double v = plages[k].Min * std::pow(plages[k].Max / plages[k].Min, t);
+      r.actions.push_back(ReglerComposantPhase{phase, static_cast<Composant>(k), v});
+      o << " " << "RLC"[k] << phase + 1 << (avec[k] ? "=" : "(off)=") << v;
+    }
+  }
+  r.actions.push_back(ChoisirEquilibre{equilibre});
+  r.actions.push_back(ChoisirComposees{composees});
+  r.actions.push_back(ChoisirTriphase{couplage});
+}
+
+Reglage tirer(std::mt19937& alea, std::mt19937& aleaTriphase) {
   auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
   auto pile = [&] { return entre(0, 1) == 1; };
   Reglage r;
@@ -62,6 +94,7 @@ Reglage tirer(std::mt19937& alea) {
     r.actions.push_back(ReglerComposant{Composant::RBobine, rBobine});
     o << " r=" << rBobine;
   }
+  tirerTriphase(aleaTriphase, r, o);
   const int amplitude = entre(0, 250), phaseV = entre(-629, 629), phaseI = entre(-629, 629), temps = entre(0, 480),
             pulsation = entre(214, 414);
   r.actions.push_back(PositionnerGlissiere{Glissiere::ScrollBar1, -amplitude});
@@ -111,12 +144,22 @@ std::string decrire(const TraceDessin& t) {
   return o.str();
 }
 
+// A text that a rectangle painted later covers whole is not seen (the three-phase mode's legends
+// erase the original's before they are written).
+void oterCouverts(std::vector<const TraceDessin*>& textes, const TraceDessin& r) {
+  std::erase_if(textes, [&r](const TraceDessin* t) {
+    return t->x0 >= r.x0 && t->x1 <= r.x1 && t->y0 >= r.y0 && t->y1 <= r.y1;
+  });
+}
+
 bool chevauchent(const TraceDessin& a, const TraceDessin& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+// A wide pen centred on an edge row or column (the three-phase voltages' 2 pixels, the original's
+// 3) reaches one pixel past it.
 bool dansLePanneau(const TraceDessin& t, int largeur, int hauteur) {
-  const int marge = t.sorte == TraceDessin::Sorte::Trait && t.plume == 3 ? 1 : 0;
+  const int marge = t.sorte == TraceDessin::Sorte::Trait && t.plume >= 2 ? 1 : 0;
   return t.x0 >= -marge && t.y0 >= -marge && t.x1 <= largeur + marge && t.y1 <= hauteur + marge;
 }
 
@@ -154,10 +197,11 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
   f.ReutiliserCalques = false;
   // A fixed seed, or DEPHASAGE_RANDOM_SEED's, as the other random runs.
   const char* graine = std::getenv("DEPHASAGE_RANDOM_SEED");
-  std::mt19937 alea(graine ? static_cast<unsigned>(std::strtoul(graine, nullptr, 10)) : 20261230u);
+  const unsigned germe = graine ? static_cast<unsigned>(std::strtoul(graine, nullptr, 10)) : 20261230u;
+  std::mt19937 alea(germe), aleaTriphase(germe + 1);
   int echecs = 0;
   for (int n = 0; n < 600 && echecs < 5; ++n) {
-    const Reglage r = tirer(alea);
+    const Reglage r = tirer(alea, aleaTriphase);
     for (const Action& a : r.actions) AppliquerAction(f, a);
     const bool circuit = f.Vue().circuit;
     const bool ecran = f.CalibresMontres();  // the oscillogram's drawings are all ours then
@@ -175,13 +219,16 @@ TEST_F(PanneauxTest, EveryDrawingStaysInsideItsPanelAndNoTextOfOursOverlapsAnoth
       const TPaintBox& boite = f.*Panneaux[k].boite;
       const int largeur = boite.Boite.Canvas.raster().Width(), hauteur = boite.Boite.Canvas.raster().Height();
       std::vector<const TraceDessin*> textes;
-      for (const TraceDessin& t : fonds[k].traces)
+      for (const TraceDessin& t : fonds[k].traces) {
+        if (t.sorte == TraceDessin::Sorte::Rectangle) oterCouverts(textes, t);
         if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
+      }
       for (const TraceDessin& t : journaux[k].traces) {
         if (!dansLePanneau(t, largeur, hauteur) && (circuit || (ecran && k == 0) || deLOption(t, k))) {
           ADD_FAILURE() << Panneaux[k].nom << ": " << decrire(t) << " leaves the panel, " << r.texte;
           ++echecs;
         }
+        if (t.sorte == TraceDessin::Sorte::Rectangle) oterCouverts(textes, t);
         if (t.sorte == TraceDessin::Sorte::Texte) textes.push_back(&t);
       }
       for (std::size_t a = 0; a < textes.size(); ++a)

@@ -8,6 +8,7 @@
 //   "Fiche d'exercices…"   an exercise series as a worksheet to print (fiche.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
+//   "Triphasé", which turns the three-phase mode on (in its last coupling) and off, with its panel
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
@@ -138,6 +139,14 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     return b;
   });
   if (!circuitPlace) barre.append(circuit);
+  // Last of the toggles, so that the others keep their places.
+  const triphase = bouton(textes.Triphase, () => {
+    fenetre.triphaseActif(!fenetre.triphase().on);
+    apresOption();
+  });
+  triphase.classList.add("bascule");
+  triphase.dataset.option = "three-phase";
+  barre.append(triphase);
   if (aPropos) {
     const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
@@ -149,6 +158,7 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
     for (const b of bascules)
       if (b.dataset.option === "schematic" || b.dataset.option === "resonance-curve") b.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
+    triphase.setAttribute("aria-pressed", String(fenetre.triphase().on));
   };
   montrer();
   return { montrer };

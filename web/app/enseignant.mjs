@@ -28,12 +28,13 @@ const AucuneBascule = "none";
 export const Depart = Object.freeze({ barre: true, verrou: false, masquees: [], bascules: null });
 
 // The names of the bar's toggles, in its order: one per display option of the window, the
-// circuit's before the schematic's, or last, then the exercises' where the window has them
-// (barre.mjs).
+// circuit's before the schematic's, or last, the three-phase mode's, then the exercises' where the
+// window has them (barre.mjs).
 export function nomsDesBascules(fenetre) {
   const noms = fenetre.options().map((o) => o.action);
   const schema = noms.indexOf("schematic");
   noms.splice(schema < 0 ? noms.length : schema, 0, "circuit");
+  noms.push("three-phase");
   if (fenetre.exercices) noms.push("exercise");
   return noms;
 }

@@ -35,9 +35,9 @@ export async function chargerFenetre() {
   const fiche = bornee(M.cwrap("dph_fiche", "string", ["string", "number", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
-  let etat = {};  // options, measure, calibres, circuit, panels, highContrast: as last told
+  let etat = {};  // options, measure, calibres, circuit, threePhase, panels, highContrast: as last told
   const retenir = (record) => {
-    for (const cle of ["options", "measure", "calibres", "circuit", "panels", "highContrast"])
+    for (const cle of ["options", "measure", "calibres", "circuit", "threePhase", "panels", "highContrast"])
       if (cle in record) etat[cle] = record[cle];
     return record;
   };
@@ -80,6 +80,9 @@ export async function chargerFenetre() {
     // parallele).
     circuit: () => etat.circuit,
     circuitMode: (mode) => M._dph_circuit_mode(mode),
+    // The mode "Triphasé" as last told ({on, coupling}), and turned on or off from the bar.
+    triphase: () => etat.threePhase,
+    triphaseActif: (actif) => M._dph_triphase(actif ? 1 : 0),
     // The side panels as last told ([{shown, rows: one view per row of the disposition's panel}]),
     // and a change on row `ligne` of panel `panneau`: a choice or a box checked, a slider's
     // position, a field's text, a button pressed.

@@ -52,8 +52,9 @@ export function suivrePlateforme(fenetre = window, maintenant = () => performanc
   let termine = false;
   if (api.LMSGetValue("cmi.core.lesson_status") === "not attempted") api.LMSSetValue("cmi.core.lesson_status", "incomplete");
 
+  // A series ended by the pupil ({kind: null}) leaves its last score standing.
   const progres = ({ detail }) => {
-    if (termine || !detail) return;
+    if (termine || typeof detail?.score !== "number") return;
     api.LMSSetValue("cmi.core.score.min", "0");
     api.LMSSetValue("cmi.core.score.max", "100");
     api.LMSSetValue("cmi.core.score.raw", String(Math.round(detail.score)));

@@ -56,7 +56,9 @@ test("bad settings are each reported and skipped; the good ones are applied", as
       "volts-per-div, " +
       "amps-per-div, watts-per-div, time-per-div, click, ticks, circuit, resistance, inductance, capacitance, " +
       "coil-resistance, components, voltage, frequency, phase-v-degrees, phase-i-degrees, mains, target-power-factor, " +
-      "exercise, count, seed, answer, decimal-separator).",
+      "exercise, count, seed, answer, three-phase, balanced, line-voltages, resistance-1, inductance-1, capacitance-1, " +
+      "components-1, resistance-2, inductance-2, capacitance-2, components-2, resistance-3, inductance-3, " +
+      "capacitance-3, components-3, decimal-separator).",
     "Réglage « time » ignoré : «  » n'est pas un nombre entier de 0 à 480.",
     "Réglage « phase-i » ignoré : « 1.5 » n'est pas un nombre entier de -629 à 629.",
   ]);

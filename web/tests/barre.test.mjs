@@ -25,7 +25,8 @@ test("the bar stands above the window and does not cover it", async () => {
   const noms = await barre(page).getByRole("button").allInnerTexts();
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
     "Intégrer…", "Saisir les valeurs…", "Exporter les données (CSV)", "Fiche…", "Puissances",
-    "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "À propos…"]);
+    "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "Triphasé",
+    "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
   await page.context().close();
 });

@@ -153,6 +153,7 @@ for (const [maitrise, statut] of [[60, "passed"], [80, "failed"], [undefined, "c
   test(`inside the platform, a series gives the score, the status ${statut}, the time spent, a commit and the finish`, async () => {
     const { page, frame, erreurs } = await ouvrirHote(`hote-${statut}.html`, lancementDuManifeste(), maitrise);
     for (const d of serie) await progres(frame, d);
+    await progres(frame, { kind: null });  // the series ended: its score stands
     await page.waitForTimeout(1100);  // a second spent
     // The platform removes its frame when the pupil leaves the activity.
     await page.evaluate(() => document.querySelector("iframe").remove());
