@@ -47,6 +47,12 @@ mkdir -p "$docs"
 # The resonance curve at the start values in series, the point at 314 rad/s, a comma separator.
 "$tool" --circuit serie --current on --resonance-curve on --time 40 --decimal-separator , \
   --png "$docs/resonance-serie.png"
+# The mode "Triphasé": an unbalanced star with its neutral (100, 200 and 50 Ω), the currents, their
+# chain closing in I_N, the total power; the same load in delta with the line voltages.
+"$tool" --three-phase etoile-neutre --balanced off --resistance-2 200 --resistance-3 50 --current on --power on \
+  --mean-power on --time 40 --decimal-separator , --png "$docs/triphase-etoile.png"
+"$tool" --three-phase triangle --balanced off --resistance-2 200 --resistance-3 50 --line-voltages on --current on \
+  --time 40 --decimal-separator , --png "$docs/triphase-triangle.png"
 # A worksheet's first page and its answer key, as poppler renders the PDF (where poppler-utils is
 # installed): six exercises on the phase shift, seed 42.
 if command -v pdftoppm >/dev/null; then
@@ -59,5 +65,5 @@ fi
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
   "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png," \
-  "docs/schematic-serie.png, docs/schematic-parallele.png, docs/resonance-serie.png, docs/worksheet-page-1.png," \
-  "docs/worksheet-key.png"
+  "docs/schematic-serie.png, docs/schematic-parallele.png, docs/resonance-serie.png, docs/triphase-etoile.png," \
+  "docs/triphase-triangle.png, docs/worksheet-page-1.png, docs/worksheet-key.png"

@@ -32,7 +32,9 @@ std::vector<LigneCommande> construireLignes() {
     l.push_back({G::Choix, P::Groupe, k, "Triphase" + std::string(NomCouplage(Couplages[std::size_t(k)])),
                  std::string(nom), std::string(nom)});
   }
-  l.push_back({G::Case, P::Colonne, 0, "TriphaseEquilibre", std::string(CaseEquilibre()), std::string(CaseEquilibre())});
+  // Shown short, so that the panel keeps the circuit's width; said whole.
+  l.push_back({G::Case, P::Colonne, 0, "TriphaseEquilibre", std::string(CaseEquilibreCourte()),
+               std::string(CaseEquilibre())});
   l.push_back({G::Case, P::Colonne, 1, "TriphaseComposees", std::string(CaseComposees()), std::string(CaseComposees())});
   for (int phase = 0; phase < 3; ++phase)
     for (int c = 0; c < 3; ++c) {
