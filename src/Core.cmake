@@ -108,6 +108,7 @@ add_library(dephasage_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/actions/LigneCourbeResonance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauLateral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauxFenetre.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/PanneauExercice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/PoigneesMesure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ReadAction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/ValeursSaisies.cpp

@@ -126,8 +126,9 @@ EtatCircuit serie(double r, double l, double c) {
   return k;
 }
 
+// The schematic off: its labels write the circuit's currents and voltages, which the exercise hides.
 std::vector<Action> reglageCircuit(const EtatCircuit& k, int pulsation) {
-  return {ChoisirCircuit{k.Mode()}, ChoisirComposants{k.AvecR, k.AvecL, k.AvecC}, ReglerComposant{Composant::R, k.R},
+  return {ChoisirOption{OptionAffichage::Schema, false}, ChoisirCircuit{k.Mode()}, ChoisirComposants{k.AvecR, k.AvecL, k.AvecC}, ReglerComposant{Composant::R, k.R},
           ReglerComposant{Composant::L, k.L}, ReglerComposant{Composant::C, k.C},
           PositionnerGlissiere{Glissiere::ScrollBar8, pulsation}};
 }
@@ -201,7 +202,8 @@ Enonce compensation(Alea& a, string_view sep) {
       break;
   }
   Enonce e;
-  e.reglage = {ChoisirCircuit{ModeCircuit::Compensation}, ChoisirComposants{true, true, false},
+  e.reglage = {ChoisirOption{OptionAffichage::Schema, false}, ChoisirCircuit{ModeCircuit::Compensation},
+               ChoisirComposants{true, true, false},
                ReglerComposant{Composant::R, k.R}, ReglerComposant{Composant::L, k.L},
                ReglerFacteurCible{k.FacteurCible}, PositionnerGlissiere{Glissiere::ScrollBar8, w},
                PositionnerGlissiere{Glissiere::ScrollBar1, -230}};
@@ -304,6 +306,7 @@ void PoserEnonce(TForm1& f, const Enonce& e) {
   for (const DescriptionOption& d : DescriptionsOptions)
     if (d.option != OptionAffichage::ContrasteEleve) f.ChangerOption(d.option, d.depart);
   for (const Voie v : {Voie::Tension, Voie::Courant, Voie::Puissance, Voie::Temps}) f.ChoisirCalibre(v, std::nullopt);
+  f.ChangerTriphase(f.Triphase(), false);
   f.ChangerCircuit(EtatCircuit{});
   f.CheckBoxAuto.SetChecked(false);
   f.Btn_Init.Click();

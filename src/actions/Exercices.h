@@ -65,8 +65,8 @@ std::vector<Enonce> GenererSerie(const TypeExercice& type, std::uint64_t graine,
                                  std::string_view separateur = ".");
 
 // The window in the exercise's setting: the options off ("Contraste élevé" kept), the calibres
-// automatic, "Initialisation" and the circuit off, then the exercise's actions, then its readouts
-// hidden.
+// automatic, "Initialisation", the three-phase mode and the circuit off, then the exercise's
+// actions, then its readouts hidden.
 void PoserEnonce(TForm1& fenetre, const Enonce& enonce);
 // The exercise's readouts shown again.
 void LeverMasques(TForm1& fenetre);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "actions/SerieExercices.h"
 #include "actions/ValeursSaisies.h"
 #include "texts/Textes.h"
 
@@ -38,9 +39,11 @@ BarreMenus::BarreMenus(TForm1& form, Commandes commandes, QWidget* parent)
   AjouterFichier();
   AjouterAffichage();
   AjouterReglages();
+  AjouterExercices();
   AjouterAide();
   MontrerOptions();
   MontrerCircuit();
+  MontrerExercices();
 }
 
 QAction* BarreMenus::AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
@@ -132,6 +135,54 @@ void BarreMenus::AjouterReglages() {
       if (commandes_.ChoisirSecteur) commandes_.ChoisirSecteur(secteur);
     });
   }
+}
+
+constexpr int NombresProposes[] = {5, 10, 20};
+
+void BarreMenus::AjouterExercices() {
+  QMenu* menu = addMenu(EnQString(catalogue::bureau::MenuExercices()));
+  menu->setObjectName(QStringLiteral("MenuExercices"));
+  const auto agir = [this](Action a) {
+    return [this, a] {
+      if (commandes_.Exercice) commandes_.Exercice(a);
+    };
+  };
+  QString lettresPrises = QStringLiteral("sngt");  // the letters of the items after the kinds
+  const auto& types = TypesExercices();
+  for (std::size_t k = 0; k < types.size(); ++k) {
+    QAction* action = menu->addAction(AvecRaccourciClavier(EnQString(types[k].nom()), lettresPrises));
+    action->setObjectName(QStringLiteral("Exercice-") + EnQString(types[k].id));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, agir(ChoisirExercice{ChoisirExercice::Geste::Commencer, int(k)}));
+    typesExercices_.push_back(action);
+  }
+  menu->addSeparator();
+  suivant_ = AjouterCommande(menu, EnQString(catalogue::bureau::ExerciceSuivant()), QKeySequence(Qt::CTRL | Qt::Key_N),
+                             agir(ChoisirExercice{ChoisirExercice::Geste::Suivant}), "ActionExerciceSuivant");
+  QMenu* nombres = menu->addMenu(EnQString(catalogue::bureau::NombreExercices()));
+  nombres->setObjectName(QStringLiteral("MenuNombreExercices"));
+  for (const int n : NombresProposes) {
+    QAction* action = nombres->addAction(QStringLiteral("&") + QString::number(n));
+    action->setObjectName(QStringLiteral("NombreExercices-") + QString::number(n));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, agir(ReglerSerie{ReglerSerie::Champ::Nombre, std::uint64_t(n)}));
+    nombresExercices_.push_back(action);
+  }
+  AjouterCommande(menu, EnQString(catalogue::bureau::GraineExercices()), QKeySequence(), commandes_.GraineExercices,
+                  "ActionGraineExercices");
+  terminer_ = AjouterCommande(menu, EnQString(catalogue::bureau::TerminerExercices()), QKeySequence(),
+                              agir(ChoisirExercice{ChoisirExercice::Geste::Arreter}), "ActionTerminerExercices");
+}
+
+void BarreMenus::MontrerExercices() {
+  const SerieExercices* s = SerieSiFaite(form_);
+  const bool active = s && s->Active();
+  for (std::size_t k = 0; k < typesExercices_.size(); ++k)
+    typesExercices_[k]->setChecked(active && s->Type() == &TypesExercices()[k]);
+  const int nombre = s ? s->Nombre() : NombreExercicesDepart;
+  for (std::size_t k = 0; k < nombresExercices_.size(); ++k) nombresExercices_[k]->setChecked(NombresProposes[k] == nombre);
+  suivant_->setEnabled(active && s->Repondu());
+  terminer_->setEnabled(active);
 }
 
 void BarreMenus::AjouterAide() {

@@ -8,6 +8,8 @@
 //                coupling) and off
 //   "Réglages"   "Saisir les valeurs…" (Ctrl+E), then the mains' presets "Secteur 230 V – 50 Hz"
 //                and "Secteur 120 V – 60 Hz"
+//   "Exercices"  one item per kind of exercise, which starts a series of it; "Suivant" (Ctrl+N),
+//                the series' length (5, 10, 20), "Graine de la série…", "Terminer"
 //   "Aide"       "À propos…" (F1), the about box of a click on the window's free area
 // Every menu and item opens from the keyboard (Alt+F, Alt+A, Alt+R, Alt+I, then the underlined letter);
 // an item's accessible name is its text.
@@ -35,6 +37,8 @@ public:
     std::function<void(Secteur)> ChoisirSecteur;
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
     std::function<void(bool)> Triphase;                   // "Affichage" > "Triphasé", on or off
+    std::function<void(const Action&)> Exercice;           // "Exercices" > its items, as actions
+    std::function<void()> GraineExercices;                 // "Exercices" > "Graine de la série…"
   };
 
   BarreMenus(TForm1& form, Commandes commandes, QWidget* parent);
@@ -43,12 +47,15 @@ public:
   void MontrerOptions();
   // Checks "Circuit R, L, C" and "Triphasé" as the window's mode stands.
   void MontrerCircuit();
+  // Checks the kind and the length of the series running, enables "Suivant" and "Terminer".
+  void MontrerExercices();
 
 private:
   void AjouterFichier();
   void AjouterAffichage();
   void AjouterCircuit(QMenu* affichage, QString& lettresPrises);
   void AjouterReglages();
+  void AjouterExercices();
   void AjouterAide();
   QAction* AjouterCommande(QMenu* menu, const QString& texte, const QKeySequence& raccourci,
                            const std::function<void()>& commande, const char* nom);
@@ -59,4 +66,6 @@ private:
   QAction* circuit_ = nullptr;
   QAction* triphase_ = nullptr;
   QMenu* calibres_ = nullptr;  // enabled while an option shows the calibres
+  std::vector<QAction*> typesExercices_, nombresExercices_;
+  QAction *suivant_ = nullptr, *terminer_ = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -36,6 +38,10 @@
 #include "VueReduite.h"
 #include "ZonePeinture.h"
 #include "actions/ApplyAction.h"
+#include "actions/PanneauExercice.h"
+#include "actions/ReadAction.h"
+#include "actions/SerieExercices.h"
+#include "actions/Wording.h"
 #include "export/Csv.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
@@ -120,6 +126,7 @@ FenetreDephasage::~FenetreDephasage() {
   form_.VueOptions = nullptr;
   form_.VueMesure = nullptr;
   form_.VueCircuit = nullptr;
+  if (form_.Exercices) SerieDe(form_).Vue = nullptr;
   for (const auto& w : widgets_) w.controle->Vue = nullptr;
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -136,6 +143,8 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
   commandes.Triphase = [this](bool actif) { ActionDuMenu([this, actif] { form_.ChangerTriphase(form_.Triphase(), actif); }); };
+  commandes.Exercice = [this](const Action& a) { ActionExercice([this, &a] { AppliquerAction(form_, a); }); };
+  commandes.GraineExercices = [this] { DemanderGraine(); };
   menus_ = new BarreMenus(form_, std::move(commandes), this);
   // "Contraste élevé" recolours the widgets too; the calibres make the oscillogram take the focus.
   form_.VueOptions = [this] {
@@ -174,6 +183,40 @@ void FenetreDephasage::ConstruirePanneaux() {
     panneauxQt_.push_back(w);
   }
   form_.VueCircuit = [this] { MontrerPanneaux(); };
+  SerieDe(form_).Vue = [this] {
+    menus_->MontrerExercices();
+    MontrerPanneaux();
+  };
+}
+
+// A series started, or its next exercise: the question is read out, where the pupil is first.
+void FenetreDephasage::ActionExercice(const std::function<void()>& action) {
+  const SerieExercices& s = SerieDe(form_);
+  const Enonce* avant = s.EnCours();
+  const int indice = s.Indice();
+  const bool active = s.Active();
+  action();
+  if (s.EnCours() != avant || s.Indice() != indice || s.Active() != active)
+    Annoncer(s.Active() ? AnnonceExercice(s) : std::string(catalogue::exercices::SerieArretee()));
+}
+
+// The seed of the series to come, for every pupil to have the same one; empty: a fresh one each
+// time. A text that is not a seed is refused with the address's message.
+void FenetreDephasage::DemanderGraine() {
+  const SerieExercices& s = SerieDe(form_);
+  bool ok = false;
+  const QString texte = QInputDialog::getText(this, enQString(catalogue::bureau::TitreGraine()),
+                                              enQString(catalogue::bureau::QuestionGraine()), QLineEdit::Normal,
+                                              s.GraineChoisie() ? QString::number(s.Graine()) : QString(), &ok);
+  if (!ok) return;
+  const auto lu = LireAction("seed", texte.trimmed().toStdString());
+  if (const auto* a = std::get_if<Action>(&lu)) {
+    ActionExercice([this, a] { AppliquerAction(form_, *a); });
+    return;
+  }
+  if (texte.trimmed().isEmpty()) return;
+  QMessageBox::warning(this, enQString(catalogue::bureau::TitreGraine()),
+                       enQString(DireRefus(std::get<RefusAction>(lu), Langue::Francais)));
 }
 
 // The width the shown side panels take at the right of the client area.

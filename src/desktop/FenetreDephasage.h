@@ -89,6 +89,8 @@ private:
   void CopierImage();
   void ExporterDonnees();
   void SaisirValeurs();
+  void ActionExercice(const std::function<void()>& action);
+  void DemanderGraine();
   void ConstruireWidgets();
   void ActionUtilisateur(const TControl& controle, const std::function<void()>& action);
   // An action of a menu, on no one control: what it changed in the readouts is announced.

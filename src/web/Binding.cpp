@@ -190,6 +190,14 @@ EMSCRIPTEN_KEEPALIVE void dph_marqueur(int courbe, int colonne, int geste) {
     session->Fenetre().DeplacerMarqueur(c, colonne);
 }
 
+// The bar's toggle "Exercices": a series (1) or none (0), announced.
+EMSCRIPTEN_KEEPALIVE void dph_exercices(int actif) {
+  if (session) session->Exercices(actif != 0, maintenant());
+}
+
+// The series' progress, as JSON ("null" with no series).
+EMSCRIPTEN_KEEPALIVE const char* dph_exercice() { return repondre(session ? session->ProgressionJson() : "null"); }
+
 // The bar's toggle: 0 off, 1 serie, 2 parallele, 3 compensation.
 EMSCRIPTEN_KEEPALIVE void dph_circuit_mode(int mode) {
   if (!session || mode < 0 || mode > 3) return;

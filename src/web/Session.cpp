@@ -1,5 +1,10 @@
 #include "Session.h"
 
+#include <nlohmann/json.hpp>
+
+#include "actions/PanneauExercice.h"
+#include "actions/SerieExercices.h"
+
 #include <algorithm>
 
 #include "Description.h"
@@ -112,6 +117,34 @@ void Session::ActionUtilisateur(const std::function<void()>& action, std::int64_
   const Constat avant = ConstatDe(Fenetre());
   action();
   Proposer(TexteAnnonce(avant, ConstatDe(Fenetre())), maintenant);
+}
+
+void Session::Exercices(bool actif, std::int64_t maintenant) {
+  SerieExercices& s = SerieDe(Fenetre());
+  if (actif == s.Active()) return;
+  if (actif) {
+    s.Commencer(TypesExercices().front());
+    Proposer(AnnonceExercice(s), maintenant);
+  } else {
+    s.Arreter();
+    Proposer(std::string(catalogue::exercices::SerieArretee()), maintenant);
+  }
+}
+
+std::string Session::ProgressionJson() const {
+  const SerieExercices* s = SerieSiFaite(sansAffichage_.Fenetre());
+  if (!s || !s->Active()) return "null";
+  nlohmann::ordered_json j;
+  j["kind"] = s->Type()->id;
+  j["index"] = s->Indice();
+  j["count"] = s->Nombre();
+  j["answered"] = s->Repondues();
+  j["correct"] = s->Justes();
+  j["last"] = s->Repondu() ? nlohmann::ordered_json(s->DernierVerdict()->juste) : nlohmann::ordered_json(nullptr);
+  j["finished"] = s->Terminee();
+  j["score"] = s->Score();
+  j["seed"] = s->Graine();
+  return j.dump();
 }
 
 void Session::CommandePanneau(std::size_t panneau, std::size_t ligne, int nombre, std::string_view texte,

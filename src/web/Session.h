@@ -39,6 +39,11 @@ public:
   const SurfaceDessin* Dessin(std::size_t panneau, std::size_t ligne) const;
   // A marker of the phase measure stepped by a key: what the measure now reads is announced.
   void PasMarqueur(Courbe courbe, int colonne, std::int64_t maintenant);
+  // The bar's toggle "Exercices": a series of the first kind (with the count and the seed the
+  // address set), or the series ended; where the pupil is and the question are announced.
+  void Exercices(bool actif, std::int64_t maintenant);
+  // The series' progress as the page's event "dephasage-exercice" gives it, "null" with none.
+  std::string ProgressionJson() const;
   // A tick of the timer, which also lets out an announcement held back during the animation.
   void Tic(std::int64_t maintenant);
 

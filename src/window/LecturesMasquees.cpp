@@ -43,7 +43,7 @@ void TForm1::MasquerBoites() {
     return [this, nom, courant](const std::string& texte) {
       std::string efficace = ReelEnTexte(-Etat.Amplitude, separateur_);
       if (courant && mode_ == ModeFenetre::Original) efficace = ReelEnTexte(CourantEfficaceAffiche(Etat.Amplitude), separateur_);
-      if (courant && mode_ != ModeFenetre::Original) {
+      if (courant && mode_ == ModeFenetre::Circuit) {
         const GrandeursCircuit g = Grandeurs();
         if (g.CourtCircuit) return texte;
         efficace = TexteCourantCircuit(g.I, separateur_);

@@ -13,6 +13,7 @@
 #include "actions/ApplyAction.h"
 #include "actions/CommandesCircuit.h"
 #include "actions/Exercices.h"
+#include "actions/PanneauExercice.h"
 #include "actions/ReadAction.h"
 #include "actions/SerieExercices.h"
 #include "model/EtatSignal.h"
@@ -291,6 +292,57 @@ TEST(Exercices, SeedAndCountInAnyOrder) {
     AppliquerAction(b.f, x);
   EXPECT_EQ(EtatEnJson(a.f), EtatEnJson(b.f));
   EXPECT_EQ(EtatEnJson(a.f)["exercise"]["count"], 3);
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t ligneExercice(const std::string& nom) {
+  const auto& l = PanneauExercice::LignesExercice();
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i].nom == nom) return i;
+  ADD_FAILURE() << nom;
+  return l.size();
+}
+
+// The panel's rows through a series: hidden with none; a kind's choice starts one and says the
+// question; an unreadable answer only says what to write; the answer gives the verdict and the
+// solution, "Suivant" the next question with the field emptied; "Terminer" hides the panel.
+TEST(PanneauExercice, RowsThroughASeries) {
+  Fenetre w(",");
+  PanneauExercice p(w.f);
+  const auto vue = [&](const std::string& nom) {
+    p.Suivre();
+    return p.Vue(ligneExercice(nom));
+  };
+  EXPECT_FALSE(p.Montre());
+  SerieDe(w.f).ChoisirGraine(42);
+  SerieDe(w.f).ChoisirNombre(2);
+  const std::string dit = p.Cocher(ligneExercice("Exercicepower"), true);
+  ASSERT_TRUE(p.Montre());
+  const Enonce e = *SerieDe(w.f).EnCours();
+  EXPECT_EQ(dit, "Exercice 1 sur 2\n" + vue("QuestionExercice").texte.substr(vue("QuestionExercice").texte.find('\n') + 1));
+  EXPECT_EQ(vue("QuestionExercice").texteValeur, e.question);
+  EXPECT_TRUE(vue("Exercicepower").coche);
+  EXPECT_FALSE(vue("SolutionExercice").visible);
+  EXPECT_FALSE(vue("BoutonSuivant").actif);
+  EXPECT_EQ(p.Saisir(ligneExercice("ChampReponse"), "beaucoup"), "");
+  EXPECT_TRUE(vue("VerdictExercice").texte.starts_with("« beaucoup »"));
+  EXPECT_EQ(p.Presser(ligneExercice("BoutonSuivant")), "");  // not before an answer
+  EXPECT_EQ(p.Saisir(ligneExercice("ChampReponse"), ReelAvecDecimales(*e.valeur, 2, ",") + " W"), e.solution);
+  EXPECT_TRUE(vue("VerdictExercice").texte.starts_with("Juste"));
+  EXPECT_TRUE(vue("SolutionExercice").visible);
+  EXPECT_FALSE(vue("ChampReponse").actif);
+  EXPECT_EQ(vue("ScoreExercice").texte, "Score : 1 / 2");
+  const unsigned avant = vue("ChampReponse").reecriture;
+  EXPECT_TRUE(p.Presser(ligneExercice("BoutonSuivant")).starts_with("Exercice 2 sur 2"));
+  EXPECT_NE(vue("ChampReponse").reecriture, avant);
+  EXPECT_EQ(vue("ChampReponse").texte, "");
+  EXPECT_EQ(vue("VerdictExercice").texte, "");
+  p.Presser(ligneExercice("BoutonTerminer"));
+  EXPECT_FALSE(p.Montre());
+  for (const LigneCommande& l : PanneauExercice::LignesExercice()) EXPECT_FALSE(l.nomAccessible.empty()) << l.nom;
 }
 
 }  // namespace

@@ -255,9 +255,10 @@ private slots:
     QWidget* w = &widget<QWidget>("BtnTracer_Axes");
     const QWidget& circuit = widget<QWidget>("PanneauCircuit");  // hidden while the circuit is off
     const QWidget& triphase = widget<QWidget>("PanneauTriphase");  // and while the mode is off
+    const QWidget& exercice = widget<QWidget>("PanneauExercice");  // and while no series runs
     do {
       if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !circuit.isAncestorOf(w) &&
-          !triphase.isAncestorOf(w))
+          !triphase.isAncestorOf(w) && !exercice.isAncestorOf(w))
         chaine << w->objectName();
       w = w->nextInFocusChain();
     } while (w != &widget<QWidget>("BtnTracer_Axes"));
@@ -592,7 +593,7 @@ private slots:
     QStringList titres;
     for (const QAction* a : widget<QMenuBar>("BarreMenus").actions()) titres << a->text();
     QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("&Réglages"),
-                                  QStringLiteral("A&ide")}));
+                                  QStringLiteral("&Exercices"), QStringLiteral("A&ide")}));
     const QAction* puissances = fenetre_->findChild<QAction*>(QStringLiteral("Option-mean-power"));
     QVERIFY(puissances && puissances->isCheckable() && !puissances->isChecked());
     QCOMPARE(puissances->text(), QStringLiteral("&Puissances"));

@@ -9,6 +9,8 @@
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
 //   "Triphasé", which turns the three-phase mode on (in its last coupling) and off, with its panel
+//   "Exercices", shown while a series of exercises runs (the address's exercise=KIND&count=N&seed=S),
+//                          which ends it
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
@@ -147,6 +149,13 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
   triphase.classList.add("bascule");
   triphase.dataset.option = "three-phase";
   barre.append(triphase);
+  const exercices = bouton(textes.Exercices, () => {
+    fenetre.exercices(exercices.getAttribute("aria-pressed") !== "true");
+    apresOption();
+  });
+  exercices.classList.add("bascule");
+  exercices.dataset.option = "exercise";
+  barre.append(exercices);
   if (aPropos) {
     const b = bouton(textes.APropos, aPropos);
     b.setAttribute("aria-keyshortcuts", "F1");
@@ -159,6 +168,11 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
       if (b.dataset.option === "schematic" || b.dataset.option === "resonance-curve") b.hidden = !fenetre.circuit().on;
     circuit.setAttribute("aria-pressed", String(fenetre.circuit().on));
     triphase.setAttribute("aria-pressed", String(fenetre.triphase().on));
+    // Shown while a series runs (from the address or a learning platform's launch), to end it: the
+    // bar has no room for one more button on a laptop at 200 % or a phone held sideways.
+    const serie = fenetre.exercice() !== null;
+    exercices.setAttribute("aria-pressed", String(serie));
+    exercices.hidden = !serie;
   };
   montrer();
   return { montrer };

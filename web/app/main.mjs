@@ -36,7 +36,7 @@ const zoneClient = document.getElementById("zone-client");
 const boiteMessage = document.getElementById("boite-message");
 const bandeau = document.getElementById("messages");
 const regionAnnonces = document.getElementById("annonces");
-const mesures = (window.dephasage = { premiereImage: null, pretes: false });
+const mesures = (window.dephasage = { premiereImage: null, pretes: false, exercice: () => fenetre.exercice() });
 
 document.title = disposition.caption;
 const elementFenetre = document.getElementById("fenetre");
@@ -69,7 +69,20 @@ function montrer() {
   montrerMarqueurs();
   montrerPanneaux(drawings);
   montrerClasse();
+  signalerExercice();
   suivre();
+}
+
+// The exercise series' progress, for a learning platform's adaptor: an event on the window at each
+// change, and window.dephasage.exercice() for the state at any time (null with no series).
+let exerciceSignale = "null";
+function signalerExercice() {
+  const progression = fenetre.exercice();
+  const texte = JSON.stringify(progression);
+  if (texte === exerciceSignale) return;
+  exerciceSignale = texte;
+  // A series ended tells nothing more: its last score stands.
+  if (progression) window.dispatchEvent(new CustomEvent("dephasage-exercice", { detail: progression }));
 }
 
 function executer(demande) {

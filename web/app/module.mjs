@@ -80,6 +80,8 @@ export async function chargerFenetre() {
     // parallele).
     circuit: () => etat.circuit,
     circuitMode: (mode) => M._dph_circuit_mode(mode),
+    exercices: (actif) => M._dph_exercices(actif ? 1 : 0),
+    exercice: () => JSON.parse(texte(M._dph_exercice())),
     // The mode "Triphasé" as last told ({on, coupling}), and turned on or off from the bar.
     triphase: () => etat.threePhase,
     triphaseActif: (actif) => M._dph_triphase(actif ? 1 : 0),

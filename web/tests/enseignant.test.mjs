@@ -89,7 +89,7 @@ test("refused switches get the window's messages and change nothing", async () =
     "Réglage « hide » ignoré : « phase » n'est pas l'un des noms phase-shift, phase-v, phase-i, expression-v, " +
       "expression-i, frequency, period, circuit.",
     "Réglage « options » ignoré : « nope » n'est pas l'un des noms mean-power, high-contrast, " +
-      "measure, oscilloscope, xy, circuit, schematic, resonance-curve, three-phase, none.",
+      "measure, oscilloscope, xy, circuit, schematic, resonance-curve, three-phase, exercise, none.",
     "Réglage « bar » ignoré : donné deux fois (une seule fois suffit).",
   ]);
   assert.match(await valeur(page, "Edit1_U"), /^v\(t\) = 100/);
@@ -116,7 +116,7 @@ test("\"Intégrer…\" writes the link and the frame's code for the boxes checke
   await boite.getByRole("checkbox", { name: "Déphasage", exact: true }).check();
   await boite.getByRole("checkbox", { name: "XY (Lissajous)" }).uncheck();
   const attendu = new URL("?amplitude=150&bar=off&lock=on&hide=phase-shift&options=mean-power,high-contrast," +
-    "measure,oscilloscope,circuit,schematic,resonance-curve,three-phase", adresseDuSite).href;
+    "measure,oscilloscope,circuit,schematic,resonance-curve,three-phase,exercise", adresseDuSite).href;
   assert.equal(await lien.inputValue(), attendu);
   const texte = await code.inputValue();
   assert.match(texte, /^<iframe src="[^"]+" width="\d+" height="\d+" title="Déphasage" style="border: 0" allow="fullscreen"><\/iframe>$/);
