@@ -69,7 +69,7 @@ void placerNom(TCanvas& canvas, Obstacles& o, const TraitTriphase& s) {
   o.AjouterBoite(b);
 }
 
-void tracerFond(TCanvas& canvas, const DiagrammeTriphase& d) {
+void tracerFond(TCanvas& canvas, const FondTriphase& d) {
   EffacerPanneau(canvas);
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;
@@ -147,8 +147,14 @@ DiagrammeTriphase PreparerDiagrammeTriphase(const EtatSignal& etat, const Grande
   return d;
 }
 
+void TracerFondTriphase(TCanvas& canvas, const FondTriphase& f) { tracerFond(canvas, f); }
+
 void TracerDiagrammeTriphase(TCanvas& canvas, const DiagrammeTriphase& d) {
-  tracerFond(canvas, d);
+  tracerFond(canvas, FondDe(d));
+  TracerTraitsTriphase(canvas, d);
+}
+
+void TracerTraitsTriphase(TCanvas& canvas, const DiagrammeTriphase& d) {
   for (std::size_t k = 0; k < d.n; ++k) {
     const TraitTriphase& s = d.traits[k];
     canvas.Pen.Color = s.couleur;

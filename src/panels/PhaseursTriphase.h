@@ -48,6 +48,18 @@ struct DiagrammeTriphase {
 DiagrammeTriphase PreparerDiagrammeTriphase(const EtatSignal& etat, const GrandeursTriphase& g, bool composees,
                                             bool courant);
 
-// Erases the panel, draws the axes, the legends with their factors and the caption, then the
-// segments with their arrowheads and their names, each where it covers no line and no text.
+// The panel's background: its factors are all it reads of the diagram, so that it is kept aside
+// while the vectors turn over it.
+struct FondTriphase {
+  double facteurV = 1, facteurI = 1;
+  bool operator==(const FondTriphase&) const = default;
+};
+inline FondTriphase FondDe(const DiagrammeTriphase& d) { return {d.facteurV, d.facteurI}; }
+
+// Erases the panel, draws the axes, the legends with their factors and the caption.
+void TracerFondTriphase(TCanvas& canvas, const FondTriphase& f);
+// Over that background, the segments with their arrowheads and their names, each where it
+// covers no line and no text.
+void TracerTraitsTriphase(TCanvas& canvas, const DiagrammeTriphase& d);
+// Both.
 void TracerDiagrammeTriphase(TCanvas& canvas, const DiagrammeTriphase& d);

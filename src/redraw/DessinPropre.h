@@ -12,5 +12,6 @@
 
 using DessinPropre = std::variant<std::monostate, ChaineCircuit, DiagrammeTriphase>;
 
-// Draws it at the phasors' tips `etat` holds.
-void TracerDessinPropre(TCanvas& canvas, const DessinPropre& dessin, const EtatSignal& etat);
+// Draws it at the phasors' tips `etat` holds; `fondPose`: the panel's legends step of the same
+// redraw drew the drawing's background (the three-phase diagram's).
+void TracerDessinPropre(TCanvas& canvas, const DessinPropre& dessin, const EtatSignal& etat, bool fondPose);

@@ -45,6 +45,8 @@ struct EntreesLegendes {
   std::string separateur;
   // A mode's own drawing covers the panel: the panel erased alone, and neither circle drawn over it.
   bool recouvert = false;
+  // The three-phase diagram's background, drawn here in place of the legends while it covers them.
+  std::optional<FondTriphase> fondTriphase;
   bool operator==(const EntreesLegendes&) const = default;
 };
 

@@ -30,6 +30,12 @@ namespace {
 
 enum class Boite { Aucune, Oscillogramme, Phaseurs, Echelle };
 
+// Whether this run draws both the phasors' legends and the mode's own drawing: the three-phase
+// diagram's background is then the legends' layer, and the mode draws its vectors alone.
+struct AvecLeMode {
+  bool fond = false;
+};
+
 // The three-phase curves from their inputs: the network and its tables, computed here.
 void TracerCourbesTriphase(TCanvas& canvas, const EntreesCourbesTriphase& t, const std::string& separateur) {
   EtatSignal signal;
@@ -78,7 +84,10 @@ struct LegendesPhaseurs {
   using Dessous = void;
   static const Cle& CleDe(const EntreesRedessin& e) { return e.fondPhaseurs.dessous.dessous; }
   // The factors' texts are built here only, so that a redraw that puts the legends back builds none.
-  static void Dessiner(TCanvas& canvas, const Cle& c) {
+  // The three-phase background only when the mode's vectors are drawn over it in the same run
+  // (else they draw it themselves, as InitPaintBox2 alone erases the panel).
+  static void Dessiner(TCanvas& canvas, const Cle& c, AvecLeMode avec) {
+    if (avec.fond) return TracerFondTriphase(canvas, *c.fondTriphase);
     if (c.recouvert) return EffacerPanneau(canvas);
     InitPaintBox2(canvas, TexteFacteur(c.facteurV, c.separateur), TexteFacteur(c.facteurI, c.separateur));
   }
@@ -203,7 +212,9 @@ struct DessinDuMode {
   static constexpr EtapesRedessin methode = EtapesRedessin::CercleEtVecteur;
   using Dessous = void;
   static const DessinPropre& EntreesDe(const EntreesRedessin& e) { return e.propre; }
-  static void Dessiner(TCanvas& canvas, const DessinPropre& d, EtatSignal& etat) { TracerDessinPropre(canvas, d, etat); }
+  static void Dessiner(TCanvas& canvas, const DessinPropre& d, EtatSignal& etat, AvecLeMode avec) {
+    TracerDessinPropre(canvas, d, etat, avec.fond);
+  }
 };
 
 // The list, in the order of the redraw from scratch: the backgrounds of PaintBox3, PaintBox2 and
@@ -354,6 +365,8 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
         ...);
   }(std::make_index_sequence<TailleListe>{});
 
+  const AvecLeMode avecLeMode{parcours.dedans[numeroDe<LegendesPhaseurs>()] && parcours.dedans[numeroDe<DessinDuMode>()] &&
+                              LegendesPhaseurs::CleDe(entrees).fondTriphase.has_value()};
   const auto etape = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
     using E = EtapeNumero<I>;
     sorts_[I] = parcours.dedans[I] ? SortEtape::Dessinee : SortEtape::HorsParcours;
@@ -376,7 +389,9 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
         calques->De<I>().Poser(canvas, recouvert);
       } else {
         sorts_[I] = SortEtape::Dessinee;
-        if constexpr (requires { E::Dessiner(canvas, cle, std::as_const(etat)); })
+        if constexpr (requires { E::Dessiner(canvas, cle, avecLeMode); })
+          E::Dessiner(canvas, cle, avecLeMode);
+        else if constexpr (requires { E::Dessiner(canvas, cle, std::as_const(etat)); })
           E::Dessiner(canvas, cle, std::as_const(etat));
         else
           E::Dessiner(canvas, cle);
@@ -387,6 +402,8 @@ void Redessin::Dessiner(const PanneauxRedessin& panneaux, const EntreesRedessin&
             calques->De<I>().Dessinee(canvas, cle, &calques->De<numeroDe<typename E::Dessous>()>());
         }
       }
+    } else if constexpr (requires { E::Dessiner(toileDe(panneaux, E::boite), E::EntreesDe(entrees), etat, avecLeMode); }) {
+      E::Dessiner(toileDe(panneaux, E::boite), E::EntreesDe(entrees), etat, avecLeMode);
     } else {
       E::Dessiner(toileDe(panneaux, E::boite), E::EntreesDe(entrees), etat);
     }

@@ -91,12 +91,16 @@ EntreesRedessin TForm1::Entrees() const {
   e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension,
                dessin.facteurEchelle != 1 ? separateur_ : std::string(), dessin.facteurEchelle};
   e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, diagramme.facteurV, diagramme.facteurI,
-                       separateur_, diagramme.recouvert},
+                       separateur_, diagramme.recouvert, std::nullopt},
                      diagramme.cercles.v},
                     diagramme.cercles.courant,
                     diagramme.cercles.i};
-  // Beneath a mode's own drawing the layers keep one key: drawn once, never again.
-  if (diagramme.recouvert) e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 1, 1, {}, true}, {}}, false, {}};
+  // Beneath a mode's own drawing the layers keep one key: drawn once, never again, but for the
+  // three-phase diagram's background, which changes with its factors only.
+  if (diagramme.recouvert) {
+    e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 1, 1, {}, true, std::nullopt}, {}}, false, {}};
+    if (const auto* t = std::get_if<DiagrammeTriphase>(&dessin.propre)) e.fondPhaseurs.dessous.dessous.fondTriphase = FondDe(*t);
+  }
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, dessin.facteurCourant,
                         dessin.facteurPuissance, separateur_, std::nullopt, false};
   e.courbes.tables = {Etat.Amplitude,  Etat.PhaseV,           Etat.PhaseI,

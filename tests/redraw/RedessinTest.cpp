@@ -70,7 +70,7 @@ EntreesRedessin entreesDe(Panneaux& p, bool ecran = false, bool xy = false) {
                 &oscillogramme = p.oscillogramme.Canvas();
   EntreesRedessin e;
   e.echelle = {echelle.palette(), echelle.Brush.Color, echelle.Font.Color, std::nullopt, Voie::Tension, {}};
-  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ","}, d.cercles.v}, d.cercles.courant, d.cercles.i};
+  e.fondPhaseurs = {{{phaseurs.palette(), phaseurs.Brush.Color, 2, 5, ",", false, std::nullopt}, d.cercles.v}, d.cercles.courant, d.cercles.i};
   e.courbes.dessous = {oscillogramme.palette(), oscillogramme.Brush.Color, 5, 2, ",", std::nullopt, false};
   e.courbes.tables = {etat.Amplitude, etat.PhaseV, etat.PhaseI, etat.Pulsation, static_cast<Etendu>(etat.Amplitude) / 3,
                      2.5, std::nullopt};
@@ -105,8 +105,8 @@ auto propres(EntreesEchelle& c) {
   return std::tie(palette, brosse, police, calibreV, voie, separateur, facteur);
 }
 auto propres(EntreesLegendes& c) {
-  auto& [palette, brosse, facteurV, facteurI, separateur, recouvert] = c;
-  return std::tie(palette, brosse, facteurV, facteurI, separateur, recouvert);
+  auto& [palette, brosse, facteurV, facteurI, separateur, recouvert, fondTriphase] = c;
+  return std::tie(palette, brosse, facteurV, facteurI, separateur, recouvert, fondTriphase);
 }
 auto propres(EntreesCercleV& c) {
   [[maybe_unused]] auto& [dessous, v] = c;
