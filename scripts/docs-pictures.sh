@@ -53,8 +53,17 @@ mkdir -p "$docs"
   --mean-power on --time 40 --decimal-separator , --png "$docs/triphase-etoile.png"
 "$tool" --three-phase triangle --balanced off --resistance-2 200 --resistance-3 50 --line-voltages on --current on \
   --time 40 --decimal-separator , --png "$docs/triphase-triangle.png"
+# A worksheet's first page and its answer key, as poppler renders the PDF (where poppler-utils is
+# installed): six exercises on the phase shift, seed 42.
+if command -v pdftoppm >/dev/null; then
+  fiche="$(mktemp --suffix=.pdf)"
+  "$tool" --exercise phase --count 6 --seed 42 --worksheet "$fiche"
+  pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$fiche" "$docs/worksheet-page-1"
+  pdftoppm -r 60 -png -f 5 -l 5 -singlefile "$fiche" "$docs/worksheet-key"
+  rm -f "$fiche"
+fi
 echo "docs-pictures: wrote docs/panels-start.png, docs/panels-quadrature.png, docs/panels-full-amplitude.png," \
   "docs/panels-mean-power.png, docs/panels-measure.png, docs/panels-circuit-serie.png, docs/panels-circuit-bobine.png," \
   "docs/panels-circuit-compensation.png, docs/panels-mains-120-60.png, docs/panels-oscilloscope.png, docs/panels-xy.png," \
   "docs/schematic-serie.png, docs/schematic-parallele.png, docs/resonance-serie.png, docs/triphase-etoile.png," \
-  "docs/triphase-triangle.png"
+  "docs/triphase-triangle.png, docs/worksheet-page-1.png, docs/worksheet-key.png"

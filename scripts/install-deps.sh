@@ -27,6 +27,8 @@ packages=(
   emscripten nodejs npm chromium python3
   # the package for learning platforms (zip), and its manifest checked against its schemas
   zip libxml2-utils
+  # the worksheets' PDF (cairo's PDF surface over FreeType), and poppler's tools that read it back
+  libcairo2-dev libfreetype-dev poppler-utils
   # a spreadsheet opens the snapshot tool's CSV into numbers (LibreOffice headless)
   libreoffice-calc-nogui
   # install checks

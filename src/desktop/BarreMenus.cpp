@@ -80,6 +80,8 @@ void BarreMenus::AjouterFichier() {
                   commandes_.CopierImage, "ActionCopierImage");
   AjouterCommande(fichier, EnQString(catalogue::bureau::ExporterDonnees()), QKeySequence(),
                   commandes_.ExporterDonnees, "ActionExporterDonnees");
+  AjouterCommande(fichier, EnQString(catalogue::bureau::FicheExercices()), QKeySequence(),
+                  commandes_.EnregistrerFiche, "ActionFicheExercices");
   fichier->addSeparator();
   AjouterCommande(fichier, EnQString(catalogue::bureau::Quitter()), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   commandes_.Quitter, "ActionQuitter");

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window's menu bar, above the client area:
 //   "Fichier"    "Enregistrer l'image…" (Ctrl+S), "Copier l'image" (Ctrl+C), "Exporter les données
-//                (CSV)…", "Quitter" (Ctrl+Q)
+//                (CSV)…", "Fiche d'exercices (PDF)…", "Quitter" (Ctrl+Q)
 //   "Affichage"  one checkable item per display option of the window ("Puissances", …), then
 //                "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, the
 //                calibres' steps, and "Triphasé", which turns the three-phase mode on (in its last
@@ -35,7 +35,8 @@ class BarreMenus : public QMenuBar {
 public:
   // What the "Fichier" and "Aide" items do; the window provides them.
   struct Commandes {
-    std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, Quitter, SaisirValeurs, APropos;
+    std::function<void()> EnregistrerImage, CopierImage, ExporterDonnees, EnregistrerFiche, Quitter, SaisirValeurs,
+        APropos;
     std::function<void(Secteur)> ChoisirSecteur;
     std::function<void(const CommandeCalibre&)> Calibre;  // "Affichage" > "Calibres"
     std::function<void(std::string_view code)> ChoisirLangue;  // "Langue"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <unordered_map>
 
 #include <QApplication>
@@ -138,6 +139,7 @@ void FenetreDephasage::ConstruireMenus() {
   commandes.Quitter = [this] { close(); };
   commandes.APropos = [this] { form_.proposde1Click(); };
   commandes.ExporterDonnees = [this] { ExporterDonnees(); };
+  commandes.EnregistrerFiche = [this] { EnregistrerFiche(this, form_, {DemanderChoixFiche, DemanderCheminFiche}); };
   commandes.SaisirValeurs = [this] { SaisirValeurs(); };
   commandes.ChoisirSecteur = [this](Secteur s) { ActionDuMenu([this, s] { AppliquerAction(form_, ChoisirSecteur{s}); }); };
   commandes.Calibre = [this](const CommandeCalibre& c) { ActionDuMenu([this, &c] { ExecuterCommandeCalibre(form_, c); }); };
@@ -164,6 +166,17 @@ void FenetreDephasage::ConstruireMenus() {
     return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreExporter()),
                                         enQString(catalogue::bureau::NomDonnees()),
                                         enQString(catalogue::bureau::FiltreDonnees()));
+  };
+  DemanderChoixFiche = [this]() -> std::optional<ChoixFiche> {
+    // A fresh seed of five digits at most: short enough to write on the board.
+    DialogueFiche dialogue(form_, std::random_device{}() % 100000, this);
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    return dialogue.Choix();
+  };
+  DemanderCheminFiche = [this] {
+    return QFileDialog::getSaveFileName(this, enQString(catalogue::bureau::TitreFiche()),
+                                        enQString(catalogue::bureau::NomFiche()),
+                                        enQString(catalogue::bureau::FiltreFiche()));
   };
 }
 

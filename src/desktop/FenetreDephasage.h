@@ -7,6 +7,7 @@
 // paint boxes' rasters are shown as they are. It computes no picture.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "window/TForm1.h"
 
 #include "canvas/Raster.h"
+#include "DialogueFiche.h"
 
 class BarreMenus;
 class Annonce;
@@ -48,6 +50,9 @@ public:
   std::function<QString()> DemanderCheminImage;
   // Likewise for the data's CSV.
   std::function<QString()> DemanderCheminDonnees;
+  // "Fiche d'exercices (PDF)…": the dialog's choice (none: cancelled), then the path, as above.
+  std::function<std::optional<ChoixFiche>()> DemanderChoixFiche;
+  std::function<QString()> DemanderCheminFiche;
   // What screen readers were last told after a user's change.
   const Annonce& DerniereAnnonce() const { return *annonce_; }
   // Places the window's client area in the middle of its screen's free area.

@@ -43,3 +43,10 @@ std::string MessageDonneesNonExportees(const std::string& chemin, int erreurSyst
   const std::string raison = erreurSysteme != 0 ? std::strerror(erreurSysteme) : messageSysteme;
   return catalogue::bureau::DonneesNonExporteesSysteme({.chemin = chemin, .raison = raison});
 }
+
+std::string MessageFicheNonEnregistree(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme) {
+  if (const auto raison = raisonConnue(erreurSysteme))
+    return catalogue::bureau::FicheNonEnregistree({.chemin = chemin, .raison = *raison});
+  const std::string raison = erreurSysteme != 0 ? std::strerror(erreurSysteme) : messageSysteme;
+  return catalogue::bureau::FicheNonEnregistreeSysteme({.chemin = chemin, .raison = raison});
+}

@@ -10,3 +10,5 @@
 std::string MessageImageNonEnregistree(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme);
 // The same when the data's CSV could not be exported.
 std::string MessageDonneesNonExportees(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme);
+// The same when the worksheet's PDF could not be written.
+std::string MessageFicheNonEnregistree(const std::string& chemin, int erreurSysteme, const std::string& messageSysteme);

@@ -18,7 +18,7 @@ namespace {
 using std::string_view;
 
 // The options besides the actions (--amplitude is the action amplitude, and so on).
-enum class Genre { Action, Separateur, Langue, Json, Png, Csv };
+enum class Genre { Action, Separateur, Langue, Json, Png, Csv, Fiche };
 
 struct OptionConnue {
   string_view nom;
@@ -31,6 +31,7 @@ constexpr std::array sorties{
     OptionConnue{"--json", Genre::Json},
     OptionConnue{"--png", Genre::Png},
     OptionConnue{"--csv", Genre::Csv},
+    OptionConnue{"--worksheet", Genre::Fiche},
 };
 
 std::optional<OptionConnue> chercherOption(string_view mot) {
@@ -56,6 +57,7 @@ std::string attendu(const OptionConnue& o) {
     case Genre::Json: return "a file path, or - for standard output";
     case Genre::Png: return "a file path, or - for standard output";
     case Genre::Csv: return "a file path, or - for standard output";
+    case Genre::Fiche: return "a file path, or - for standard output";
   }
   return {};
 }
@@ -95,8 +97,17 @@ std::optional<ErreurArguments> lireValeur(const OptionConnue& o, string_view val
     case Genre::Json: return lireChemin(o, valeur, plan.json);
     case Genre::Png: return lireChemin(o, valeur, plan.png);
     case Genre::Csv: return lireChemin(o, valeur, plan.csv);
+    case Genre::Fiche: return lireChemin(o, valeur, plan.fiche);
   }
   return std::nullopt;
+}
+
+// What an output option writes, as the messages name it.
+std::string quoi(std::string_view option) {
+  if (option == "--json") return "JSON";
+  if (option == "--png") return "PNG";
+  if (option == "--csv") return "CSV";
+  return "worksheet";
 }
 
 // A following word that is itself an option, or "--", means the value was left out (`--json
@@ -213,15 +224,15 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
   }
   // The outputs by pairs, in the order of their options: the later one is named at fault.
   const std::pair<std::string_view, const std::optional<std::string>*> sorties[] = {
-      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}};
+      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}, {"--worksheet", &plan.fiche}};
   for (std::size_t b = 1; b < std::size(sorties); ++b)
     for (std::size_t a = 0; a < b; ++a) {
       const auto &premier = *sorties[a].second, &second = *sorties[b].second;
       if (!premier || !second) continue;
       const std::string nomA(sorties[a].first), nomB(sorties[b].first);
       if (*premier == SortieStandard && *second == SortieStandard)
-        return erreur(nomB, "standard output already receives the " + std::string(nomA == "--json" ? "JSON" : "PNG") +
-                                " (give a file path to " + nomA + " or " + nomB + ")");
+        return erreur(nomB, "standard output already receives the " + quoi(nomA) + " (give a file path to " + nomA +
+                                " or " + nomB + ")");
       // /dev/null takes both; other targets that are one file under two spellings are found when
       // the outputs are resolved.
       if (*premier == *second && *second != "/dev/null")
@@ -232,7 +243,7 @@ std::variant<Plan, ErreurArguments> AnalyserArguments(const std::vector<std::str
 
 std::string TexteAide() {
   std::string aide = R"aide(Usage: dephasage-snapshot [ACTION ...] [--decimal-separator C] [--language L] [--json PATH]
-                          [--png PATH] [--csv PATH]
+                          [--png PATH] [--csv PATH] [--worksheet PATH]
 
 Starts the window's logic without a display, applies the actions in the order given, each as a
 student's action on its control, then writes what the window shows.
@@ -253,6 +264,11 @@ Output:
                        v in V, i in mA, p in W (and the circuit's components), from the model;
                        fields separated by ";" with --decimal-separator , else by ","
                        (- for standard output)
+  --worksheet PATH     the exercise series that --exercise started (with its --count and
+                       --seed) as an A4 worksheet in French, PDF: each exercise's picture with
+                       the answer's readouts hidden, its question and lines to answer on, then
+                       the answer key with the worked solutions; numbers with a decimal comma
+                       unless --decimal-separator says otherwise (- for standard output)
   --help               this text
   --version            the version
 
@@ -269,6 +285,7 @@ bad arguments (nothing is written).
 
 Example: dephasage-snapshot --power on --phase-i -157 --time 120 --png quadrature.png
          dephasage-snapshot --circuit serie --current on --pulsation 311 --png resonance.png
+         dephasage-snapshot --exercise phase --count 6 --seed 42 --worksheet fiche.pdf
 )aide";
   return aide;
 }

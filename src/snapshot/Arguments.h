@@ -3,6 +3,7 @@
 // opened, so bad input never leaves a half-done run behind.
 //
 //   dephasage-snapshot [ACTION ...] [--decimal-separator C] [--language L] [--json PATH] [--png PATH] [--csv PATH]
+//                      [--worksheet PATH]
 //
 // Actions keep their command-line order: each is one student's action on one control, named and
 // read as actions/ReadAction.h says.
@@ -14,7 +15,8 @@
 
 #include "actions/Action.h"
 
-// "-" as the path of the JSON, of the PNG or of the CSV (one of them) means standard output.
+// "-" as the path of the JSON, of the PNG, of the CSV or of the worksheet (one of them) means
+// standard output.
 inline constexpr const char* SortieStandard = "-";
 
 struct Plan {
@@ -24,6 +26,7 @@ struct Plan {
   std::optional<std::string> json;
   std::optional<std::string> png;
   std::optional<std::string> csv;
+  std::optional<std::string> fiche;  // the worksheet's PDF of the exercise series the actions started
   bool aide = false;
   bool version = false;
 };

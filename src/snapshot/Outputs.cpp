@@ -7,12 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "actions/SerieExercices.h"
 #include "actions/Wording.h"
+#include "export/FicheExercices.h"
+#include "export/FichePdf.h"
 #include "export/PanelPicture.h"
 #include "export/Png.h"
 #include "export/WholeFile.h"
 #include "window/EtatCsv.h"
 #include "window/EtatJson.h"
+#include "texts/Textes.h"
 
 namespace {
 
@@ -22,10 +26,14 @@ std::string ecrireSortieStandard(std::string_view octets, std::FILE* sortie) {
   return {};
 }
 
-bool jsonDemande(const Plan& plan) { return plan.json || (!plan.png && !plan.csv); }
+bool jsonDemande(const Plan& plan) { return plan.json || (!plan.png && !plan.csv && !plan.fiche); }
 bool jsonSurSortie(const Plan& plan) { return jsonDemande(plan) && (!plan.json || *plan.json == SortieStandard); }
 bool pngSurSortie(const Plan& plan) { return plan.png && *plan.png == SortieStandard; }
 bool csvSurSortie(const Plan& plan) { return plan.csv && *plan.csv == SortieStandard; }
+bool ficheSurSortie(const Plan& plan) { return plan.fiche && *plan.fiche == SortieStandard; }
+
+// A worksheet is printed French: with the decimal comma unless the command line gives another.
+std::string separateurFiche(const Plan& plan) { return plan.separateur.value_or(","); }
 
 std::optional<IdentiteCible> identite(const std::string& chemin, int sortieStandard) {
   return chemin == SortieStandard ? IdentiteDuDescripteur(sortieStandard) : IdentiteDe(chemin);
@@ -61,14 +69,25 @@ std::optional<ErreurArguments> RefusDesCibles(const Plan& plan, int sortieStanda
     if (versLaSortie && isatty(sortieStandard))
       return ErreurArguments{"--png: refusing to write a PNG to a terminal; redirect it or use --png FILE"};
   }
+  if (plan.fiche) {
+    const auto pdf = identite(*plan.fiche, sortieStandard);
+    const bool versLaSortie = ficheSurSortie(plan) || (pdf && sortie && *pdf == *sortie);
+    if (versLaSortie && isatty(sortieStandard)) return ErreurArguments{std::string(catalogue::fiche::RefusTerminal())};
+  }
   // Every pair of outputs, the later one named at fault, as the command line checks them.
   const std::pair<std::string_view, const std::optional<std::string>*> sorties[] = {
-      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}};
+      {"--json", &plan.json}, {"--png", &plan.png}, {"--csv", &plan.csv}, {"--worksheet", &plan.fiche}};
   for (std::size_t b = 1; b < std::size(sorties); ++b)
     for (std::size_t a = 0; a < b; ++a)
       if (auto refus = refusDeLaPaire(sorties[a].first, *sorties[a].second, sorties[b].first, *sorties[b].second,
                                       sortieStandard, sortie))
         return refus;
+  return std::nullopt;
+}
+
+std::optional<ErreurArguments> RefusDeLaFiche(const Plan& plan, TForm1& fenetre) {
+  if (plan.fiche && !SerieDe(fenetre).Active())
+    return ErreurArguments{catalogue::fiche::SansSerie({.types = ListeDesTypes()})};
   return std::nullopt;
 }
 
@@ -80,6 +99,12 @@ std::string EcrireSorties(const Plan& plan, FenetreSansAffichage& fenetre, std::
     if (auto e = EncoderPng(ImageFenetre(fenetre.Fenetre(), fenetre.Couleurs(), PanneauxDeLaFenetre(fenetre.Fenetre())), png);
         !e.empty())
       return "cannot write " + CiterChemin(*plan.png) + ": " + e;
+  std::string pdf;
+  if (plan.fiche) {
+    const SerieExercices& serie = SerieDe(fenetre.Fenetre());
+    const Fiche fiche = FicheDeLaSerie(*serie.Type(), serie.Graine(), serie.Nombre(), separateurFiche(plan));
+    if (auto e = EncoderFichePdf(fiche, pdf); !e.empty()) return "cannot write " + CiterChemin(*plan.fiche) + ": " + e;
+  }
 
   // The outputs in the order of their options: what each holds, where it goes.
   struct Sortie {
@@ -89,7 +114,8 @@ std::string EcrireSorties(const Plan& plan, FenetreSansAffichage& fenetre, std::
   };
   const Sortie sorties[] = {{jsonDemande(plan), jsonSurSortie(plan), plan.json, json},
                             {plan.png.has_value(), pngSurSortie(plan), plan.png, png},
-                            {plan.csv.has_value(), csvSurSortie(plan), plan.csv, csv}};
+                            {plan.csv.has_value(), csvSurSortie(plan), plan.csv, csv},
+                            {plan.fiche.has_value(), ficheSurSortie(plan), plan.fiche, pdf}};
 
   // Every file is prepared first: the temporary files written beside their targets.
   std::optional<FichierEntier> fichiers[std::size(sorties)];

@@ -1,7 +1,7 @@
 #pragma once
-// Writes what the run produced where the plan asks: the JSON and the picture of Panel1, each to a
-// file or to standard output (at most one of them there). With neither asked for, the JSON goes
-// to standard output.
+// Writes what the run produced where the plan asks: the JSON, the picture of Panel1, the CSV and
+// the worksheet, each to a file or to standard output (at most one of them there). With none asked
+// for, the JSON goes to standard output.
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +16,10 @@
 // terminal, are bad arguments. `sortieStandard` is standard output's descriptor. Returns the
 // message, or nothing when the targets are fine.
 std::optional<ErreurArguments> RefusDesCibles(const Plan& plan, int sortieStandard);
+
+// The worksheet asked for without an exercise series started by the actions: bad arguments, said
+// before anything is written.
+std::optional<ErreurArguments> RefusDeLaFiche(const Plan& plan, TForm1& fenetre);
 
 // Returns "" on success, else a one-line message. On failure no output file is replaced or left
 // half-written: the devices, the FIFOs and standard output are written first, and the files are

@@ -52,6 +52,7 @@ int executer(const Plan& plan) {
   fenetre.Fenetre().ReutiliserCalques = false;
   fenetre.DemarrerCommeLaBoucle();
   for (const Action& action : plan.actions) AppliquerAction(fenetre.Fenetre(), action);
+  if (const auto refus = RefusDeLaFiche(plan, fenetre.Fenetre())) return signaler(refus->message, 2);
   if (const std::string e = EcrireSorties(plan, fenetre, stdout); !e.empty()) return signaler(e, 1);
   return 0;
 }

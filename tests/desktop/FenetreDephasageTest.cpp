@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFrame>
@@ -40,6 +42,8 @@
 #include "ImageNonEnregistree.h"
 #include "Fonts.h"
 #include "ZonePeinture.h"
+#include "export/FicheExercices.h"
+#include "export/FichePdf.h"
 #include "window/EtatCsv.h"
 #include "export/Png.h"
 #include "texts/Textes.h"
@@ -595,6 +599,7 @@ private slots:
         {"ActionEnregistrerImage", QStringLiteral("&Enregistrer l'image…"), QKeySequence(QStringLiteral("Ctrl+S"))},
         {"ActionCopierImage", QStringLiteral("&Copier l'image"), QKeySequence(QStringLiteral("Ctrl+C"))},
         {"ActionExporterDonnees", QStringLiteral("E&xporter les données (CSV)…"), QKeySequence()},
+        {"ActionFicheExercices", QStringLiteral("&Fiche d'exercices (PDF)…"), QKeySequence()},
         {"ActionQuitter", QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Ctrl+Q"))},
         {"ActionSaisirValeurs", QStringLiteral("&Saisir les valeurs…"), QKeySequence(QStringLiteral("Ctrl+E"))},
         {"ActionAPropos", QStringLiteral("À &propos…"), QKeySequence(QStringLiteral("F1"))},
@@ -839,6 +844,57 @@ private slots:
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toStdString(), EtatEnCsv(form()));
     fenetre_->DemanderCheminDonnees = [] { return QString(); };
+  }
+
+  // "Fiche d'exercices (PDF)…" writes what the snapshot tool's --worksheet writes for the series
+  // chosen, in the window's separator; a cancelled choice or path writes nothing.
+  void la_fiche_d_exercices_ecrit_le_pdf_de_la_serie_choisie() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fiche.pdf"));
+    const TypeExercice& type = *TypeDeNom("power");
+    std::optional<ChoixFiche> choix;
+    fenetre_->DemanderChoixFiche = [&] { return choix; };
+    fenetre_->DemanderCheminFiche = [&] { return chemin; };
+    QAction* item = fenetre_->findChild<QAction*>(QStringLiteral("ActionFicheExercices"));
+    item->trigger();
+    QVERIFY(!QFile::exists(chemin));
+    choix = ChoixFiche{&type, 2, 42};
+    item->trigger();
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    std::string attendu;
+    QCOMPARE(EncoderFichePdf(FicheDeLaSerie(type, 42, 2, form().SeparateurDecimal()), attendu), std::string());
+    QVERIFY(f.readAll().toStdString() == attendu);
+    fenetre_->DemanderChoixFiche = [] { return std::nullopt; };
+    fenetre_->DemanderCheminFiche = [] { return QString(); };
+  }
+
+  // The dialog opens on the first kind, six exercises and the seed proposed; a seed that is not
+  // one is refused under the fields and the dialog stays open; a good one is the choice.
+  void le_dialogue_de_la_fiche_refuse_une_graine_qui_n_en_est_pas_une() {
+    DialogueFiche dialogue(form(), 123, fenetre_.get());
+    auto* type = dialogue.findChild<QComboBox*>(QStringLiteral("FicheType"));
+    auto* nombre = dialogue.findChild<QSpinBox*>(QStringLiteral("FicheNombre"));
+    auto* graine = dialogue.findChild<QLineEdit*>(QStringLiteral("FicheGraine"));
+    auto* refus = dialogue.findChild<QLabel*>(QStringLiteral("RefusFiche"));
+    QVERIFY(type && nombre && graine && refus);
+    QCOMPARE(type->count(), static_cast<int>(TypesExercices().size()));
+    QCOMPARE(type->currentIndex(), 0);
+    QCOMPARE(nombre->value(), 6);
+    QCOMPARE(graine->text(), QStringLiteral("123"));
+    for (const char* mauvaise : {"", "-1", "4,2", "douze", "9007199254740992"}) {
+      graine->setText(QString::fromUtf8(mauvaise));
+      dialogue.accept();
+      QVERIFY2(!dialogue.Choix() && !refus->isHidden() && !refus->text().isEmpty(), mauvaise);
+    }
+    type->setCurrentIndex(2);
+    nombre->setValue(9);
+    graine->setText(QStringLiteral(" 9007199254740991 "));
+    dialogue.accept();
+    QVERIFY(dialogue.Choix());
+    QCOMPARE(dialogue.Choix()->type, &TypesExercices()[2]);
+    QCOMPARE(dialogue.Choix()->nombre, 9);
+    QCOMPARE(dialogue.Choix()->graine, std::uint64_t{9007199254740991});
   }
 
   // The item changes the window's option and the picture; a change from elsewhere (the window's

@@ -10,6 +10,11 @@ of the original kept, so text is drawn as where Liberation Sans is installed. Th
 Modified Version under the SIL Open Font License, whose Reserved Font Name "Liberation" it may
 not carry: the family is renamed "Dephasage Sans".
 
+The worksheets' PDF embeds the same two faces with more characters (data/fonts/print/): the Greek
+letters, the subscript digits, the arrows and the mathematical signs that the catalogue's texts
+write (φ, ω, Ω, Δ, f₀, √, ≈, →), which a screen finds in a fallback face but a printed page must
+carry itself. They are TrueType only: nothing else loads them.
+
 Needs python3-fonttools and python3-brotli; the normal build uses the committed output.
     tools/fonts/subset-fonts.py [FONT_FOLDER [OUTPUT_FOLDER]]
 """
@@ -29,6 +34,14 @@ CARACTERES = (
     list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
     + [0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x202F,
        0x20AC, 0x2212, 0x2264, 0x2265]
+)
+
+# The print faces' additions: the Greek block, superscripts and subscripts, arrows, and the
+# mathematical operators Liberation Sans draws (those it lacks are skipped by the subsetter).
+IMPRESSION = (
+    list(range(0x391, 0x3CA)) + list(range(0x2070, 0x209D)) + list(range(0x2190, 0x2196))
+    + [0x2009, 0x2032, 0x2033, 0x2202, 0x2206, 0x2211, 0x2215, 0x2219, 0x221A, 0x221E, 0x222B,
+       0x2248, 0x2260, 0x2261]
 )
 
 
@@ -69,19 +82,28 @@ def Plage(texte):
     return list(range(premier, dernier + 1))
 
 
-def Produire(source, sortie, style):
+def SousEnsemble(source, style, caracteres):
     # Timestamps as in the original, so a rerun on the same input gives the same bytes.
     police = TTFont(source, recalcTimestamp=False)
     sousEnsemble = subset.Subsetter(Options())
-    sousEnsemble.populate(unicodes=CARACTERES)
+    sousEnsemble.populate(unicodes=caracteres)
     sousEnsemble.subset(police)
     Renommer(police, style)
+    return police
+
+
+def Produire(source, sortie, style):
+    police = SousEnsemble(source, style, CARACTERES)
     base = sortie / f"{FAMILLE.replace(' ', '')}-{style}"
     police.flavor = None
     police.save(f"{base}.ttf")
     police.flavor = "woff2"
     police.save(f"{base}.woff2")
     print(f"{base}.ttf, {base}.woff2")
+    impression = sortie / "print" / f"{FAMILLE.replace(' ', '')}-{style}.ttf"
+    impression.parent.mkdir(exist_ok=True)
+    SousEnsemble(source, style, CARACTERES + IMPRESSION).save(str(impression))
+    print(impression)
 
 
 def main():

@@ -5,6 +5,7 @@
 //   "Intégrer…"            the link and the code a course page embeds (enseignant-integrer.mjs)
 //   "Saisir les valeurs…", "Exporter les données (CSV)"   the values typed in and the data out
 //                          (saisie.mjs)
+//   "Fiche d'exercices…"   an exercise series as a worksheet to print (fiche.mjs)
 //   one toggle per display option of the window ("Puissances", …), kept in the address
 //   "Circuit R, L, C", which turns the circuit on (in its last wiring) and off, with its panel
 //   "Triphasé", which turns the three-phase mode on (in its last coupling) and off, with its panel
@@ -13,6 +14,7 @@
 // The bar is a toolbar of real buttons: Tab reaches each one, Enter and Space press it, and a
 // toggle says whether it is pressed.
 
+import { ajouterFiche } from "./fiche.mjs";
 import { ajouterSaisieEtDonnees } from "./saisie.mjs";
 import * as textes from "./textes.mjs";
 
@@ -110,6 +112,7 @@ export function construireBarre(barre, fenetre, { panneau, dessins = () => [], c
   }));
   if (integrer) barre.append(bouton(textes.Integrer, integrer));
   ajouterSaisieEtDonnees(barre, fenetre, { bouton, apres: apresOption, annoncer });
+  ajouterFiche(barre, fenetre, { bouton, annoncer });
 
   // One toggle per display option of the window, in the window's order: a new option of the
   // window gets its toggle from there. A toggle that is no option of the window (one the page

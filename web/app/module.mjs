@@ -35,6 +35,7 @@ export async function chargerFenetre() {
   const estInterrupteur = bornee(M.cwrap("dph_est_interrupteur", "number", ["string"]));
   const cacherLectures = bornee(M.cwrap("dph_cacher_lectures", null, ["string"]));
   const saisir = bornee(M.cwrap("dph_saisir", "string", ["string", "string", "string", "string"]));
+  const fiche = bornee(M.cwrap("dph_fiche", "string", ["string", "number", "string"]));
   const commandePanneau = bornee(M.cwrap("dph_panneau_commande", null, ["number", "number", "number", "string"]));
   const images = new Map();
   let etat = {};  // options, measure, calibres, circuit, threePhase, panels, highContrast: as last told
@@ -111,6 +112,15 @@ export async function chargerFenetre() {
     saisir,
     secteur: (index) => M._dph_secteur(index),
     csv: () => texte(M._dph_csv()),
+    // The worksheet's dialog ({kinds: [{id, name}], its labels, hint, countMax}), the sheet of a
+    // series (its texts, or {refusal}), and exercise n's picture of it, made on demand and copied
+    // out of the module's memory (the next one reuses it).
+    choixFiche: () => JSON.parse(texte(M._dph_fiche_choix())),
+    fiche: (type, nombre, graine) => JSON.parse(fiche(type, nombre, graine)),
+    pixelsFiche(n, largeur, hauteur) {
+      const debut = M._dph_fiche_image(n);  // first: making the picture may grow the memory
+      return new Uint8ClampedArray(M.HEAPU8.buffer, debut, largeur * hauteur * 4).slice();
+    },
     // The paint box's raster as an ImageData over the module's memory: its bytes are already
     // R, G, B, 255, so nothing is copied or converted before putImageData.
     image(index) {

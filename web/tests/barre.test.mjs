@@ -24,7 +24,7 @@ test("the bar stands above the window and does not cover it", async () => {
   assert.ok(b.y + b.height <= f.y, `bar ends at ${b.y + b.height}, window starts at ${f.y}`);
   const noms = await barre(page).getByRole("button").allInnerTexts();
   assert.deepEqual(noms.map((n) => n.replace("✓ ", "")), ["Enregistrer l'image", "Copier le lien",
-    "Intégrer…", "Saisir les valeurs…", "Exporter les données (CSV)", "Puissances",
+    "Intégrer…", "Saisir les valeurs…", "Exporter les données (CSV)", "Fiche…", "Puissances",
     "Contraste élevé", "Mesure du déphasage", "Oscilloscope", "XY (Lissajous)", "Circuit R, L, C", "Triphasé",
     "À propos…"]);
   assert.equal(await puissances(page).getAttribute("aria-pressed"), "false");
