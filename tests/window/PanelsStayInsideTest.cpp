@@ -165,7 +165,8 @@ bool dansLePanneau(const TraceDessin& t, int largeur, int hauteur) {
 
 // The resonance curve's area, drawn alone: what leaves it and the texts over one another.
 int verifierCourbe(const TForm1& f, const std::string& reglage) {
-  SurfaceDessin surface(LargeurCourbeResonance, HauteurCourbeResonance, Palette{});
+  const Palette palette{};  // the canvas keeps a reference to it: it must outlive the surface
+  SurfaceDessin surface(LargeurCourbeResonance, HauteurCourbeResonance, palette);
   JournalDessin journal;
   surface.Canvas.Journal = &journal;
   TracerCourbeResonance(surface.Canvas, EntreesDeLaCourbe(f));
