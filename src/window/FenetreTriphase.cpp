@@ -26,11 +26,5 @@ void TForm1::ChangerTriphase(EtatTriphase nouveau, bool actif) {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerTriphase");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();
   triphase_ = nouveau;
-  mode_ = mode;
-  if (!phaseIReglable && ModeActuel().PhaseIReglable()) Etat.PhaseI = ScrollBar3.Position();
-  MontrerCommandesMode();
-  RedessinComplet();
-  Edit3_I.SetText(TexteI());
-  Edit2_Dephasage.SetText(TexteEcart());
-  if (VueCircuit) VueCircuit();
+  PasserAuMode(mode, phaseIReglable);
 }

@@ -38,10 +38,14 @@ void TForm1::Selectionner(ModeFenetre mode, EtatCircuit nouveau) {
   GardeGestionnaire garde(pile_, TraceGestionnaires, "ChangerCircuit");
   const bool phaseIReglable = ModeActuel().PhaseIReglable();
   circuit_ = std::move(nouveau);
+  PasserAuMode(mode, phaseIReglable);
+}
+
+void TForm1::PasserAuMode(ModeFenetre mode, bool phaseIReglableAvant) {
   mode_ = mode;
   // Back in a mode that leaves the phase of i to its slider, which showed the nearest position
   // all along, the phase of i is the slider's.
-  if (!phaseIReglable && ModeActuel().PhaseIReglable()) Etat.PhaseI = ScrollBar3.Position();
+  if (!phaseIReglableAvant && ModeActuel().PhaseIReglable()) Etat.PhaseI = ScrollBar3.Position();
   MontrerCommandesMode();
   RedessinComplet();
   Edit3_I.SetText(TexteI());

@@ -302,6 +302,8 @@ private:
   void AvancerCurseur();        // the animation step of a tick
   void AppliquerCas(CasParticulier cas);  // the special-case buttons, as the mode has them
   void Selectionner(ModeFenetre mode, EtatCircuit composants);  // ChangerCircuit's work
+  // The mode's components stored, the window in `mode`: its controls, picture and readouts.
+  void PasserAuMode(ModeFenetre mode, bool phaseIReglableAvant);
   void SuivreMode();              // the phase of i the mode imposes, if it imposes one
   void MontrerCommandesMode();    // the controls the mode leaves
   std::string TexteI();           // the readouts of i and of the phase shift, in the mode
